@@ -1,0 +1,2 @@
+// Registers every game component type with the scene loader.
+void RegisterGameComponents() {}

@@ -1,0 +1,47 @@
+#pragma once
+// Process-wide facts and requests: data folder, quit, opening URLs, pause, quality, screen.
+#include <functional>
+#include <string>
+#include <vector>
+
+class Application {
+public:
+    static inline std::string persistentDataPath;
+    static inline std::string version = "1.0";
+    static inline int targetFrameRate = -1;
+    static inline bool quitRequested = false;
+    static inline bool isPaused = false;
+    static void Quit() { quitRequested = true; }
+
+    // Opens a web address with the desktop's handler, without a shell. Only http, https and
+    // mailto addresses are opened. Every request is recorded for tests.
+    static bool OpenURL(const std::string& url);
+    static inline std::vector<std::string> openedURLs;
+    // Replaces the desktop handler (tests, headless runs). Returns whether it opened.
+    static inline std::function<bool(const std::string&)> urlOpener;
+
+    // The platform sent the game to the background (true) or back (false).
+    static void SetPaused(bool paused);
+};
+
+class QualitySettings {
+public:
+    static inline std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    static int GetQualityLevel() { return level_; }
+    static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+
+private:
+    static inline int level_ = 3;
+};
+
+namespace SleepTimeout {
+inline constexpr int NeverSleep = -1;
+inline constexpr int SystemSetting = -2;
+}  // namespace SleepTimeout
+
+class Screen {
+public:
+    static inline int sleepTimeout = SleepTimeout::SystemSetting;
+    static inline int width = 1280;
+    static inline int height = 720;
+};

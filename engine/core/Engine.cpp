@@ -1,0 +1,184 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace {
+std::vector<EngineSystem*> gSystems;
+// Update, LateUpdate, FixedUpdate lists; removed entries become null until the list is compacted.
+std::vector<Component*> gTick[3];
+bool gTickHoles[3] = {};
+std::vector<ObjectId> gPendingStart;
+struct DelayedDestroy {
+    ObjectId id;
+    double due;
+};
+std::vector<DelayedDestroy> gDestroy;
+float gFixedAccumulator = 0.0f;
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+int ListOf(uint8_t flag) { return flag == TickUpdate ? 0 : flag == TickLateUpdate ? 1 : 2; }
+
+void Walk(int list, void (Component::*call)()) {
+    auto& v = gTick[list];
+    size_t n = v.size();  // components enabled during the walk start next frame
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = v[i]) (c->*call)();
+}
+
+void Compact(int list) {
+    if (!gTickHoles[list]) return;
+    auto& v = gTick[list];
+    size_t w = 0;
+    for (size_t r = 0; r < v.size(); ++r)
+        if (v[r]) {
+            v[r]->tickIndex[list] = static_cast<int>(w);
+            v[w++] = v[r];
+        }
+    v.resize(w);
+    gTickHoles[list] = false;
+}
+
+void DestroyDue() {
+    if (gDestroy.empty()) return;
+    double now = Time::time + 1e-6;
+    std::vector<ObjectId> due;
+    std::erase_if(gDestroy, [&](const DelayedDestroy& d) {
+        if (d.due > now) return false;
+        due.push_back(d.id);
+        return true;
+    });
+    for (ObjectId id : due) {
+        Object* o = Object::Resolve(id);
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            go->DestroyNow();
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            c->gameObject->RemoveComponentNow(c);
+        }
+    }
+}
+}  // namespace
+
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(gSystems.begin(), gSystems.end(), system) == gSystems.end()) gSystems.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(gSystems, system); }
+
+void Engine::Enable(Component* c) {
+    for (uint8_t flag : {TickUpdate, TickLateUpdate, TickFixedUpdate}) {
+        if (!(c->tickFlags & flag)) continue;
+        int l = ListOf(flag);
+        if (c->tickIndex[l] >= 0) continue;
+        c->tickIndex[l] = static_cast<int>(gTick[l].size());
+        gTick[l].push_back(c);
+    }
+    if (!c->started) gPendingStart.push_back(c->id());
+    c->OnEnable();
+}
+
+void Engine::Disable(Component* c) {
+    for (int l = 0; l < 3; ++l) {
+        int i = c->tickIndex[l];
+        if (i < 0) continue;
+        gTick[l][i] = nullptr;
+        c->tickIndex[l] = -1;
+        gTickHoles[l] = true;
+    }
+    c->OnDisable();
+}
+
+void Engine::QueueDestroy(ObjectId id, float delay) {
+    Object* o = Object::Resolve(id);
+    if (!o) return;
+    if (delay <= 0) {
+        if (auto* go = dynamic_cast<GameObject*>(o)) go->MarkDestroying();
+        if (auto* c = dynamic_cast<Component*>(o)) c->destroying_ = true;
+    }
+    gDestroy.push_back({id, static_cast<double>(Time::time) + std::max(0.0f, delay)});
+}
+
+size_t Engine::TickCount(int list) {
+    return std::count_if(gTick[list].begin(), gTick[list].end(), [](Component* c) { return c != nullptr; });
+}
+
+void Engine::RunPendingStarts() {
+    for (size_t i = 0; i < gPendingStart.size(); ++i) {
+        auto* c = static_cast<Component*>(Object::Resolve(gPendingStart[i]));
+        if (!c || c->started || !c->isActiveAndEnabled()) continue;
+        c->started = true;
+        c->Start();
+    }
+    gPendingStart.clear();
+}
+
+void Engine::Step(float realDeltaTime) {
+    float dt = std::clamp(realDeltaTime, 0.0f, Time::maximumDeltaTime);
+    if (Time::timeScale < 0) Time::timeScale = 0;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += dt;
+
+    for (EngineSystem* s : gSystems) s->BeginFrame();
+    MainThread::Drain();
+    RunPendingStarts();
+
+    if (Time::timeScale > 0) {
+        gFixedAccumulator += Time::deltaTime;
+        int steps = 0;
+        while (gFixedAccumulator >= Time::fixedDeltaTime - 1e-6f && steps < kMaxFixedStepsPerFrame) {
+            gFixedAccumulator -= Time::fixedDeltaTime;
+            Time::fixedTime += Time::fixedDeltaTime;
+            Time::inFixedTimeStep = true;
+            for (EngineSystem* s : gSystems) s->FixedStep(Time::fixedDeltaTime);
+            Walk(2, &Component::FixedUpdate);
+            Time::inFixedTimeStep = false;
+            ++steps;
+        }
+        if (steps == kMaxFixedStepsPerFrame) gFixedAccumulator = 0.0f;
+        RunPendingStarts();
+    }
+
+    Walk(0, &Component::Update);
+    for (EngineSystem* s : gSystems) s->AfterUpdate();
+    Scheduler::RunDue();
+    Routines::ResumeDue(false);
+    Walk(1, &Component::LateUpdate);
+    Routines::ResumeDue(true);
+    DestroyDue();
+    SceneManager::ProcessPending();
+    for (EngineSystem* s : gSystems) s->EndFrame();
+    for (int l = 0; l < 3; ++l) Compact(l);
+}
+
+void Engine::Reset() {
+    SceneManager::Reset();
+    Routines::Clear();
+    Scheduler::Clear();
+    MainThread::Clear();
+    for (auto& v : gTick) v.clear();
+    for (bool& h : gTickHoles) h = false;
+    gPendingStart.clear();
+    gDestroy.clear();
+    gFixedAccumulator = 0.0f;
+    Engine::loading = false;
+    Time::Reset();
+    for (EngineSystem* s : gSystems) s->Reset();
+}
+
+void Engine::Shutdown() {
+    for (GameObject* go : AllGameObjects())
+        for (const auto& c : go->components())
+            if (c->awoken) c->OnApplicationQuit();
+    for (EngineSystem* s : gSystems) s->OnQuit();
+}

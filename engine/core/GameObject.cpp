@@ -1,0 +1,260 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject->scene_ : SceneManager::GetActiveScene();
+    auto owned = std::make_unique<GameObject>();
+    GameObject* go = owned.get();
+    go->name = std::move(name);
+    go->scene_ = scene;
+    auto t = std::make_unique<Transform>();
+    go->transform = t.get();
+    t->gameObject = go;
+    t->transform = t.get();
+    t->awoken = true;
+    go->components_.push_back(std::move(t));
+    scene->objects_.push_back(std::move(owned));
+    if (parent) {
+        parent->children_.push_back(go->transform);
+        go->transform->parent_ = parent;
+        go->activeInHierarchy_ = parent->gameObject->activeInHierarchy_;
+    } else {
+        scene->roots_.push_back(go->transform);
+    }
+    return go;
+}
+
+GameObject::~GameObject() = default;
+
+std::string GameObject::path() const {
+    std::string p = name;
+    for (Transform* t = transform->parent(); t; t = t->parent()) p = t->gameObject->name + "/" + p;
+    return p;
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> c, uint8_t tickFlags) {
+    Component* raw = c.get();
+    raw->gameObject = this;
+    raw->transform = transform;
+    raw->tickFlags = tickFlags;
+    components_.push_back(std::move(c));
+    if (!Engine::loading && activeInHierarchy_ && !destroying_) ActivateComponent(raw);
+    return raw;
+}
+
+void GameObject::ActivateComponent(Component* c) {
+    if (!c->awoken) {
+        c->awoken = true;
+        c->Awake();
+    }
+    // Awake may have deactivated the object or disabled the component.
+    if (c->enabled_ && activeInHierarchy_ && !c->destroying_) Engine::Enable(c);
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    activeSelf_ = active;
+    Transform* p = transform->parent();
+    UpdateHierarchyActive(p ? p->gameObject->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateHierarchyActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!Engine::loading) {
+        if (now) {
+            // Copy: Awake/OnEnable may add components.
+            std::vector<Component*> list;
+            for (auto& c : components_) list.push_back(c.get());
+            for (Component* c : list)
+                if (c != transform) ActivateComponent(c);
+        } else {
+            for (auto& c : components_) {
+                if (c.get() == transform) continue;
+                if (c->awoken && c->enabled_) Engine::Disable(c.get());
+                Routines::StopAll(c->id());
+            }
+        }
+    }
+    // Children copy: callbacks may reparent.
+    auto kids = transform->children_;
+    for (Transform* child : kids) child->gameObject->UpdateHierarchyActive(activeInHierarchy_);
+}
+
+void GameObject::ActivateLoaded() {
+    if (!activeInHierarchy_) return;
+    std::vector<Component*> list;
+    for (auto& c : components_) list.push_back(c.get());
+    for (Component* c : list)
+        if (c != transform && !c->destroying_) ActivateComponent(c);
+    auto kids = transform->children_;
+    for (Transform* child : kids) child->gameObject->ActivateLoaded();
+}
+
+std::vector<Transform*>& GameObject::SceneRoots() { return scene_->roots_; }
+
+static void SetSceneRecursive(GameObject* go, Scene* target) {
+    Scene* from = go->scene();
+    if (from != target) {
+        auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
+                               [go](const std::unique_ptr<GameObject>& o) { return o.get() == go; });
+        if (it != from->objects_.end()) {
+            target->objects_.push_back(std::move(*it));
+            from->objects_.erase(it);
+        }
+    }
+    go->MoveToScene(target);
+    for (Transform* c : go->transform->children()) SetSceneRecursive(c->gameObject, target);
+}
+
+void GameObject::MoveToScene(Scene* target) { scene_ = target; }
+
+void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
+    Vector3 wp = transform->position();
+    Quaternion wr = transform->rotation();
+    Vector3 ws = transform->lossyScale();
+    Transform* old = transform->parent_;
+    if (old)
+        std::erase(old->children_, transform);
+    else
+        std::erase(scene_->roots_, transform);
+    transform->parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(transform);
+        if (newParent->gameObject->scene_ != scene_) SetSceneRecursive(this, newParent->gameObject->scene_);
+    } else {
+        scene_->roots_.push_back(transform);
+    }
+    if (worldPositionStays) {
+        transform->SetPosition(wp);
+        transform->SetRotation(wr);
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return std::fabs(b) < Mathf::Epsilon ? a : a / b; };
+        transform->localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    }
+    UpdateHierarchyActive(newParent ? newParent->gameObject->activeInHierarchy_ : true);
+}
+
+void GameObject::RemoveComponentNow(Component* c) {
+    if (c->awoken) {
+        if (c->enabled_ && activeInHierarchy_) Engine::Disable(c);
+        c->OnDestroy();
+    }
+    Routines::StopAll(c->id());
+    std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void GameObject::DestroyNow() {
+    destroying_ = true;
+    // Disable the whole subtree first, then OnDestroy, then free.
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        subtree.push_back(g);
+        for (auto it = g->transform->children_.rbegin(); it != g->transform->children_.rend(); ++it)
+            stack.push_back((*it)->gameObject);
+    }
+    for (GameObject* g : subtree) {
+        g->destroying_ = true;
+        for (auto& c : g->components_) {
+            if (c->awoken && c->enabled_ && g->activeInHierarchy_ && c.get() != g->transform) Engine::Disable(c.get());
+            Routines::StopAll(c->id());
+        }
+    }
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c->awoken && c.get() != g->transform) c->OnDestroy();
+    Transform* parent = transform->parent_;
+    if (parent)
+        std::erase(parent->children_, transform);
+    else
+        std::erase(scene_->roots_, transform);
+    // Free children before parents, this object last.
+    for (auto rit = subtree.rbegin(); rit != subtree.rend(); ++rit) {
+        GameObject* g = *rit;
+        Scene* s = g->scene_;
+        auto it = std::find_if(s->objects_.begin(), s->objects_.end(),
+                               [g](const std::unique_ptr<GameObject>& o) { return o.get() == g; });
+        if (it != s->objects_.end()) s->objects_.erase(it);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view rootName = nameOrPath.substr(0, nameOrPath.find('/'));
+        std::string_view rest = nameOrPath.substr(nameOrPath.find('/') + 1);
+        for (GameObject* go : AllGameObjects())
+            if (!go->transform->parent() && go->name == rootName)
+                if (Transform* t = go->transform->Find(rest); t && t->gameObject->activeInHierarchy())
+                    return t->gameObject;
+        return nullptr;
+    }
+    for (GameObject* go : AllGameObjects())
+        if (go->activeInHierarchy_ && go->name == nameOrPath) return go;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* go : AllGameObjects())
+        if (go->activeInHierarchy_ && go->tag == tag) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* go : AllGameObjects())
+        if (go->activeInHierarchy_ && go->tag == tag) out.push_back(go);
+    return out;
+}
+
+static void CollectDepthFirst(Transform* t, std::vector<GameObject*>& out) {
+    if (t->gameObject->isDestroying()) return;
+    out.push_back(t->gameObject);
+    for (Transform* c : t->children()) CollectDepthFirst(c, out);
+}
+
+std::vector<GameObject*> AllGameObjects() {
+    std::vector<GameObject*> out;
+    for (Scene* s : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()})
+        if (s)
+            for (Transform* r : s->roots()) CollectDepthFirst(r, out);
+    return out;
+}
+
+void Destroy(GameObject* obj, float delay) {
+    if (obj) Engine::QueueDestroy(obj->id(), delay);
+}
+
+void Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (component == component->transform) {
+        Debug::LogWarning("Destroying a Transform is not allowed; destroy its GameObject instead");
+        return;
+    }
+    Engine::QueueDestroy(component->id(), delay);
+}
+
+void DestroyImmediate(GameObject* obj) {
+    if (obj) obj->DestroyNow();
+}
+
+void DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    Transform* root = obj->transform->root();
+    if (root != obj->transform) Debug::LogWarning("DontDestroyOnLoad only works for root objects; moving its root");
+    GameObject* r = root->gameObject;
+    Scene* target = SceneManager::PersistentScene();
+    if (r->scene() == target) return;
+    std::erase(r->SceneRoots(), root);
+    SetSceneRecursive(r, target);
+    target->roots_.push_back(root);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// A named object in a scene: tag, layer, active flag, a Transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an active object under the parent, or at the root of the active scene.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform* transform = nullptr;
+
+    Scene* scene() const { return scene_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool isDestroying() const { return destroying_; }
+    // "root/child/grandchild"
+    std::string path() const;
+
+    template <class T>
+    T* AddComponent() {
+        auto c = std::make_unique<T>();
+        T* raw = c.get();
+        AddComponent(std::move(c), TickFlagsOf<T>());
+        return raw;
+    }
+    Component* AddComponent(std::unique_ptr<Component> c, uint8_t tickFlags);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform->children())
+            if (T* t = child->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (Transform* t = transform; t; t = t->parent())
+            if (includeInactive || t->gameObject->activeInHierarchy_)
+                if (T* c = t->gameObject->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    // The first active object with this name, or a path "root/child" from a root.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    // Engine internals.
+    void Reparent(Transform* newParent, bool worldPositionStays);
+    std::vector<Transform*>& SceneRoots();
+    void MoveToScene(Scene* target);
+    void MarkDestroying() { destroying_ = true; }
+    void DestroyNow();
+    void RemoveComponentNow(Component* c);
+    // Runs Awake / OnEnable of a freshly loaded hierarchy, depth first in file order.
+    void ActivateLoaded();
+
+private:
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        for (Transform* child : transform->children()) child->gameObject->CollectInChildren(out, includeInactive);
+    }
+    void UpdateHierarchyActive(bool parentActive);
+    void ActivateComponent(Component* c);
+
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    friend class Scene;
+    friend class Engine;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+// Object-wide operations, as game code calls them.
+void Destroy(GameObject* obj, float delay = 0.0f);
+void Destroy(Component* component, float delay = 0.0f);
+void DestroyImmediate(GameObject* obj);
+void DontDestroyOnLoad(GameObject* obj);
+// A deep copy through the scene serializer (field values and references inside the copy).
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+// Every object of the loaded scenes in hierarchy order (active scene first, then the persistent one).
+std::vector<GameObject*> AllGameObjects();
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* go : AllGameObjects())
+        if (includeInactive || go->activeInHierarchy())
+            if (T* c = go->GetComponent<T>())
+                if (includeInactive || c->enabled()) return c;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (GameObject* go : AllGameObjects())
+        if (includeInactive || go->activeInHierarchy())
+            for (T* c : go->GetComponents<T>())
+                if (includeInactive || c->enabled()) out.push_back(c);
+    return out;
+}

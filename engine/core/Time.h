@@ -1,0 +1,23 @@
+#pragma once
+// The frame clock, sampled once per frame by the engine; everything reads the same values.
+class Time {
+public:
+    static inline float deltaTime = 0.0f;          // real frame time x timeScale
+    static inline float unscaledDeltaTime = 0.0f;  // real frame time
+    static inline float timeScale = 1.0f;          // 0 pauses scaled time, delayed calls and fixed steps
+    static inline float time = 0.0f;               // scaled seconds since start
+    static inline float unscaledTime = 0.0f;       // real seconds since start
+    static inline float fixedDeltaTime = 0.02f;
+    static inline float fixedTime = 0.0f;
+    static inline float maximumDeltaTime = 1.0f / 3.0f;
+    static inline int frameCount = 0;
+    static inline bool inFixedTimeStep = false;
+
+    static void Reset() {
+        deltaTime = unscaledDeltaTime = time = unscaledTime = fixedTime = 0.0f;
+        timeScale = 1.0f;
+        fixedDeltaTime = 0.02f;
+        frameCount = 0;
+        inFixedTimeStep = false;
+    }
+};

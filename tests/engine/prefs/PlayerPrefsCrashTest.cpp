@@ -1,0 +1,123 @@
+// Kills a process that is saving preferences at random moments and checks that the file on disk is
+// always one whole save, and never older than a save that had returned.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long and of varying length, so that a torn or interleaved write cannot pass for a whole one.
+std::string TextFor(int32_t counter) {
+    std::string s = "counter=" + std::to_string(counter) + ";";
+    size_t length = 1000 + static_cast<size_t>(counter) * 7919 % 60000;
+    while (s.size() < length) s += std::to_string(counter) + ",";
+    return s;
+}
+
+[[noreturn]] void RunWriter(const std::string& dir, int reportFd) {
+    PlayerPrefs::Open(dir);
+    int32_t counter = PlayerPrefs::GetInt("counter");
+    for (;;) {
+        ++counter;
+        PlayerPrefs::SetInt("counter", counter);
+        PlayerPrefs::SetString("text", TextFor(counter));
+        PlayerPrefs::SetFloat("half", static_cast<float>(counter) * 0.5f);
+        PlayerPrefs::SetInt("key" + std::to_string(counter % 17), counter);
+        if (counter % 2) {
+            PlayerPrefs::Save();
+        } else {
+            PlayerPrefs::EndFrame();
+        }
+        // Both flush before returning, so this counter is now on disk.
+        if (::write(reportFd, &counter, sizeof counter) != sizeof counter) ::_exit(3);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
+    PlayerPrefs::Close();
+    char tmpl[] = "/tmp/prefs-crash-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string file = dir + "/" + PlayerPrefs::kFileName;
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 15000);
+
+    int32_t reported = 0;  // highest counter a writer said it had saved
+    int32_t onDisk = 0;
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            RunWriter(dir, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
+
+        int32_t value = 0;
+        while (::read(fds[0], &value, sizeof value) == sizeof value) reported = std::max(reported, value);
+        ::close(fds[0]);
+
+        if (!fs::exists(file)) {
+            ASSERT_EQ(reported, 0) << "a save had returned but there is no file";
+            continue;
+        }
+        auto doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "file does not parse";
+        ASSERT_EQ(doc["version"], 1);
+        const auto& values = doc.at("values");
+        ASSERT_TRUE(values.is_object());
+        const int32_t counter = values.at("counter").at("v").get<int32_t>();
+        EXPECT_EQ(values.at("text").at("v"), TextFor(counter));
+        EXPECT_EQ(values.at("half").at("v").get<double>(), static_cast<double>(static_cast<float>(counter) * 0.5f));
+        EXPECT_EQ(values.at("key" + std::to_string(counter % 17)).at("v"), counter);
+        ASSERT_GE(counter, reported) << "a returned save was lost";
+        ASSERT_GE(counter, onDisk) << "the file went backwards";
+        onDisk = counter;
+    }
+    EXPECT_GT(onDisk, 0) << "no writer got as far as one save";
+    RecordProperty("lastCounterOnDisk", onDisk);
+
+    // The store reads what was last saved and never found anything to move aside.
+    PlayerPrefs::Open(dir);
+    EXPECT_EQ(PlayerPrefs::GetInt("counter"), onDisk);
+    PlayerPrefs::Close();
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
+    fs::remove_all(dir);
+}
+
+}  // namespace
