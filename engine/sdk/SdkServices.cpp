@@ -1,0 +1,82 @@
+#include "engine/sdk/SdkServices.h"
+
+#include <mutex>
+
+#include "engine/sdk/HttpRemoteConfig.h"
+#include "engine/sdk/LocalCustomEventAnalytics.h"
+#include "engine/sdk/LocalEventAnalytics.h"
+#include "engine/sdk/LocalProgressionAnalytics.h"
+#include "engine/sdk/LocalRevenueAnalytics.h"
+
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::shared_ptr<IEventAnalytics> events;
+    std::shared_ptr<IRevenueAnalytics> revenue;
+    std::shared_ptr<IProgressionAnalytics> progression;
+    std::shared_ptr<ICustomEventAnalytics> custom;
+    std::shared_ptr<IRemoteConfig> remote;
+};
+
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+template <class Local, class I>
+std::shared_ptr<I> GetOrMake(std::shared_ptr<I> Registry::*slot) {
+    Registry& r = R();
+    std::lock_guard lock(r.mutex);
+    if (!(r.*slot)) r.*slot = std::make_shared<Local>();
+    return r.*slot;
+}
+
+template <class I>
+void Install(std::shared_ptr<I> Registry::*slot, std::shared_ptr<I> service) {
+    Registry& r = R();
+    std::shared_ptr<I> old;  // let go outside the lock: a service's destructor may use the registry
+    {
+        std::lock_guard lock(r.mutex);
+        old = std::move(r.*slot);
+        r.*slot = std::move(service);  // empty: made afresh on next use
+    }
+}
+}  // namespace
+
+std::shared_ptr<IEventAnalytics> SdkServices::Events() { return GetOrMake<LocalEventAnalytics>(&Registry::events); }
+
+std::shared_ptr<IRevenueAnalytics> SdkServices::Revenue() {
+    return GetOrMake<LocalRevenueAnalytics>(&Registry::revenue);
+}
+
+std::shared_ptr<IProgressionAnalytics> SdkServices::Progression() {
+    return GetOrMake<LocalProgressionAnalytics>(&Registry::progression);
+}
+
+std::shared_ptr<ICustomEventAnalytics> SdkServices::CustomEvents() {
+    return GetOrMake<LocalCustomEventAnalytics>(&Registry::custom);
+}
+
+std::shared_ptr<IRemoteConfig> SdkServices::RemoteConfig() { return GetOrMake<HttpRemoteConfig>(&Registry::remote); }
+
+void SdkServices::SetEvents(std::shared_ptr<IEventAnalytics> s) { Install(&Registry::events, std::move(s)); }
+
+void SdkServices::SetRevenue(std::shared_ptr<IRevenueAnalytics> s) { Install(&Registry::revenue, std::move(s)); }
+
+void SdkServices::SetProgression(std::shared_ptr<IProgressionAnalytics> s) {
+    Install(&Registry::progression, std::move(s));
+}
+
+void SdkServices::SetCustomEvents(std::shared_ptr<ICustomEventAnalytics> s) {
+    Install(&Registry::custom, std::move(s));
+}
+
+void SdkServices::SetRemoteConfig(std::shared_ptr<IRemoteConfig> s) { Install(&Registry::remote, std::move(s)); }
+
+void SdkServices::Reset() {
+    SetEvents(nullptr);
+    SetRevenue(nullptr);
+    SetProgression(nullptr);
+    SetCustomEvents(nullptr);
+    SetRemoteConfig(nullptr);
+}

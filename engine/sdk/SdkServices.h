@@ -1,0 +1,28 @@
+#pragma once
+// The active implementation of each service. Until something else is installed, each is the
+// local implementation; installing nullptr puts a fresh local one back. Safe from any thread.
+#include <memory>
+
+class IEventAnalytics;
+class IRevenueAnalytics;
+class IProgressionAnalytics;
+class ICustomEventAnalytics;
+class IRemoteConfig;
+
+class SdkServices {
+public:
+    static std::shared_ptr<IEventAnalytics> Events();
+    static std::shared_ptr<IRevenueAnalytics> Revenue();
+    static std::shared_ptr<IProgressionAnalytics> Progression();
+    static std::shared_ptr<ICustomEventAnalytics> CustomEvents();
+    static std::shared_ptr<IRemoteConfig> RemoteConfig();
+
+    static void SetEvents(std::shared_ptr<IEventAnalytics> service);
+    static void SetRevenue(std::shared_ptr<IRevenueAnalytics> service);
+    static void SetProgression(std::shared_ptr<IProgressionAnalytics> service);
+    static void SetCustomEvents(std::shared_ptr<ICustomEventAnalytics> service);
+    static void SetRemoteConfig(std::shared_ptr<IRemoteConfig> service);
+
+    // Fresh local implementations of everything (between tests).
+    static void Reset();
+};
