@@ -41,7 +41,8 @@ void BM_SetAndFlush(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SetAndFlush)->Unit(benchmark::kMicrosecond);
+// Real time: the flush waits on fsync, which costs little CPU.
+BENCHMARK(BM_SetAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SetWithoutFlush(benchmark::State& state) {
     PrefsFolder folder;

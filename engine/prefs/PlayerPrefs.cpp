@@ -34,7 +34,8 @@ Store& S() {
 bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     // Bitwise, so that -0.0 replacing 0.0 (or one NaN another) is still saved.
-    if (auto* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (auto* fa = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 

@@ -1,19 +1,18 @@
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +61,21 @@ protected:
 };
 
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// "prefs.json.corrupt-YYYYMMDD-HHMMSS", optionally followed by "-N".
+bool IsAsideName(const std::string& name) {
+    const std::string prefix = std::string(PlayerPrefs::kFileName) + ".corrupt-";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string rest = name.substr(prefix.size());
+    auto digits = [&](size_t from, size_t count) {
+        if (rest.size() < from + count) return false;
+        for (size_t i = from; i < from + count; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+        return true;
+    };
+    if (!digits(0, 8) || rest.size() < 15 || rest[8] != '-' || !digits(9, 6)) return false;
+    return rest.size() == 15 || (rest[15] == '-' && rest.size() > 16 && digits(16, rest.size() - 16));
+}
 
 TEST_F(PlayerPrefsTest, EveryTypeSurvivesCloseAndOpenExactly) {
     const std::vector<int32_t> ints = {0, -1, 42, std::numeric_limits<int32_t>::min(),
@@ -262,7 +276,6 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideWithOneWarning) {
         {"string as number", R"({"version":1,"values":{"Mode":{"t":"s","v":7}}})"},
         {"one bad among good", R"({"version":1,"values":{"A":{"t":"i","v":1},"B":{"t":"s","v":null}}})"},
     };
-    const std::regex asideName(R"(prefs\.json\.corrupt-\d{8}-\d{6}(-\d+)?)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
@@ -279,7 +292,7 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideWithOneWarning) {
 
         auto names = Entries();
         ASSERT_EQ(names.size(), 1u);
-        EXPECT_TRUE(std::regex_match(names[0], asideName)) << names[0];
+        EXPECT_TRUE(IsAsideName(names[0])) << names[0];
         EXPECT_EQ(ReadFile(dir + "/" + names[0]), c.text) << "the bad file is kept as it was";
 
         // The game goes on and its next save is a good file.
@@ -312,6 +325,7 @@ TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
         aside.push_back(PrefsFile::MoveAside(file, when, error));
         ASSERT_FALSE(aside.back().empty()) << error;
     }
+    EXPECT_TRUE(IsAsideName(fs::path(aside[0]).filename().string())) << aside[0];
     EXPECT_EQ(aside[1], aside[0] + "-1");
     EXPECT_EQ(aside[2], aside[0] + "-2");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFile(aside[i]), "bad " + std::to_string(i));
