@@ -61,6 +61,10 @@ TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
     const std::string file = dir + "/" + PlayerPrefs::kFileName;
+    struct RemoveOnExit {
+        std::string path;
+        ~RemoveOnExit() { fs::remove_all(path); }
+    } cleanup{dir};
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -117,7 +121,6 @@ TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
     PlayerPrefs::Close();
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
-    fs::remove_all(dir);
 }
 
 }  // namespace
