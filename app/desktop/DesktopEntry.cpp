@@ -1,0 +1,3 @@
+#include "app/DesktopEntry.h"
+
+int RunDesktop(const std::vector<std::string>&) { return 0; }
