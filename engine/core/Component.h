@@ -82,6 +82,7 @@ public:
     uint8_t tickFlags = 0;
     bool awoken = false;
     bool started = false;
+    bool enabledInEngine = false;  // OnEnable delivered and OnDisable not yet: the only state that pairs them
     int tickIndex[3] = {-1, -1, -1};
 
 private:

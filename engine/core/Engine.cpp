@@ -74,6 +74,8 @@ void Engine::AddSystem(EngineSystem* system) {
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(gSystems, system); }
 
 void Engine::Enable(Component* c) {
+    if (c->enabledInEngine) return;
+    c->enabledInEngine = true;
     for (uint8_t flag : {TickUpdate, TickLateUpdate, TickFixedUpdate}) {
         if (!(c->tickFlags & flag)) continue;
         int l = ListOf(flag);
@@ -86,6 +88,8 @@ void Engine::Enable(Component* c) {
 }
 
 void Engine::Disable(Component* c) {
+    if (!c->enabledInEngine) return;
+    c->enabledInEngine = false;
     for (int l = 0; l < 3; ++l) {
         int i = c->tickIndex[l];
         if (i < 0) continue;

@@ -78,7 +78,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
         } else {
             for (auto& c : components_) {
                 if (c.get() == transform) continue;
-                if (c->awoken && c->enabled_) Engine::Disable(c.get());
+                Engine::Disable(c.get());
                 Routines::StopAll(c->id());
             }
         }
@@ -144,7 +144,7 @@ void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
 
 void GameObject::RemoveComponentNow(Component* c) {
     if (c->awoken) {
-        if (c->enabled_ && activeInHierarchy_) Engine::Disable(c);
+        Engine::Disable(c);
         c->OnDestroy();
     }
     Routines::StopAll(c->id());
@@ -166,7 +166,7 @@ void GameObject::DestroyNow() {
     for (GameObject* g : subtree) {
         g->destroying_ = true;
         for (auto& c : g->components_) {
-            if (c->awoken && c->enabled_ && g->activeInHierarchy_ && c.get() != g->transform) Engine::Disable(c.get());
+            Engine::Disable(c.get());
             Routines::StopAll(c->id());
         }
     }
