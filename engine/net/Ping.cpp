@@ -89,7 +89,8 @@ void Probe(Ping::State& s, const Target& target) {
         err = ETIMEDOUT;
         // Short slices so that shutting down does not wait for a whole time-out.
         while (!NetWorkers::Stopping()) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd p{fd, POLLOUT, 0};
             int n = poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 50)));

@@ -1,7 +1,7 @@
 #include "engine/sdk/HttpRemoteConfig.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 

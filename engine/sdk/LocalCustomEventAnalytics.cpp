@@ -8,9 +8,8 @@ void LocalCustomEventAnalytics::NewCustomEvent(const std::string& name, const An
     journal_.Record(name, params);
 }
 
-void LocalCustomEventAnalytics::TrackAdEvent(CustomAdType type, const std::string& adSdk,
-                                             const std::string& adUnitName, const std::string& adPlacement,
-                                             double revenue) {
+void LocalCustomEventAnalytics::TrackAdEvent(CustomAdType type, const std::string& adSdk, const std::string& adUnitName,
+                                             const std::string& adPlacement, double revenue) {
     journal_.Record("ad_event", {{"ad_type", std::string(ToString(type))},
                                  {"ad_sdk", adSdk},
                                  {"ad_unit_name", adUnitName},

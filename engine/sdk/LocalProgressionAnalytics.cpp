@@ -8,8 +8,8 @@ void LocalProgressionAnalytics::ProgressionEvent(ProgressionStatus status, const
     journal_.Record("progression", {{"status", std::string(ToString(status))}, {"progression", progression}});
 }
 
-void LocalProgressionAnalytics::AdEvent(ProgressionAdAction action, ProgressionAdType type,
-                                        const std::string& sdkName, const std::string& placement) {
+void LocalProgressionAnalytics::AdEvent(ProgressionAdAction action, ProgressionAdType type, const std::string& sdkName,
+                                        const std::string& placement) {
     journal_.Record("ad", {{"action", std::string(ToString(action))},
                            {"ad_type", std::string(ToString(type))},
                            {"sdk", sdkName},

@@ -31,10 +31,14 @@ RemoteFetchResult RemoteFetchResult::Pending() {
 
 const char* ToString(RemoteFetchStatus status) {
     switch (status) {
-        case RemoteFetchStatus::NoFetchYet: return "NoFetchYet";
-        case RemoteFetchStatus::Success: return "Success";
-        case RemoteFetchStatus::Failure: return "Failure";
-        case RemoteFetchStatus::Pending: return "Pending";
+        case RemoteFetchStatus::NoFetchYet:
+            return "NoFetchYet";
+        case RemoteFetchStatus::Success:
+            return "Success";
+        case RemoteFetchStatus::Failure:
+            return "Failure";
+        case RemoteFetchStatus::Pending:
+            return "Pending";
     }
     return "Unknown";
 }

@@ -1,9 +1,8 @@
-#include "engine/net/HttpRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "engine/net/HttpRequest.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace {
@@ -19,15 +18,13 @@ protected:
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server.server.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hello");
-        });
+        server.server.Get("/to-hello",
+                          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server.server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
-        server.server.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("ftp://127.0.0.1/x");
-        });
+        server.server.Get(
+            "/to-ftp", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/x"); });
         server.server.Get(R"(/chain/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             int n = std::stoi(req.matches[1]);
             if (n == 0)

@@ -94,7 +94,8 @@ TEST_F(AnalyticsTest, EachServiceWritesItsOwnEvents) {
     progression.AdEvent(ProgressionAdAction::FailedShow, ProgressionAdType::RewardedVideo, "Admob", "Rewarded_Failed");
     progression.ErrorEvent(ErrorSeverity::Warning, "Admob Request Error 1boom");
     custom.NewCustomEvent("Mode_free", {{"LevelStatus", "Start"}, {"LevelNo", "7"}});
-    custom.NewCustomEvent("Placements", {{"AdFormat", "RewardedInter"}, {"AdPlacement", "Coins_Store"}, {"Sdk", "Admob"}});
+    custom.NewCustomEvent("Placements",
+                          {{"AdFormat", "RewardedInter"}, {"AdPlacement", "Coins_Store"}, {"Sdk", "Admob"}});
     custom.TrackAdEvent(CustomAdType::Reward, "Applovin", "unit-3", "Coins_Store", 0.01);
 
     struct Expected {
@@ -178,7 +179,8 @@ TEST_F(AnalyticsTest, ReportsFromManyThreadsGiveWholeLines) {
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 100; ++i) {
-                revenue.ReportAdRevenue({i / 1000.0, "USD", RevenueAdType::Banner, "net", "unit" + std::to_string(t), ""});
+                revenue.ReportAdRevenue(
+                    {i / 1000.0, "USD", RevenueAdType::Banner, "net", "unit" + std::to_string(t), ""});
                 events.LogEvent("ad_impression", {{"ad_platform", "admob"}, {"value", i / 1000.0}});
             }
         });

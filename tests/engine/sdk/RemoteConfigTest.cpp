@@ -20,22 +20,14 @@ TEST(RemoteValue, ReadsTextAsTheAskedType) {
         bool asBool;
     };
     const Case cases[] = {
-        {"45", 45, 45, false},
-        {"+45", 45, 45, false},
-        {"-3", -3, -3, false},
-        {"4.5", 0, 4.5, false},
-        {"45.0", 0, 45, false},
-        {"abc", 0, 0, false},
-        {"", 0, 0, false},
-        {" 45", 0, 0, false},
-        {"45 ", 0, 0, false},
-        {"99999999999999999999", 0, 1e20, false},
-        {"1", 1, 1, true},
-        {"true", 0, 0, true},
-        {"TRUE", 0, 0, true},
-        {"yes", 0, 0, true},
-        {"on", 0, 0, true},
-        {"false", 0, 0, false},
+        {"45", 45, 45, false},  {"+45", 45, 45, false},
+        {"-3", -3, -3, false},  {"4.5", 0, 4.5, false},
+        {"45.0", 0, 45, false}, {"abc", 0, 0, false},
+        {"", 0, 0, false},      {" 45", 0, 0, false},
+        {"45 ", 0, 0, false},   {"99999999999999999999", 0, 1e20, false},
+        {"1", 1, 1, true},      {"true", 0, 0, true},
+        {"TRUE", 0, 0, true},   {"yes", 0, 0, true},
+        {"on", 0, 0, true},     {"false", 0, 0, false},
         {"nan", 0, 0, false},
     };
     for (const auto& c : cases) {
@@ -166,8 +158,8 @@ TEST_F(HttpRemoteConfigTest, ValuesThatAreNotIntegersReadAsZero) {
         const char* path;
         std::int64_t timer;
     };
-    for (const Case& c : {Case{"/text-timer", 0}, Case{"/float-timer", 0}, Case{"/string-timer", 45},
-                          Case{"/negative-timer", -1}}) {
+    for (const Case& c :
+         {Case{"/text-timer", 0}, Case{"/float-timer", 0}, Case{"/string-timer", 45}, Case{"/negative-timer", -1}}) {
         SCOPED_TRACE(c.path);
         HttpRemoteConfig config(server.Url(c.path));
         ASSERT_EQ(FetchFrom(config).info.lastFetchStatus, RemoteFetchStatus::Success);

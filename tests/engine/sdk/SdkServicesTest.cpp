@@ -1,5 +1,3 @@
-#include "engine/sdk/SdkServices.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "engine/sdk/LocalProgressionAnalytics.h"
 #include "engine/sdk/LocalRevenueAnalytics.h"
 #include "engine/sdk/MemoryRemoteConfig.h"
+#include "engine/sdk/SdkServices.h"
 
 namespace {
 class SdkServicesTest : public ::testing::Test {
