@@ -49,7 +49,7 @@ void Compact(int list) {
 
 void DestroyDue() {
     if (gDestroy.empty()) return;
-    double now = Time::time + 1e-6;
+    double now = Time::timeAsDouble + 1e-6;
     std::vector<ObjectId> due;
     std::erase_if(gDestroy, [&](const DelayedDestroy& d) {
         if (d.due > now) return false;
@@ -107,7 +107,7 @@ void Engine::QueueDestroy(ObjectId id, float delay) {
         if (auto* go = dynamic_cast<GameObject*>(o)) go->MarkDestroying();
         if (auto* c = dynamic_cast<Component*>(o)) c->destroying_ = true;
     }
-    gDestroy.push_back({id, static_cast<double>(Time::time) + std::max(0.0f, delay)});
+    gDestroy.push_back({id, Time::timeAsDouble + std::max(0.0f, delay)});
 }
 
 size_t Engine::TickCount(int list) {
@@ -130,8 +130,10 @@ void Engine::Step(float realDeltaTime) {
     ++Time::frameCount;
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = dt * Time::timeScale;
-    Time::time += Time::deltaTime;
-    Time::unscaledTime += dt;
+    Time::timeAsDouble += Time::deltaTime;
+    Time::unscaledTimeAsDouble += dt;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
 
     for (EngineSystem* s : gSystems) s->BeginFrame();
     MainThread::Drain();
@@ -139,6 +141,9 @@ void Engine::Step(float realDeltaTime) {
 
     if (Time::timeScale > 0) {
         gFixedAccumulator += Time::deltaTime;
+        // Inside FixedUpdate, deltaTime is the fixed step, as physics code written per frame expects.
+        const float frameDelta = Time::deltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
         int steps = 0;
         while (gFixedAccumulator >= Time::fixedDeltaTime - 1e-6f && steps < kMaxFixedStepsPerFrame) {
             gFixedAccumulator -= Time::fixedDeltaTime;
@@ -149,6 +154,7 @@ void Engine::Step(float realDeltaTime) {
             Time::inFixedTimeStep = false;
             ++steps;
         }
+        Time::deltaTime = frameDelta;
         if (steps == kMaxFixedStepsPerFrame) gFixedAccumulator = 0.0f;
         RunPendingStarts();
     }

@@ -41,8 +41,8 @@ bool Ready(const RoutineWait& w, bool endOfFrame) {
     switch (w.kind) {
         case RoutineWait::None: return true;
         case RoutineWait::Frames: return Time::frameCount >= w.targetFrame;
-        case RoutineWait::Scaled: return Time::time >= w.until - 1e-6;
-        case RoutineWait::Real: return Time::unscaledTime >= w.until - 1e-6;
+        case RoutineWait::Scaled: return Time::timeAsDouble >= w.until - 1e-6;
+        case RoutineWait::Real: return Time::unscaledTimeAsDouble >= w.until - 1e-6;
         case RoutineWait::Until: return w.predicate && w.predicate();
         case RoutineWait::Child: return !Routines::IsRunning(w.child);
         default: return false;
@@ -106,21 +106,21 @@ void WaitForFrames::await_suspend(Routine::Handle h) const {
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     RoutineWait w;
     w.kind = RoutineWait::Scaled;
-    w.until = static_cast<double>(Time::time) + seconds;
+    w.until = Time::timeAsDouble + seconds;
     RoutineAwait::Set(h, std::move(w));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineWait w;
     w.kind = RoutineWait::Real;
-    w.until = static_cast<double>(Time::unscaledTime) + seconds;
+    w.until = Time::unscaledTimeAsDouble + seconds;
     RoutineAwait::Set(h, std::move(w));
 }
 
 void WaitForMilliseconds::await_suspend(Routine::Handle h) const {
     RoutineWait w;
     w.kind = RoutineWait::Real;
-    w.until = static_cast<double>(Time::unscaledTime) + milliseconds / 1000.0;
+    w.until = Time::unscaledTimeAsDouble + milliseconds / 1000.0;
     RoutineAwait::Set(h, std::move(w));
 }
 

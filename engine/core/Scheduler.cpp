@@ -22,7 +22,7 @@ bool Matches(const Call& c, ObjectId owner, const MethodKey* key) { return c.own
 }  // namespace
 
 void Scheduler::Add(ObjectId owner, MethodKey key, std::function<void()> call, float delay, float repeatRate) {
-    gCalls.push_back({owner, key, std::move(call), static_cast<double>(Time::time) + std::max(0.0f, delay), repeatRate, gSeq++});
+    gCalls.push_back({owner, key, std::move(call), Time::timeAsDouble + std::max(0.0f, delay), repeatRate, gSeq++});
 }
 
 void Scheduler::Cancel(ObjectId owner, const MethodKey* key) {
@@ -35,7 +35,7 @@ bool Scheduler::IsInvoking(ObjectId owner, const MethodKey* key) {
 }
 
 void Scheduler::RunDue() {
-    double now = Time::time + 1e-6;
+    double now = Time::timeAsDouble + 1e-6;
     // Due calls in time order; each runs at most once per frame even when it repeats faster.
     std::vector<std::pair<double, uint64_t>> order;
     for (const auto& c : gCalls)
@@ -62,5 +62,5 @@ void Scheduler::RunDue() {
 void Scheduler::Clear() { gCalls.clear(); }
 
 size_t Scheduler::Count() {
-    return std::count_if(gCalls.begin(), gCalls.end(), [](const Call& c) { return !c.cancelled; });
+    return std::count_if(gCalls.begin(), gCalls.end(), [](const Call& c) { return !c.cancelled && Object::Resolve(c.owner); });
 }
