@@ -18,6 +18,8 @@ public:
     Color color = Color::white();
     bool emissive = false;  // unlit: full colour whatever the light, as a lit lamp
     int segments = 12;      // around a cylinder, cone or sphere
+    // Lower orders are drawn first whatever their distance: markings lying on the ground use -1.
+    int sortingOrder = 0;
     // Drawn on the shape's front face (+Z side) when not empty, as a board's number.
     std::string label;
     Color labelColor = Color::black();

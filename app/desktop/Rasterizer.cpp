@@ -1,0 +1,110 @@
+#include "app/desktop/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/PixelBuffer.h"
+
+uint32_t Rasterizer::Blend(uint32_t dst, uint32_t src, uint32_t a) {
+    uint32_t ia = 255 - a;
+    uint32_t rb = ((src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * ia) >> 8;
+    uint32_t g = ((src & 0x00FF00u) * a + (dst & 0x00FF00u) * ia) >> 8;
+    return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
+}
+
+namespace {
+inline void Span(uint32_t* row, int x0, int x1, uint32_t color, uint8_t alpha) {
+    if (alpha == 255) {
+        std::fill(row + x0, row + x1, color);
+    } else {
+        for (int x = x0; x < x1; ++x) row[x] = Rasterizer::Blend(row[x], color, alpha);
+    }
+}
+
+template <bool Depth>
+void Fill(PixelBuffer& buf, const float* xy, const float* w, uint32_t color, uint8_t alpha) {
+    if (alpha == 0) return;
+    // Sort the corners by y.
+    int i0 = 0, i1 = 1, i2 = 2;
+    if (xy[i1 * 2 + 1] < xy[i0 * 2 + 1]) std::swap(i0, i1);
+    if (xy[i2 * 2 + 1] < xy[i0 * 2 + 1]) std::swap(i0, i2);
+    if (xy[i2 * 2 + 1] < xy[i1 * 2 + 1]) std::swap(i1, i2);
+    float x0 = xy[i0 * 2], y0 = xy[i0 * 2 + 1];
+    float x1 = xy[i1 * 2], y1 = xy[i1 * 2 + 1];
+    float x2 = xy[i2 * 2], y2 = xy[i2 * 2 + 1];
+    if (!(y2 > y0)) return;  // flat, or NaN
+    const float W = static_cast<float>(buf.width), H = static_cast<float>(buf.height);
+    if (y2 <= 0.0f || y0 >= H) return;
+    if (std::max({x0, x1, x2}) <= 0.0f || std::min({x0, x1, x2}) >= W) return;
+
+    // Rows whose centre y + 0.5 lies in [top, bottom).
+    // Clamped before converting: corners far off screen must not overflow an int.
+    auto row = [H](float y) { return static_cast<int>(std::ceil(std::clamp(y, -1.0f, H + 1.0f) - 0.5f)); };
+    int yStart = std::max(0, row(y0));
+    int yMid = row(y1);
+    int yEnd = std::min(buf.height, row(y2));
+    float longSlope = (x2 - x0) / (y2 - y0);
+    // Which side the long edge is on decides left and right.
+    float midOnLong = x0 + longSlope * (y1 - y0);
+    bool longIsLeft = midOnLong < x1;
+
+    // 1 / depth is linear across the screen: its gradient from the three corners.
+    double dwdx = 0, dwdy = 0, w0 = 0;
+    if constexpr (Depth) {
+        double ax = xy[2] - xy[0], ay = xy[3] - xy[1], bx = xy[4] - xy[0], by = xy[5] - xy[1];
+        double det = ax * by - bx * ay;
+        if (det == 0) return;
+        double dw1 = w[1] - w[0], dw2 = w[2] - w[0];
+        dwdx = (dw1 * by - dw2 * ay) / det;
+        dwdy = (dw2 * ax - dw1 * bx) / det;
+        w0 = w[0] - dwdx * xy[0] - dwdy * xy[1];  // at the screen origin
+    }
+    auto runHalf = [&](int ya, int yb, float ex, float ey, float slope) {
+        ya = std::max(ya, yStart);
+        yb = std::min(yb, yEnd);
+        for (int y = ya; y < yb; ++y) {
+            float cy = static_cast<float>(y) + 0.5f;
+            float xl = x0 + longSlope * (cy - y0);
+            float xs = ex + slope * (cy - ey);
+            float l = longIsLeft ? xl : xs, r = longIsLeft ? xs : xl;
+            int xa = std::max(0, static_cast<int>(std::ceil(std::clamp(l, 0.0f, W) - 0.5f)));
+            int xb = std::min(buf.width, static_cast<int>(std::ceil(std::clamp(r, 0.0f, W) - 0.5f)));
+            if (xb <= xa) continue;
+            if constexpr (Depth) {
+                uint32_t* row = buf.Row(y);
+                float* zrow = buf.DepthRow(y);
+                float wz = static_cast<float>(w0 + dwdx * (xa + 0.5) + dwdy * cy);
+                const float dw = static_cast<float>(dwdx);
+                for (int x = xa; x < xb; ++x, wz += dw) {
+                    if (wz > zrow[x]) {
+                        zrow[x] = wz;
+                        row[x] = alpha == 255 ? color : Rasterizer::Blend(row[x], color, alpha);
+                    }
+                }
+            } else {
+                Span(buf.Row(y), xa, xb, color, alpha);
+            }
+        }
+    };
+    if (y1 > y0) runHalf(yStart, yMid, x0, y0, (x1 - x0) / (y1 - y0));
+    if (y2 > y1) runHalf(yMid, yEnd, x1, y1, (x2 - x1) / (y2 - y1));
+}
+
+}  // namespace
+
+void Rasterizer::FillTriangle(PixelBuffer& buf, const float* xy, uint32_t color, uint8_t alpha) {
+    Fill<false>(buf, xy, nullptr, color, alpha);
+}
+
+void Rasterizer::FillTriangleDepth(PixelBuffer& buf, const float* xy, const float* w, uint32_t color, uint8_t alpha) {
+    Fill<true>(buf, xy, w, color, alpha);
+}
+
+void Rasterizer::FillRect(PixelBuffer& buf, int x0, int y0, int x1, int y1, uint32_t color, uint8_t alpha) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, buf.width);
+    y1 = std::min(y1, buf.height);
+    if (alpha == 0 || x1 <= x0) return;
+    for (int y = y0; y < y1; ++y) Span(buf.Row(y), x0, x1, color, alpha);
+}

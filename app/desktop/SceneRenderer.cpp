@@ -1,0 +1,347 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "app/desktop/MeshLibrary.h"
+#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/Rasterizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShapeRenderer.h"
+
+struct SceneRenderer::View {
+    Affine worldToView;
+    Vector3 camPos, right, up, forward;
+    float focal = 1, cx = 0, cy = 0, W = 1, H = 1;
+    float nearZ = 0.3f, maxZ = 1000.0f;
+    float tanX = 1, tanY = 1;
+    Vector3 toSun;  // in view space, unit
+    float ambient = 0.4f, sun = 0.6f;
+    bool fog = false;
+    float fogStart = 0, fogInvRange = 0;
+    Color fogColor;
+    float FogAt(float z) const { return fog ? Mathf::Clamp01((z - fogStart) * fogInvRange) : 0.0f; }
+};
+
+Vector3 SceneRenderer::Affine::Apply(Vector3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + m[0][3],
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + m[1][3],
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + m[2][3]};
+}
+
+Vector3 SceneRenderer::Affine::ApplyLinear(Vector3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+SceneRenderer::Affine SceneRenderer::Affine::operator*(const Affine& o) const {
+    Affine r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        r.m[i][3] += m[i][3];
+    }
+    return r;
+}
+
+float SceneRenderer::Affine::Determinant() const {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+float SceneRenderer::Affine::MaxAxisLength() const {
+    float best = 0;
+    for (int j = 0; j < 3; ++j)
+        best = std::max(best, m[0][j] * m[0][j] + m[1][j] * m[1][j] + m[2][j] * m[2][j]);
+    return std::sqrt(best);
+}
+
+SceneRenderer::Affine SceneRenderer::Affine::From(Vector3 pos, const Quaternion& rot, Vector3 scale) {
+    Vector3 c[3] = {rot * Vector3{scale.x, 0, 0}, rot * Vector3{0, scale.y, 0}, rot * Vector3{0, 0, scale.z}};
+    Affine a;
+    for (int j = 0; j < 3; ++j) {
+        a.m[0][j] = c[j].x;
+        a.m[1][j] = c[j].y;
+        a.m[2][j] = c[j].z;
+    }
+    a.m[0][3] = pos.x;
+    a.m[1][3] = pos.y;
+    a.m[2][3] = pos.z;
+    return a;
+}
+
+namespace {
+Color Shade(Color base, float light) { return {base.r * light, base.g * light, base.b * light, base.a}; }
+
+Color Fogged(Color c, const Color& fog, float f) {
+    return {c.r + (fog.r - c.r) * f, c.g + (fog.g - c.g) * f, c.b + (fog.b - c.b) * f, c.a};
+}
+
+// floor() for the ground's tile index without a library call per pixel.
+inline int FloorToInt(float v) {
+    int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+}  // namespace
+
+void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
+    const Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
+    const bool ground = RenderSettings::ground && v.camPos.y > RenderSettings::groundHeight;
+    const float h = v.camPos.y - RenderSettings::groundHeight;
+    const float tile = std::max(0.01f, RenderSettings::groundTileSize);
+    const float invTile = 1.0f / tile;
+    const Color gA = RenderSettings::groundColor, gB = RenderSettings::groundColor2;
+    const Color gAvg = Color::Lerp(gA, gB, 0.5f);
+    const float groundLight = v.ambient + v.sun * std::max(0.0f, -RenderSettings::sunDirection.normalized().y);
+    const float inv = 1.0f / v.focal;
+    const float x0 = (0.5f - v.cx) * inv;  // x' of the first pixel centre
+    const bool rolled = std::fabs(v.right.y) > 1e-4f;
+
+    auto skyColor = [&](float elevation) {
+        float t = std::sqrt(Mathf::Clamp01(elevation));
+        return PixelBuffer::Pack(Color::Lerp(bottom, top, t));
+    };
+    // Two tile colours for a stretch of ground at view depth t, with the checker faded out where a
+    // pixel covers more than a fraction of a tile (it would only shimmer).
+    auto groundPair = [&](float t, float footprint, uint32_t& a, uint32_t& b) {
+        float contrast = 1.0f - Mathf::Clamp01((footprint * invTile - 0.15f) * 3.0f);
+        float f = v.FogAt(t);
+        a = PixelBuffer::Pack(Fogged(Shade(Color::Lerp(gAvg, gA, contrast), groundLight), v.fogColor, f));
+        b = PixelBuffer::Pack(Fogged(Shade(Color::Lerp(gAvg, gB, contrast), groundLight), v.fogColor, f));
+    };
+
+    for (int py = 0; py < buf.height; ++py) {
+        uint32_t* row = buf.Row(py);
+        float yv = (v.cy - (static_cast<float>(py) + 0.5f)) * inv;
+        // Ray direction of the row's first pixel, and its change per pixel.
+        Vector3 d0 = v.right * x0 + v.up * yv + v.forward;
+        Vector3 dd = v.right * inv;
+        if (!rolled) {
+            float s = d0.y;  // the same along the row
+            if (!ground || s >= -1e-6f) {
+                Vector3 mid = v.up * yv + v.forward;
+                std::fill(row, row + buf.width, skyColor(s / mid.magnitude()));
+                continue;
+            }
+            float t = h / -s;
+            float tNext = h / std::max(1e-6f, -(s - v.up.y * inv));
+            float footprint = std::max(t * inv, std::fabs(tNext - t) * d0.magnitude());
+            uint32_t ca, cb;
+            groundPair(t, footprint, ca, cb);
+            if (ca == cb || footprint > tile) {
+                std::fill(row, row + buf.width, ca == cb ? ca : PixelBuffer::Pack(Fogged(Shade(gAvg, groundLight), v.fogColor, v.FogAt(t))));
+                continue;
+            }
+            float wx = (v.camPos.x + d0.x * t) * invTile, wz = (v.camPos.z + d0.z * t) * invTile;
+            float sx = dd.x * t * invTile, sz = dd.z * t * invTile;
+            for (int px = 0; px < buf.width; ++px) {
+                row[px] = ((FloorToInt(wx) ^ FloorToInt(wz)) & 1) ? cb : ca;
+                wx += sx;
+                wz += sz;
+            }
+            continue;
+        }
+        // A rolled camera: the horizon crosses rows, so work per pixel.
+        Vector3 d = d0;
+        for (int px = 0; px < buf.width; ++px, d += dd) {
+            if (!ground || d.y >= -1e-6f) {
+                row[px] = skyColor(d.y / d.magnitude());
+                continue;
+            }
+            float t = h / -d.y;
+            uint32_t ca, cb;
+            groundPair(t, t * inv * 2.0f, ca, cb);
+            float wx = (v.camPos.x + d.x * t) * invTile, wz = (v.camPos.z + d.z * t) * invTile;
+            row[px] = ((FloorToInt(wx) ^ FloorToInt(wz)) & 1) ? cb : ca;
+        }
+    }
+}
+
+bool SceneRenderer::SphereVisible(Vector3 c, float r, const View& v) const {
+    if (c.z + r < v.nearZ || c.z - r > v.maxZ) return false;
+    // Side planes through the eye; their normals are (±1, 0, -tan) normalised.
+    float nx = 1.0f / std::sqrt(1.0f + v.tanX * v.tanX), ny = 1.0f / std::sqrt(1.0f + v.tanY * v.tanY);
+    if ((std::fabs(c.x) - c.z * v.tanX) * nx > r) return false;
+    if ((std::fabs(c.y) - c.z * v.tanY) * ny > r) return false;
+    return true;
+}
+
+void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v) {
+    float depth = 0;
+    for (int i = 0; i < n; ++i) depth += p[i].z;
+    depth /= static_cast<float>(n);
+    uint32_t color = PixelBuffer::Pack(Fogged(lit, v.fogColor, v.FogAt(depth)));
+    float sx[4], sy[4], w[4];
+    for (int i = 0; i < n; ++i) {
+        w[i] = 1.0f / p[i].z;
+        sx[i] = v.cx + p[i].x * w[i] * v.focal;
+        sy[i] = v.cy - p[i].y * w[i] * v.focal;
+    }
+    // Far first: the key's high bits are the sorting order, then the inverted depth.
+    uint32_t depthBits;
+    float dz = std::max(depth, 0.0f);
+    std::memcpy(&depthBits, &dz, 4);
+    uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(Mathf::Clamp(order, -1000, 1000) + 1000)) << 32) |
+                   (0xFFFFFFFFu - depthBits);
+    for (int i = 1; i + 1 < n; ++i) {
+        Tri t{{sx[0], sy[0], sx[i], sy[i], sx[i + 1], sy[i + 1]}, {w[0], w[i], w[i + 1]}, color, alpha};
+        order_.emplace_back(key, static_cast<uint32_t>(tris_.size()));
+        tris_.push_back(t);
+    }
+}
+
+void SceneRenderer::Submit(const Vector3* verts, size_t vertCount, const uint32_t* tris, const uint16_t* tris16,
+                           size_t triCount, const Affine& toView, const Color* perTri, Color color, bool emissive,
+                           bool twoSided, int order, const View& v) {
+    scratch_.resize(vertCount);
+    for (size_t i = 0; i < vertCount; ++i) scratch_[i] = toView.Apply(verts[i]);
+    const float flip = toView.Determinant() < 0 ? -1.0f : 1.0f;  // a mirrored object turns its windings
+    for (size_t t = 0; t < triCount; ++t) {
+        uint32_t ia = tris ? tris[t * 3] : tris16[t * 3], ib = tris ? tris[t * 3 + 1] : tris16[t * 3 + 1],
+                 ic = tris ? tris[t * 3 + 2] : tris16[t * 3 + 2];
+        const Vector3 &a = scratch_[ia], &b = scratch_[ib], &c = scratch_[ic];
+        if (a.z < v.nearZ && b.z < v.nearZ && c.z < v.nearZ) continue;
+        if (a.z > v.maxZ && b.z > v.maxZ && c.z > v.maxZ) continue;
+        Vector3 n = Vector3::Cross(b - a, c - a) * flip;
+        float facing = Vector3::Dot(n, a);
+        if (facing >= 0) {
+            if (!twoSided) continue;
+            n = -n;
+        }
+        Color base = perTri ? perTri[t] : color;
+        Color lit = base;
+        if (!emissive) {
+            float len = n.magnitude();
+            float lambert = len > 0 ? std::max(0.0f, Vector3::Dot(n, v.toSun) / len) : 0.0f;
+            lit = Shade(base, v.ambient + v.sun * lambert);
+        }
+        uint8_t alpha = static_cast<uint8_t>(Mathf::Clamp01(base.a) * 255.0f + 0.5f);
+        if (alpha == 0) continue;
+        Vector3 in[3] = {a, b, c};
+        if (a.z >= v.nearZ && b.z >= v.nearZ && c.z >= v.nearZ) {
+            Emit(in, 3, lit, alpha, order, v);
+            continue;
+        }
+        // Clip against the near plane: keeps the part in front, a triangle or a quad.
+        Vector3 out[4];
+        int k = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3& p = in[i];
+            const Vector3& q = in[(i + 1) % 3];
+            bool pin = p.z >= v.nearZ, qin = q.z >= v.nearZ;
+            if (pin) out[k++] = p;
+            if (pin != qin) out[k++] = Vector3::LerpUnclamped(p, q, (v.nearZ - p.z) / (q.z - p.z));
+        }
+        if (k >= 3) Emit(out, k, lit, alpha, order, v);
+    }
+}
+
+void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& v) {
+    GameObject* go = t->gameObject;
+    if (!go->activeSelf() || go->isDestroying()) return;
+    Affine toView = parentToView * Affine::From(t->localPosition, t->localRotation, t->localScale);
+    for (const auto& comp : go->components()) {
+        auto* sr = dynamic_cast<ShapeRenderer*>(comp.get());
+        if (!sr || !sr->enabled()) continue;
+        const MeshLibrary::Mesh& mesh = MeshLibrary::Get(sr->shape, sr->segments);
+        Affine shapeToView = toView * Affine::From(sr->center, Quaternion::identity(), sr->size);
+        Vector3 c = shapeToView.Apply({0, 0, 0});
+        if (!SphereVisible(c, mesh.radius * shapeToView.MaxAxisLength(), v)) continue;
+        ++stats_.shapes;
+        Submit(mesh.vertices.data(), mesh.vertices.size(), nullptr, mesh.triangles.data()->data(),
+               mesh.triangles.size(), shapeToView, nullptr, sr->color, sr->emissive, mesh.twoSided, sr->sortingOrder,
+               v);
+        if (!sr->label.empty()) {
+            // On the front face, facing the camera, the height of most of the board.
+            Vector3 p = shapeToView.Apply({0, 0, -0.5f});
+            Vector3 normal = shapeToView.ApplyLinear({0, 0, -1});
+            if (p.z > v.nearZ && Vector3::Dot(normal, p) < 0) {
+                float worldH = shapeToView.ApplyLinear({0, 1, 0}).magnitude();
+                labels_.push_back({v.cx + p.x / p.z * v.focal, v.cy - p.y / p.z * v.focal,
+                                   worldH * 0.6f / p.z * v.focal, p.z, sr->label, sr->labelColor});
+            }
+        }
+    }
+    for (Transform* child : t->children()) Visit(child, toView, v);
+}
+
+void SceneRenderer::Render(PixelBuffer& buf) {
+    auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    tris_.clear();
+    order_.clear();
+    labels_.clear();
+
+    View v;
+    v.W = static_cast<float>(buf.width);
+    v.H = static_cast<float>(buf.height);
+    v.cx = v.W * 0.5f;
+    v.cy = v.H * 0.5f;
+    Camera* cam = Camera::main();
+    float fov = cam ? Mathf::Clamp(cam->fieldOfView, 1.0f, 179.0f) : 60.0f;
+    v.focal = v.cy / std::tan(fov * 0.5f * Mathf::Deg2Rad);
+    v.tanX = v.cx / v.focal;
+    v.tanY = v.cy / v.focal;
+    Quaternion rot = cam ? cam->transform->rotation().normalized() : Quaternion::identity();
+    v.camPos = cam ? cam->transform->position() : Vector3{0, 1.7f, 0};
+    v.right = rot * Vector3::right();
+    v.up = rot * Vector3::up();
+    v.forward = rot * Vector3::forward();
+    v.nearZ = cam ? std::max(0.01f, cam->nearClipPlane) : 0.3f;
+    v.maxZ = cam ? std::max(v.nearZ + 0.01f, cam->farClipPlane) : 1000.0f;
+    v.fog = RenderSettings::fog && RenderSettings::fogEndDistance > RenderSettings::fogStartDistance;
+    if (v.fog) {
+        v.fogStart = RenderSettings::fogStartDistance;
+        v.fogInvRange = 1.0f / (RenderSettings::fogEndDistance - RenderSettings::fogStartDistance);
+        v.fogColor = RenderSettings::fogColor;
+        // Beyond the end of the fog a shape is the fog's colour: not worth its triangles.
+        v.maxZ = std::min(v.maxZ, RenderSettings::fogEndDistance);
+    }
+    // World to view: the inverse of the camera's placement (its scale ignored).
+    for (int j = 0; j < 3; ++j) {
+        const Vector3& axis = j == 0 ? v.right : (j == 1 ? v.up : v.forward);
+        v.worldToView.m[j][0] = axis.x;
+        v.worldToView.m[j][1] = axis.y;
+        v.worldToView.m[j][2] = axis.z;
+        v.worldToView.m[j][3] = -Vector3::Dot(axis, v.camPos);
+    }
+    Vector3 sunDir = RenderSettings::sunDirection.normalized();
+    v.toSun = v.worldToView.ApplyLinear(-sunDir);
+    v.ambient = RenderSettings::ambientIntensity;
+    v.sun = RenderSettings::sunIntensity;
+
+    PaintBackground(buf, v);
+    if (cam) {
+        for (const WorldMesh* m : worldMeshes_) {
+            if (!m || m->triangles.empty()) continue;
+            Vector3 c = v.worldToView.Apply(m->center);
+            if (!SphereVisible(c, m->radius, v)) continue;
+            if (m->maxDistance > 0 && c.z - m->radius > m->maxDistance) continue;
+            Submit(m->vertices.data(), m->vertices.size(), m->triangles.data()->data(), nullptr, m->triangles.size(),
+                   v.worldToView, m->colors.data(), Color::white(), false, false, m->sortingOrder, v);
+        }
+        for (Scene* scene : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()}) {
+            if (!scene) continue;
+            for (Transform* root : scene->roots()) Visit(root, v.worldToView, v);
+        }
+    }
+
+    // Back to front, so translucent triangles blend over what is behind them; the depth test
+    // settles the overlaps that one depth per triangle cannot.
+    std::sort(order_.begin(), order_.end());
+    buf.ClearDepth();
+    for (const auto& [key, index] : order_) {
+        const Tri& t = tris_[index];
+        Rasterizer::FillTriangleDepth(buf, t.xy, t.w, t.color, t.alpha);
+    }
+    stats_.triangles = static_cast<int>(tris_.size());
+    std::sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
+    stats_.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

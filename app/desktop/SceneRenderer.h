@@ -1,0 +1,81 @@
+#pragma once
+// The software 3D view: sky gradient and ground as background, then every active ShapeRenderer
+// (and the track meshes) as flat-shaded triangles lit by the sun, fogged by distance, clipped at
+// the near plane and painted back to front from the active camera.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class PixelBuffer;
+class Transform;
+class Camera;
+
+class SceneRenderer {
+public:
+    struct Stats {
+        int shapes = 0;         // shape renderers that reached the triangle stage
+        int triangles = 0;      // triangles painted (after culling and clipping)
+        double milliseconds = 0;
+    };
+    // Text to draw on a shape's face (a board's number), in pixels of the frame.
+    struct Label {
+        float x = 0, y = 0, height = 0;
+        float depth = 0;
+        std::string text;
+        Color color;
+    };
+    // Geometry already in world space, given per triangle with its own colour (the tracks).
+    struct WorldMesh {
+        std::vector<Vector3> vertices;
+        std::vector<std::array<uint32_t, 3>> triangles;
+        std::vector<Color> colors;  // one per triangle
+        Vector3 center;             // bounding sphere, for culling
+        float radius = 0;
+        int sortingOrder = 0;
+        float maxDistance = 0;  // not drawn beyond this view depth (0: no limit of its own)
+    };
+
+    // Draws the scene as the active camera sees it; only the sky and ground when there is none.
+    void Render(PixelBuffer& buf);
+    // Meshes drawn with the shapes this frame and every later one, until cleared.
+    void SetWorldMeshes(const std::vector<const WorldMesh*>& meshes) { worldMeshes_ = meshes; }
+
+    const Stats& stats() const { return stats_; }
+    const std::vector<Label>& labels() const { return labels_; }
+
+private:
+    struct Affine {
+        float m[3][4];
+        Vector3 Apply(Vector3 v) const;
+        Vector3 ApplyLinear(Vector3 v) const;
+        Affine operator*(const Affine& o) const;
+        float Determinant() const;
+        float MaxAxisLength() const;
+        static Affine From(Vector3 pos, const Quaternion& rot, Vector3 scale);
+    };
+    struct Tri {
+        float xy[6];
+        float w[3];
+        uint32_t color;
+        uint8_t alpha;
+    };
+    struct View;
+
+    void PaintBackground(PixelBuffer& buf, const View& v);
+    void Visit(Transform* t, const Affine& parentToView, const View& v);
+    bool SphereVisible(Vector3 c, float r, const View& v) const;
+    void Submit(const Vector3* verts, size_t vertCount, const uint32_t* tris, const uint16_t* tris16, size_t triCount,
+                const Affine& toView, const Color* perTri, Color color, bool emissive, bool twoSided, int order,
+                const View& v);
+    void Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v);
+
+    std::vector<Tri> tris_;
+    std::vector<std::pair<uint64_t, uint32_t>> order_;
+    std::vector<Vector3> scratch_;
+    std::vector<const WorldMesh*> worldMeshes_;
+    std::vector<Label> labels_;
+    Stats stats_;
+};
