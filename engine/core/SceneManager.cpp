@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <exception>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -99,7 +101,13 @@ bool SceneManager::LoadNow(int buildIndex) {
     gActive->buildIndex = buildIndex;
     std::string error;
     Engine::loading = true;
-    bool ok = gLoader ? gLoader(info, error) : (error = "no scene loader installed", false);
+    bool ok = false;
+    try {
+        ok = gLoader ? gLoader(info, error) : (error = "no scene loader installed", false);
+    } catch (const std::exception& e) {
+        // A parser that throws must not leave the engine in loading mode with half a scene.
+        error = std::string("the scene loader threw: ") + e.what();
+    }
     Engine::loading = false;
     if (!ok) {
         gActive->Clear(false);
