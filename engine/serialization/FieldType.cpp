@@ -1,5 +1,10 @@
 #include "engine/serialization/FieldType.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/serialization/ComponentRegistry.h"
 
 const char* MethodArg::KindName(Kind k) {
@@ -13,6 +18,16 @@ const char* MethodArg::KindName(Kind k) {
 }
 
 namespace field_detail {
+std::string TypeName(const std::type_info& t) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && d ? d.get() : t.name();
+    // "(anonymous namespace)::Probe" and "ns::Type" read better as their last part.
+    size_t colon = name.rfind("::");
+    if (colon != std::string::npos && name.find('<') == std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
 namespace {
 template <class T>
 FieldType Make(FieldKind kind, const char* name) {

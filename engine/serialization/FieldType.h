@@ -124,6 +124,7 @@ namespace field_detail {
 const FieldType* Builtin(FieldKind kind);
 const EnumNames* EnumOf(const std::type_info& t);
 const TextCodec* TextOf(const std::type_info& t);
+std::string TypeName(const std::type_info& t);  // demangled, without namespaces of anonymous scopes
 
 template <class T>
 void* Create() {
@@ -200,9 +201,7 @@ const FieldType* RefType() {
         RefKind k = std::is_same_v<T, GameObject>  ? RefKind::GameObject
                     : std::is_same_v<T, Transform> ? RefKind::Transform
                                                    : RefKind::Component;
-        FieldType f = MakeCommon<R>(FieldKind::Ref, k == RefKind::GameObject  ? "Ref<GameObject>"
-                                                    : k == RefKind::Transform ? "Ref<Transform>"
-                                                                              : "Ref<Component>");
+        FieldType f = MakeCommon<R>(FieldKind::Ref, "Ref<" + TypeName(typeid(T)) + ">");
         f.refKind = k;
         f.getRef = [](const void* p) -> Object* { return static_cast<const R*>(p)->get(); };
         f.setRef = [](void* p, Object* o) {

@@ -1,0 +1,95 @@
+#pragma once
+// Builds objects from scene-format JSON in two passes: first every object, component and plain field
+// (prefabs expanded and their overrides merged beforehand), then references and event bindings once
+// everything exists. Any problem throws LoadError naming the file and JSON path; the caller undoes
+// what was created.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/serialization/PendingLinks.h"
+
+class GameObject;
+class Transform;
+struct ComponentType;
+
+class SceneBuilder {
+public:
+    // Reads a file relative to the asset root ("prefabs/Train.json"); false when missing. displayName
+    // is how messages name the file.
+    using FileReader = std::function<bool(const std::string& relPath, std::string& text, std::string& displayName)>;
+
+    explicit SceneBuilder(FileReader reader);
+    ~SceneBuilder();
+
+    // Parses text; malformed JSON throws LoadError naming the file and position.
+    const nlohmann::json& Parse(const std::string& file, const std::string& text);
+    // {"objects": [...]}: roots go to the active scene.
+    void BuildScene(const nlohmann::json& doc, const std::string& file);
+    // One object entry (may name a prefab) under parent. Internal references are relative to it.
+    GameObject* BuildObject(const nlohmann::json& entry, const std::string& file, Transform* parent);
+
+    // Copies: accept "@id" keys and "#@index.generation" references, mapping originals to copies.
+    bool handles = false;
+    // Roots created so far, for undoing a failed build.
+    const std::vector<GameObject*>& createdRoots() const { return roots_; }
+    // Scene-level keys besides "objects" that the caller handles (render settings, ...); their values
+    // are collected here and applied by the caller only once the build succeeded.
+    std::vector<std::string> sectionNames;
+    std::map<std::string, const nlohmann::json*> sections;
+
+private:
+    struct Doc {
+        std::string file;
+        nlohmann::json root;
+    };
+    struct Src {
+        const nlohmann::json* value = nullptr;
+        const Doc* doc = nullptr;
+        std::string pointer;
+        int scope = 0;
+    };
+    struct CompNode {
+        const ComponentType* type = nullptr;
+        Src src;
+        std::optional<Src> enabled;
+        std::map<std::string, Src> fields;
+        std::string handle;
+    };
+    struct ObjNode {
+        Src src;
+        std::optional<Src> name, tag, layer, active, position, rotation, scale;
+        std::vector<CompNode> comps;
+        std::vector<std::unique_ptr<ObjNode>> children;
+        std::string handle;
+        GameObject* go = nullptr;
+    };
+
+    const Doc& AddDoc(const std::string& file, const std::string& text);
+    std::unique_ptr<ObjNode> Expand(const Src& at, int depth);
+    std::unique_ptr<ObjNode> ExpandPrefab(const Src& nameSrc, int depth);
+    void ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth);
+    void ApplyTransform(ObjNode& node, const Src& at);
+    void ApplyOverride(ObjNode& root, const Src& at);
+    CompNode ReadComponent(const Src& at);
+    void Build(ObjNode& node, Transform* parent);
+    void Resolve();
+    Object* ResolveTarget(const std::string& text, int scope, const std::string& file, const std::string& pointer,
+                          std::string& typeName, GameObject*& object);
+    GameObject* FindPath(const std::string& path, int scope) const;
+    [[noreturn]] void Fail(const Src& at, const std::string& message) const;
+
+    FileReader reader_;
+    std::deque<Doc> docs_;
+    std::vector<ObjNode*> scopes_;  // scope 0: the scene's roots
+    std::vector<std::string> prefabStack_;
+    PendingLinks links_;
+    std::vector<GameObject*> roots_;
+    std::map<std::string, Object*> remap_;  // "@id" of an original -> its copy
+};
