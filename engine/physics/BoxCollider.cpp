@@ -1,0 +1,13 @@
+#include "engine/physics/BoxCollider.h"
+
+ColliderShape BoxCollider::BuildShape(Vector3 worldCenter, Quaternion rotation, Vector3 lossyScale) const {
+    ColliderShape s;
+    s.type = ColliderShape::Type::Box;
+    s.center = worldCenter;
+    s.axis[0] = rotation * Vector3::right();
+    s.axis[1] = rotation * Vector3::up();
+    s.axis[2] = rotation * Vector3::forward();
+    Vector3 h = Vector3::Scale(size, lossyScale) * 0.5f;
+    s.halfExtents = {std::fabs(h.x), std::fabs(h.y), std::fabs(h.z)};
+    return s;
+}

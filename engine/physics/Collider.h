@@ -1,0 +1,37 @@
+#pragma once
+// Base of the shapes that take part in physics. A collider joins the physics world while it is
+// enabled on an active object (subclasses overriding OnEnable/OnDisable must call these).
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+
+class Rigidbody;
+struct RaycastHit;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger = false;
+    Vector3 center;  // offset in the object's own axes, scaled with it
+
+    // The nearest enabled body on this object or an ancestor.
+    Rigidbody* attachedRigidbody() const;
+    // World-space axis-aligned bounds of the shape as the transform places it now.
+    Bounds bounds() const;
+    Vector3 ClosestPoint(Vector3 position) const;
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The shape placed by the current transform hierarchy.
+    ColliderShape worldShape() const;
+    // Size or radius; lets the world notice edits without rebuilding the world shape.
+    virtual Vector3 shapeParameters() const = 0;
+
+    int physicsSlot = -1;  // the physics world's bookkeeping
+
+protected:
+    virtual ColliderShape BuildShape(Vector3 worldCenter, Quaternion rotation, Vector3 lossyScale) const = 0;
+};

@@ -1,0 +1,158 @@
+#pragma once
+// The physics system: each fixed step it integrates bodies, finds overlapping colliders, pushes
+// solid contacts apart and then delivers trigger and collision callbacks.
+//
+// Broadphase. Colliders without a body rest in a uniform hash grid; colliders with a body (or
+// whose placement changed) are "movers". Only movers are tested: against the grid cells they
+// cover, against oversized resting colliders and against each other. A step therefore costs in
+// proportion to the movers and what surrounds them, not to the number of zones along the track.
+// Resting colliders are re-checked cheaply: every grid candidate of a mover compares its own local
+// pose and shape to a cached copy, and a fixed number of resting colliders per step have their full
+// world pose re-read (round robin), which catches moved parents. A collider found moved becomes a
+// mover until it has stood still for a while.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/SpatialHashGrid.h"
+
+class Collider;
+class Rigidbody;
+class GameObject;
+class Transform;
+struct RaycastHit;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    static PhysicsWorld& Instance();
+
+    void FixedStep(float dt) override;
+    void AfterUpdate() override;
+    void Reset() override;
+
+    void Register(Collider* collider);
+    void Unregister(Collider* collider);
+    void Register(Rigidbody* body);
+    // walkHierarchy is false from a destructor, when the hierarchy may already be freed.
+    void Unregister(Rigidbody* body, bool walkHierarchy);
+
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                 bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask, bool hitTriggers);
+    void SyncTransforms();
+
+    // Counts for tests and benchmarks.
+    size_t colliderCount() const { return entries_.size() - free_.size(); }
+    size_t restingCount() const;
+    size_t moverCount() const { return movers_.size(); }
+    size_t contactCount() const { return pairs_.size(); }
+
+    int restingChecksPerStep = 64;  // resting colliders whose world pose is re-read each step
+    int quietStepsToRest = 50;      // a collider moved by code rests again after this many still steps
+
+private:
+    enum class State : uint8_t { Free, Pending, Resting, Large, Moving };
+    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+    // What the cheap change check compares: the collider's own transform and shape fields.
+    struct LocalKey {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+        const Transform* parent = nullptr;
+        Vector3 center;
+        Vector3 shape;
+        bool operator==(const LocalKey&) const = default;
+    };
+    struct Entry {
+        Collider* collider = nullptr;
+        ObjectId id;
+        ObjectId bodyId;
+        State state = State::Free;
+        int listIndex = -1;  // position in pending_, large_ or movers_
+        int quietSteps = 0;
+        uint32_t stamp = 0;
+        ColliderShape shape;
+        Bounds box;
+        LocalKey key;
+        SpatialHashGrid::CellRange cells;
+    };
+    struct Found {
+        int a, b;
+        bool trigger;
+        ObjectId bodyA, bodyB;
+        ColliderShape::Contact contact;
+        Vector3 velocityA, velocityB;
+    };
+    struct PairKey {
+        uint64_t a, b;
+        bool trigger;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const;
+    };
+    struct Pair {
+        ObjectId a, b, bodyA, bodyB;
+        bool trigger;
+        uint32_t seen;
+    };
+    struct Event {
+        EventKind kind;
+        ObjectId self, selfBody, other, otherBody;
+        Vector3 point, normal, relativeVelocity;
+        float separation;
+    };
+
+    static LocalKey KeyOf(const Collider* c);
+    Rigidbody* BodyOf(Entry& e);
+    void Reattach(int slot);
+    void ListAdd(std::vector<int>& list, int slot);
+    void ListRemove(std::vector<int>& list, int slot);
+    void Detach(int slot);
+    void Refresh(Entry& e);
+    void Rest(int slot);
+    void Wake(int slot);
+    bool CheckResting(int slot, bool full);
+    void ProcessPending();
+    void UpdateMovers();
+    void CheckRestingRoundRobin();
+    void FindPairs();
+    void TestPair(int a, int b);
+    void MoverPairs();
+    void Resolve();
+    void Diff();
+    void PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out);
+    bool Departed(ObjectId id) const;
+    void SweepDepartures();
+    void Deliver();
+    void DeliverTo(ObjectId objectId, const Event& ev);
+    void MarkSubtree(Transform* t);
+    template <class F>
+    void ForEachUnresting(F&& fn);
+
+    std::vector<Entry> entries_;
+    std::vector<int> free_, pending_, large_, movers_;
+    std::vector<ObjectId> reattach_;
+    std::vector<Rigidbody*> bodies_;
+    SpatialHashGrid grid_{16.0f};
+    SpatialHashGrid moverGrid_{16.0f};
+    Bounds restingBounds_;
+    bool hasRestingBounds_ = false;
+    uint32_t stamp_ = 0;
+    uint32_t step_ = 0;
+    size_t roundRobin_ = 0;
+    uint32_t ignore_[32] = {};
+
+    std::vector<std::pair<int, int>> candidates_;
+    std::vector<Found> found_;
+    std::vector<Pair> pairs_;
+    std::unordered_map<PairKey, int, PairKeyHash> pairIndex_;
+    std::vector<Event> events_, later_;
+    std::vector<ObjectId> scratch_;
+};
