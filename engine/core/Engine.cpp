@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 
 namespace {
+// Walked by index: a module may install its system from inside another system's callback.
 std::vector<EngineSystem*> gSystems;
 // Update, LateUpdate, FixedUpdate lists; removed entries become null until the list is compacted.
 std::vector<Component*> gTick[3];
@@ -135,7 +136,7 @@ void Engine::Step(float realDeltaTime) {
     Time::time = static_cast<float>(Time::timeAsDouble);
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
 
-    for (EngineSystem* s : gSystems) s->BeginFrame();
+    for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->BeginFrame();
     MainThread::Drain();
     RunPendingStarts();
 
@@ -149,7 +150,7 @@ void Engine::Step(float realDeltaTime) {
             gFixedAccumulator -= Time::fixedDeltaTime;
             Time::fixedTime += Time::fixedDeltaTime;
             Time::inFixedTimeStep = true;
-            for (EngineSystem* s : gSystems) s->FixedStep(Time::fixedDeltaTime);
+            for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->FixedStep(Time::fixedDeltaTime);
             Walk(2, &Component::FixedUpdate);
             Time::inFixedTimeStep = false;
             ++steps;
@@ -160,14 +161,14 @@ void Engine::Step(float realDeltaTime) {
     }
 
     Walk(0, &Component::Update);
-    for (EngineSystem* s : gSystems) s->AfterUpdate();
+    for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->AfterUpdate();
     Scheduler::RunDue();
     Routines::ResumeDue(false);
     Walk(1, &Component::LateUpdate);
     Routines::ResumeDue(true);
     DestroyDue();
     SceneManager::ProcessPending();
-    for (EngineSystem* s : gSystems) s->EndFrame();
+    for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->EndFrame();
     for (int l = 0; l < 3; ++l) Compact(l);
 }
 
@@ -183,12 +184,12 @@ void Engine::Reset() {
     gFixedAccumulator = 0.0f;
     Engine::loading = false;
     Time::Reset();
-    for (EngineSystem* s : gSystems) s->Reset();
+    for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->Reset();
 }
 
 void Engine::Shutdown() {
     for (GameObject* go : AllGameObjects())
         for (const auto& c : go->components())
             if (c->awoken) c->OnApplicationQuit();
-    for (EngineSystem* s : gSystems) s->OnQuit();
+    for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->OnQuit();
 }

@@ -1,0 +1,15 @@
+#include "engine/audio/AudioListener.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+void AudioListener::SetVolume(float v) {
+    if (std::isnan(v)) return;
+    volume_ = Mathf::Clamp01(v);
+}
+
+void AudioListener::Reset() {
+    volume_ = 1.0f;
+    pause = false;
+}

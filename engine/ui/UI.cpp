@@ -1,0 +1,18 @@
+#include "engine/ui/UI.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Toast.h"
+
+namespace {
+class UISystem : public EngineSystem {
+public:
+    void BeginFrame() override { Toast::Tick(Time::unscaledDeltaTime); }
+    void Reset() override { Toast::Clear(); }
+};
+}  // namespace
+
+void UI::Install() {
+    static UISystem system;
+    Engine::AddSystem(&system);
+}
