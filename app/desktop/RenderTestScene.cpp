@@ -6,6 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/spline/SplineTrack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace {
 using Shape = ShapeRenderer::Shape;
@@ -100,6 +107,16 @@ std::vector<Vector3> RenderTestScene::TrackLine() {
 }
 
 void RenderTestScene::Build() {
+    GameObject* trackObj = GameObject::Create("track");
+    std::vector<Vector3> controls;
+    for (float d = 0; d <= kTrackLength; d += 30.0f) controls.push_back(TrackPoint(d));
+    trackObj->AddComponent<SplineTrack>()->SetPoints(controls);
+    // A junction branch leaving to the right.
+    GameObject* branch = GameObject::Create("branch");
+    branch->AddComponent<SplineTrack>()->SetPoints(
+        {TrackPoint(180), TrackPoint(210), TrackPoint(240) + Vector3{6, 0, 0}, TrackPoint(270) + Vector3{16, 0, 0},
+         TrackPoint(330) + Vector3{30, 0, 0}});
+
     GameObject* train = GameObject::Create("train");
     Car(train->transform, 40.0f, {0.75f, 0.12f, 0.1f}, true);
     for (int i = 1; i <= 3; ++i) Car(train->transform, 40.0f - 12.6f * static_cast<float>(i), {0.2f, 0.35f, 0.65f}, false);
@@ -151,4 +168,77 @@ void RenderTestScene::Build() {
         Part(st, "pillar", Shape::Cylinder, {1.0f, 2.5f, z}, {0.3f, 3.0f, 0.3f}, {0.6f, 0.6f, 0.6f})->segments = 8;
     Part(st, "roof", Shape::Box, {0.5f, 4.1f, 0}, {4.5f, 0.25f, 56.0f}, {0.55f, 0.2f, 0.15f});
     Part(st, "building", Shape::Box, {6.0f, 3.0f, 0}, {6.0f, 6.0f, 20.0f}, {0.85f, 0.78f, 0.6f});
+}
+
+namespace {
+RectTransform* UiRect(const char* name, Transform* parent, Vector2 centre, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = centre;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+Image* Fill(RectTransform* rt, Color c) {
+    auto* img = rt->gameObject->AddComponent<Image>();
+    img->color = c;
+    return img;
+}
+
+Text* Label(RectTransform* rt, const char* text, int size, Color c, TextAnchor align = TextAnchor::MiddleCenter) {
+    auto* t = rt->gameObject->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->alignment = align;
+    t->bold = true;
+    return t;
+}
+}  // namespace
+
+RenderTestScene::Hud RenderTestScene::BuildHud() {
+    Hud hud;
+    GameObject* canvasObj = GameObject::Create("HUD");
+    canvasObj->AddComponent<Canvas>();
+    canvasObj->AddComponent<RectTransform>();
+    Transform* c = canvasObj->transform;
+
+    RectTransform* panel = UiRect("speedPanel", c, {1130, 640}, {260, 110});
+    Fill(panel, {0, 0, 0, 0.55f});
+    hud.speed = Label(UiRect("speed", panel->transform, {130, 55}, {240, 90}), "0", 64, Color::white());
+
+    RectTransform* timer = UiRect("timer", c, {80, 640}, {100, 100});
+    hud.timer = Fill(timer, {1.0f, 0.75f, 0.1f, 0.9f});
+    hud.timer->type = Image::Type::Filled;
+    hud.timer->fillMethod = Image::FillMethod::Radial360;
+    hud.timer->fillOrigin = 2;
+    hud.timer->SetFillAmount(0.7f);
+
+    // The throttle: a vertical slider at the right.
+    RectTransform* sliderRt = UiRect("throttle", c, {1180, 280}, {60, 340});
+    Fill(sliderRt, {0.1f, 0.1f, 0.1f, 0.7f});
+    hud.throttle = sliderRt->gameObject->AddComponent<Slider>();
+    hud.throttle->direction = Slider::Direction::BottomToTop;
+    RectTransform* fill = UiRect("fill", sliderRt->transform, {0, 0}, {0, 0});
+    fill->Stretch();
+    Fill(fill, {0.2f, 0.8f, 0.3f, 0.9f});
+    RectTransform* handle = UiRect("handle", sliderRt->transform, {0, 0}, {20, 40});
+    handle->sizeDelta = {20, 40};
+    Fill(handle, {0.95f, 0.95f, 0.95f, 1});
+    hud.throttle->fillRect = fill;
+    hud.throttle->handleRect = handle;
+    hud.throttle->SetMaxValue(100);
+    hud.throttle->SetValue(0);
+
+    RectTransform* brake = UiRect("brake", c, {1040, 110}, {150, 110});
+    Fill(brake, {0.8f, 0.15f, 0.1f, 0.9f});
+    hud.brake = brake->gameObject->AddComponent<Button>();
+    Label(UiRect("label", brake->transform, {75, 55}, {150, 110}), "BRAKE", 30, Color::white());
+
+    RectTransform* horn = UiRect("horn", c, {110, 110}, {150, 110});
+    Fill(horn, {0.15f, 0.35f, 0.8f, 0.9f});
+    horn->gameObject->AddComponent<Button>();
+    Label(UiRect("label", horn->transform, {75, 55}, {150, 110}), "HORN", 30, Color::white());
+    return hud;
 }

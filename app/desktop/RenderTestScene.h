@@ -7,12 +7,24 @@
 #include "engine/core/Math.h"
 
 class GameObject;
+class Text;
+class Slider;
+class Button;
+class Image;
 
 class RenderTestScene {
 public:
     // Builds the objects in the active scene. The camera sits behind and above the train.
     static void Build();
-    // Points along the track's centre line, for the track mesher.
+    // A cab-like HUD: a speed read-out, a throttle slider, brake and horn buttons, a radial timer.
+    struct Hud {
+        Text* speed = nullptr;
+        Slider* throttle = nullptr;
+        Button* brake = nullptr;
+        Image* timer = nullptr;
+    };
+    static Hud BuildHud();
+    // Points along the main track's centre line.
     static std::vector<Vector3> TrackLine();
     static Vector3 TrackPoint(float distance);
 };

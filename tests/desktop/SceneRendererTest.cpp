@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/PixelBuffer.h"
 #include "app/desktop/RenderTestScene.h"
 #include "app/desktop/SceneRenderer.h"
@@ -59,14 +60,16 @@ TEST_F(SceneRendererTest, SkyAboveGroundBelowBoxInFront) {
     EXPECT_LE(renderer.stats().triangles, 6);  // only the faces turned to the camera
 }
 
-TEST_F(SceneRendererTest, LevelSizedSceneRenders) {
+TEST_F(SceneRendererTest, LevelSizedSceneRendersWithTracksAndHud) {
     Destroy(camera->gameObject);
     h.Step();
     RenderTestScene::Build();
-    TrackMesher tracks;
-    tracks.Add(RenderTestScene::TrackLine(), TrackMesher::Params{});
-    renderer.SetWorldMeshes(tracks.Pointers());
+    RenderTestScene::BuildHud();
+    h.Step();
+    DesktopRenderer r;
     buf.Resize(1280, 720);
-    renderer.Render(buf);
-    EXPECT_GT(renderer.stats().triangles, 1000);
+    r.Render(buf);
+    EXPECT_GT(r.scene().stats().triangles, 1000);
+    EXPECT_GT(r.tracks().triangleCount(), 1000u);  // main line and branch
+    EXPECT_GE(r.ui().drawnElements(), 8);
 }

@@ -1,0 +1,192 @@
+#include "app/desktop/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/Rasterizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+
+namespace {
+using Clip = UiRenderer::Clip;
+
+Clip Intersect(Clip a, Clip b) { return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}; }
+
+inline int Px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
+
+uint8_t Alpha8(float a) { return static_cast<uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f); }
+
+// Blends an alpha mask in one colour; the mask's own alpha scales the colour's.
+void BlitMask(PixelBuffer& buf, const TextCache::Mask& m, int left, int top, uint32_t color, uint8_t alpha, Clip clip) {
+    clip = Intersect(clip, {0, 0, buf.width, buf.height});
+    int x0 = std::max(left, clip.x0), x1 = std::min(left + m.width, clip.x1);
+    int y0 = std::max(top, clip.y0), y1 = std::min(top + m.height, clip.y1);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = buf.Row(y);
+        const uint8_t* src = m.alpha.data() + static_cast<size_t>(y - top) * m.width - left;
+        for (int x = x0; x < x1; ++x) {
+            uint32_t a = (uint32_t{src[x]} * alpha + 127) / 255;
+            if (a) row[x] = Rasterizer::Blend(row[x], color, a);
+        }
+    }
+}
+}  // namespace
+
+UiRenderer::PixelRect UiRenderer::ToPixels(const Rect& r, const Canvas& canvas, int height) const {
+    Vector2 a = canvas.CanvasToScreen(r.min()), b = canvas.CanvasToScreen(r.max());
+    float h = static_cast<float>(height);
+    return {std::min(a.x, b.x), h - std::max(a.y, b.y), std::max(a.x, b.x), h - std::min(a.y, b.y)};
+}
+
+void UiRenderer::DrawImage(PixelBuffer& buf, const Image& image, const PixelRect& r, Color tint, Clip clip) {
+    Color c{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, 1};
+    uint8_t alpha = Alpha8(image.DrawAlpha() * tint.a);
+    if (alpha == 0) return;
+    PixelRect fr = r;
+    bool radial = false;
+    float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
+    if (image.type == Image::Type::Filled) {
+        if (fill <= 0.0f) return;
+        float w = r.x1 - r.x0, h = r.y1 - r.y0;
+        switch (image.fillMethod) {
+            case Image::FillMethod::Horizontal:
+                if (image.fillOrigin == 1) fr.x0 = r.x1 - w * fill; else fr.x1 = r.x0 + w * fill;
+                break;
+            case Image::FillMethod::Vertical:  // origin 0 is the bottom, which is the larger pixel y
+                if (image.fillOrigin == 1) fr.y1 = r.y0 + h * fill; else fr.y0 = r.y1 - h * fill;
+                break;
+            case Image::FillMethod::Radial360: radial = fill < 1.0f; break;
+        }
+    }
+    Clip box = Intersect(clip, {Px(fr.x0), Px(fr.y0), Px(fr.x1), Px(fr.y1)});
+    box = Intersect(box, {0, 0, buf.width, buf.height});
+    if (box.empty()) return;
+    ++drawn_;
+    const SpriteCache::Picture* pic = sprites_.Find(image.sprite.name);
+    uint32_t solid = PixelBuffer::Pack(c);
+    if (!pic && !radial) {
+        Rasterizer::FillRect(buf, box.x0, box.y0, box.x1, box.y1, solid, alpha);
+        return;
+    }
+    // Radial: the angle from the origin direction, turning clockwise or not, must be within fill.
+    float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
+    static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left (y up)
+    float start = kStart[Mathf::Clamp(image.fillOrigin, 0, 3)];
+    float limit = fill * 360.0f;
+    float iw = pic ? static_cast<float>(pic->width) / std::max(1.0f, r.x1 - r.x0) : 0;
+    float ih = pic ? static_cast<float>(pic->height) / std::max(1.0f, r.y1 - r.y0) : 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = buf.Row(y);
+        float py = static_cast<float>(y) + 0.5f;
+        for (int x = box.x0; x < box.x1; ++x) {
+            float px = static_cast<float>(x) + 0.5f;
+            if (radial) {
+                float ang = std::atan2(cy - py, px - cx) * Mathf::Rad2Deg;  // y up, counter-clockwise
+                float turned = image.fillClockwise ? start - ang : ang - start;
+                turned = std::fmod(turned + 720.0f, 360.0f);
+                if (turned > limit) continue;
+            }
+            uint32_t color = solid, a = alpha;
+            if (pic) {
+                int sx = std::min(pic->width - 1, static_cast<int>((px - r.x0) * iw));
+                int sy = std::min(pic->height - 1, static_cast<int>((py - r.y0) * ih));
+                uint32_t p = pic->pixels[static_cast<size_t>(sy) * pic->width + sx];
+                a = ((p >> 24) * alpha + 127) / 255;
+                color = PixelBuffer::Pack(static_cast<float>((p >> 16) & 255) / 255.0f * c.r,
+                                          static_cast<float>((p >> 8) & 255) / 255.0f * c.g,
+                                          static_cast<float>(p & 255) / 255.0f * c.b);
+            }
+            if (a) row[x] = a == 255 ? color : Rasterizer::Blend(row[x], color, a);
+        }
+    }
+}
+
+void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, float pixelsPerUnit, Clip clip) {
+    uint8_t alpha = Alpha8(t.DrawAlpha());
+    if (alpha == 0 || t.text.empty()) return;
+    int size = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pixelsPerUnit));
+    if (size < 1) return;
+    int col = static_cast<int>(t.alignment) % 3, line = static_cast<int>(t.alignment) / 3;
+    auto align = col == 0 ? TextCache::Align::Left : col == 1 ? TextCache::Align::Center : TextCache::Align::Right;
+    int wrap = std::max(0, Px(r.x1 - r.x0));
+    const TextCache::Mask* m = text_.Get(t.text, size, t.bold, wrap, align);
+    if (!m) return;
+    ++drawn_;
+    float w = static_cast<float>(m->width), h = static_cast<float>(m->height);
+    float left = col == 0 ? r.x0 : col == 1 ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
+    float top = line == 0 ? r.y0 : line == 1 ? (r.y0 + r.y1 - h) * 0.5f : r.y1 - h;
+    BlitMask(buf, *m, Px(left), Px(top), PixelBuffer::Pack(t.color), alpha, clip);
+}
+
+void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip) {
+    GameObject* go = t->gameObject;
+    if (!go->activeSelf() || go->isDestroying()) return;
+    auto* rt = go->GetComponent<RectTransform>();
+    if (rt) {
+        PixelRect r = ToPixels(rt->CanvasRect(), canvas, buf.height);
+        Color tint = Color::white();
+        auto* sel = go->GetComponent<Selectable>();
+        if (sel && sel->enabled()) tint = sel->tint();
+        if (auto it = handleTints_.find(go->id().index); it != handleTints_.end()) tint = it->second;
+        if (auto* slider = dynamic_cast<Slider*>(sel); slider && slider->enabled())
+            if (RectTransform* handle = slider->handleRect.get()) handleTints_[handle->gameObject->id().index] = tint;
+        for (const auto& comp : go->components()) {
+            if (!comp->enabled()) continue;
+            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                // A slider tints its handle, not its background.
+                DrawImage(buf, *img, r, dynamic_cast<Slider*>(sel) ? Color::white() : tint, clip);
+            } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+                float ppu = canvas.scaleFactor() * std::fabs(rt->CanvasScale().y);
+                DrawText(buf, *txt, r, ppu, clip);
+            }
+        }
+        if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+            PixelRect v = ToPixels(scroll->ViewRect(), canvas, buf.height);
+            clip = Intersect(clip, {Px(v.x0), Px(v.y0), Px(v.x1), Px(v.y1)});
+        }
+    }
+    if (clip.empty()) return;
+    for (Transform* child : t->children()) Walk(buf, child, canvas, clip);
+}
+
+void UiRenderer::DrawToast(PixelBuffer& buf) {
+    if (!Toast::visible() || Toast::text().empty()) return;
+    float s = static_cast<float>(buf.height) / 720.0f;
+    int size = std::max(8, static_cast<int>(26.0f * s));
+    int maxWidth = static_cast<int>(static_cast<float>(buf.width) * 0.8f);
+    const TextCache::Mask* m = text_.Get(Toast::text(), size, false, maxWidth, TextCache::Align::Center);
+    int pad = static_cast<int>(16.0f * s);
+    int w = (m ? m->width : 0) + pad * 2, h = (m ? m->height : size) + pad;
+    int x = (buf.width - w) / 2, y = buf.height - h - static_cast<int>(70.0f * s);
+    // Fades out over its last quarter second.
+    float fade = Mathf::Clamp01(Toast::remaining() / 0.25f);
+    Rasterizer::FillRect(buf, x, y, x + w, y + h, 0xFF202020u, Alpha8(0.85f * fade));
+    if (m) BlitMask(buf, *m, x + pad, y + pad / 2, 0xFFFFFFFFu, Alpha8(fade), {0, 0, buf.width, buf.height});
+}
+
+void UiRenderer::Render(PixelBuffer& buf) {
+    drawn_ = 0;
+    handleTints_.clear();
+    Clip all{0, 0, buf.width, buf.height};
+    for (Canvas* canvas : Canvas::RootCanvases()) Walk(buf, canvas->transform, *canvas, all);
+    DrawToast(buf);
+}
+
+void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::Label>& labels) {
+    for (const auto& l : labels) {
+        int size = static_cast<int>(l.height);
+        if (size < 6) continue;
+        const TextCache::Mask* m = text_.Get(l.text, std::min(size, 300), true, 0, TextCache::Align::Center);
+        if (!m) continue;
+        BlitMask(buf, *m, Px(l.x - static_cast<float>(m->width) * 0.5f), Px(l.y - static_cast<float>(m->height) * 0.5f),
+                 PixelBuffer::Pack(l.color), 255, {0, 0, buf.width, buf.height});
+    }
+}
