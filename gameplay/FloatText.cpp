@@ -1,0 +1,9 @@
+#include "gameplay/FloatText.h"
+
+#include <charconv>
+
+std::string FloatText(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}

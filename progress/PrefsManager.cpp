@@ -1,0 +1,87 @@
+#include "progress/PrefsManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/serialization/ComponentRegistry.h"
+
+void PrefsManager::Register() { ComponentRegistry::Register<PrefsManager>("PrefsManager"); }
+
+void PrefsManager::Awake() {
+    if (!PlayerPrefs::HasKey(comingFromLevelCompletion)) PlayerPrefs::SetInt(comingFromLevelCompletion, 0);
+}
+
+int PrefsManager::GetCurrentLevel() { return PlayerPrefs::GetInt(level, 1); }
+void PrefsManager::SetCurrentLevel(int levelValue) { PlayerPrefs::SetInt(level, levelValue); }
+int PrefsManager::GetSelectedPlayerValue() { return PlayerPrefs::GetInt(selectedPlayer, 0); }
+void PrefsManager::SetSelectedPlayerValue(int selectedPlayerVal) { PlayerPrefs::SetInt(selectedPlayer, selectedPlayerVal); }
+int PrefsManager::GetCoinsValue() { return PlayerPrefs::GetInt(coinsEarned, 0); }
+void PrefsManager::SetCoinsValue(int coinsValue) { PlayerPrefs::SetInt(coinsEarned, coinsValue); }
+
+int PrefsManager::GetPlayerOneState() { return PlayerPrefs::GetInt(playerOne, 0); }
+void PrefsManager::SetPlayerOneState(int PlayerVal) { PlayerPrefs::SetInt(playerOne, PlayerVal); }
+int PrefsManager::GetPlayerTwoState() { return PlayerPrefs::GetInt(playerTwo, 0); }
+void PrefsManager::SetPlayerTwoState(int PlayerVal) { PlayerPrefs::SetInt(playerTwo, PlayerVal); }
+int PrefsManager::GetPlayerThreeState() { return PlayerPrefs::GetInt(playerThree, 0); }
+void PrefsManager::SetPlayerThreeState(int PlayerVal) { PlayerPrefs::SetInt(playerThree, PlayerVal); }
+int PrefsManager::GetPlayerFourState() { return PlayerPrefs::GetInt(playerFour, 0); }
+void PrefsManager::SetPlayerFourState(int PlayerVal) { PlayerPrefs::SetInt(playerFour, PlayerVal); }
+int PrefsManager::GetPlayerFiveState() { return PlayerPrefs::GetInt(playerFive, 0); }
+void PrefsManager::SetPlayerFiveState(int PlayerVal) { PlayerPrefs::SetInt(playerFive, PlayerVal); }
+int PrefsManager::GetPlayerSixState() { return PlayerPrefs::GetInt(playerSix, 0); }
+void PrefsManager::SetPlayerSixState(int PlayerVal) { PlayerPrefs::SetInt(playerSix, PlayerVal); }
+int PrefsManager::GetPlayerSevenState() { return PlayerPrefs::GetInt(playerSeven, 0); }
+void PrefsManager::SetPlayerSevenState(int PlayerVal) { PlayerPrefs::SetInt(playerSeven, PlayerVal); }
+int PrefsManager::GetPlayerEightState() { return PlayerPrefs::GetInt(playerEight, 0); }
+void PrefsManager::SetPlayerEightState(int PlayerVal) { PlayerPrefs::SetInt(playerEight, PlayerVal); }
+int PrefsManager::GetPlayerNineState() { return PlayerPrefs::GetInt(playerNine, 0); }
+void PrefsManager::SetPlayerNineState(int PlayerVal) { PlayerPrefs::SetInt(playerNine, PlayerVal); }
+int PrefsManager::GetPlayerTenState() { return PlayerPrefs::GetInt(playerTen, 0); }
+void PrefsManager::SetPlayerTenState(int PlayerVal) { PlayerPrefs::SetInt(playerTen, PlayerVal); }
+int PrefsManager::GetPlayerElevenState() { return PlayerPrefs::GetInt(playerEleven, 0); }
+void PrefsManager::SetPlayerElevenState(int PlayerVal) { PlayerPrefs::SetInt(playerEleven, PlayerVal); }
+
+const char* PrefsManager::PlayerKeyOf(int trainIndex) {
+    static constexpr const char* keys[] = {"",        playerOne,   playerTwo,   playerThree, playerFour, playerFive,
+                                           playerSix, playerSeven, playerEight, playerNine,  playerTen,  playerEleven};
+    return trainIndex >= 1 && trainIndex <= 11 ? keys[trainIndex] : "";
+}
+
+float PrefsManager::GetSound() { return PlayerPrefs::GetFloat(Sounds, 1.0f); }
+void PrefsManager::SetSound(float AdValue) { PlayerPrefs::SetFloat(Sounds, AdValue); }
+int PrefsManager::GetLevelLocking() { return PlayerPrefs::GetInt(unlockLevel, 1); }
+void PrefsManager::SetLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevel, levelValue); }
+int PrefsManager::GetSnowLevelLocking() { return PlayerPrefs::GetInt(unlockLevelSnow, 1); }
+void PrefsManager::SetSnowLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevelSnow, levelValue); }
+int PrefsManager::GetDesertLevelLocking() { return PlayerPrefs::GetInt(unlockLevelDesert, 1); }
+void PrefsManager::SetDesertLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevelDesert, levelValue); }
+std::string PrefsManager::GetGameMode() { return PlayerPrefs::GetString(gameMode, "free"); }
+void PrefsManager::SetGameMode(const std::string& gamemode) { PlayerPrefs::SetString(gameMode, gamemode); }
+int PrefsManager::GetLevelMode() { return PlayerPrefs::GetInt(Modes, 1); }
+void PrefsManager::SetLevelMode(int modeValue) { PlayerPrefs::SetInt(Modes, modeValue); }
+int PrefsManager::GetCoinMode() { return PlayerPrefs::GetInt(coinMode, 0); }
+void PrefsManager::SetCoinMode(int coinModeValue) { PlayerPrefs::SetInt(coinMode, coinModeValue); }
+int PrefsManager::GetUnlockCoinMode() { return PlayerPrefs::GetInt(UnlockcoinMode, 0); }
+void PrefsManager::SetUnlockCoinMode(int value) { PlayerPrefs::SetInt(UnlockcoinMode, value); }
+int PrefsManager::GetUnlockTrainingMode() { return PlayerPrefs::GetInt(unlockTrainingMode, 0); }
+void PrefsManager::SetUnlockTrainingMode(int value) { PlayerPrefs::SetInt(unlockTrainingMode, value); }
+int PrefsManager::GetGameQuality() { return PlayerPrefs::GetInt(gameQuality, 6); }
+void PrefsManager::SetGameQuality(int qualityValue) { PlayerPrefs::SetInt(gameQuality, qualityValue); }
+int PrefsManager::GetControlls() { return PlayerPrefs::GetInt(controlls, 0); }
+void PrefsManager::SetControlls(int controlValue) { PlayerPrefs::SetInt(controlls, controlValue); }
+int PrefsManager::GetPrivacyPolicy() { return PlayerPrefs::GetInt(PrivacyPolicy, 0); }
+void PrefsManager::SetPrivacyPolicy(int policyValue) { PlayerPrefs::SetInt(PrivacyPolicy, policyValue); }
+int PrefsManager::GetExperiance() { return PlayerPrefs::GetInt(Experiance, 0); }
+void PrefsManager::SetExperiance(int experianceValue) { PlayerPrefs::SetInt(Experiance, experianceValue); }
+int PrefsManager::GetComeFromSplash() { return PlayerPrefs::GetInt(ComeFromSplash, 0); }
+void PrefsManager::SetComeFromSplash(int value) { PlayerPrefs::SetInt(ComeFromSplash, value); }
+
+int PrefsManager::GetRateUs() {
+    if (!PlayerPrefs::HasKey(rateUsValue)) PlayerPrefs::SetInt(rateUsValue, 0);
+    return PlayerPrefs::GetInt(rateUsValue, 0);
+}
+void PrefsManager::SetRateUs(int value) { PlayerPrefs::SetInt(rateUsValue, value); }
+
+void PrefsManager::UnLockAllVehicle() {
+    for (int i = 1; i <= 10; ++i) PlayerPrefs::SetInt(PlayerKeyOf(i), 1);
+    Debug::Log("Call Unlock All vehicle");
+}
