@@ -12,7 +12,7 @@
 // The same table loads scenes, dumps objects and reports unknown keys. Field types: bool, int, float,
 // double, std::string, Vector2, Vector3, Quaternion, Color, registered enums, registered text types,
 // std::vector of any of these, Ref<GameObject>, Ref<Transform>, Ref<AnyComponent>, records (structs
-// with `static void Fields(RecordRegistrar<S>& r)`) and Event<> / Event<A> binding lists.
+// with `static void Fields(RecordRegistrar<S>& r)`, see RecordFwd.h) and Event<> / Event<A> binding lists.
 // Registering a name again replaces its entry, so registration functions may run more than once.
 #include <functional>
 #include <initializer_list>

@@ -51,6 +51,12 @@ struct MethodArg {
 };
 
 template <class P>
+constexpr bool IsBindableArg = std::is_same_v<std::remove_cvref_t<P>, bool> || std::is_same_v<std::remove_cvref_t<P>, int> ||
+                               std::is_same_v<std::remove_cvref_t<P>, float> ||
+                               std::is_same_v<std::remove_cvref_t<P>, double> ||
+                               std::is_same_v<std::remove_cvref_t<P>, std::string>;
+
+template <class P>
 constexpr MethodArg::Kind ArgKindOf() {
     using D = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<D, bool>) return MethodArg::Bool;
@@ -229,11 +235,23 @@ struct EventTraits<Event<>> {
         return static_cast<Event<>*>(e)->AddListener([fn = std::move(fn)] { fn(MethodArg{}); }, owner);
     }
 };
+// Events whose argument a method cannot take (a Vector2, a struct) still bind methods without one.
 template <class A>
 struct EventTraits<Event<A>> {
-    static constexpr MethodArg::Kind kArg = ArgKindOf<A>();
+    static constexpr MethodArg::Kind kArg = [] {
+        if constexpr (IsBindableArg<A>) return ArgKindOf<A>();
+        else return MethodArg::None;
+    }();
     static uint32_t Add(void* e, std::function<void(const MethodArg&)> fn, const Object* owner) {
-        return static_cast<Event<A>*>(e)->AddListener([fn = std::move(fn)](A a) { fn(MethodArg::From(a)); }, owner);
+        return static_cast<Event<A>*>(e)->AddListener(
+            [fn = std::move(fn)](A a) {
+                if constexpr (IsBindableArg<A>) fn(MethodArg::From(std::remove_cvref_t<A>(a)));
+                else {
+                    (void)a;
+                    fn(MethodArg{});
+                }
+            },
+            owner);
     }
 };
 

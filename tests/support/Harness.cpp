@@ -2,10 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/serialization/EngineComponents.h"
+#include "engine/serialization/SceneLoader.h"
+
+void RegisterGameComponents();
 
 Harness::Harness(float ft) : frameTime(ft) {
     Engine::Reset();
@@ -19,6 +26,7 @@ Harness::Harness(float ft) : frameTime(ft) {
 
 Harness::~Harness() {
     Engine::Reset();
+    SceneLoader::ClearFileTexts();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }
@@ -28,3 +36,33 @@ void Harness::Step(int frames) {
 }
 
 void Harness::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / frameTime))); }
+
+bool Harness::LoadScene(const std::string& json, const std::string& name) {
+    static bool registered = false;
+    if (!registered) {
+        RegisterEngineComponents();
+        RegisterGameComponents();
+        registered = true;
+    }
+    SceneManager::SetLoader(&SceneLoader::Load);
+    SceneLoader::SetFileText("scenes/" + name + ".json", json);
+    int index = SceneLoader::EnsureInBuildList(name);
+    bool ok = SceneManager::LoadNow(index);
+    lastError = ok ? "" : SceneManager::lastError;
+    return ok;
+}
+
+bool Harness::LoadSceneFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        lastError = path + ": cannot read";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return LoadScene(ss.str(), std::filesystem::path(path).stem().string());
+}
+
+void Harness::SetPrefab(const std::string& name, const std::string& json) {
+    SceneLoader::SetFileText("prefabs/" + name + ".json", json);
+}

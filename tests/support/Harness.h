@@ -10,4 +10,13 @@ public:
     void StepSeconds(float seconds);  // frames of frameTime until seconds have passed
     float frameTime;
     std::string dataDir;  // a fresh temporary folder, removed at the end
+
+    // Loads a scene given as JSON text (or a file) the way the game does: through SceneManager and the
+    // scene loader, with the engine's and the game's components registered. False on a load error,
+    // which is then in lastError (and the scene is left empty).
+    bool LoadScene(const std::string& json, const std::string& name = "TestScene");
+    bool LoadSceneFile(const std::string& path);
+    // Serves a prefab's text as assets/prefabs/<name>.json for this test.
+    void SetPrefab(const std::string& name, const std::string& json);
+    std::string lastError;
 };

@@ -1,0 +1,269 @@
+#include "engine/serialization/EngineComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/serialization/FieldReader.h"
+#include "engine/serialization/PendingLinks.h"
+#include "engine/serialization/SceneLoader.h"
+#include "engine/spline/SmoothFollow.h"
+#include "engine/spline/SplineConnection.h"
+#include "engine/spline/SplineControlPoint.h"
+#include "engine/spline/SplineMover.h"
+#include "engine/spline/SplineTrack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace {
+// The scene-wide look as a record, so the "render" section reads like a component's fields.
+struct RenderLook {
+    Color skyTopColor, skyBottomColor, fogColor, groundColor, groundColor2;
+    bool fog = true, ground = true;
+    float fogStartDistance = 0, fogEndDistance = 0, groundHeight = 0, groundTileSize = 0, sunIntensity = 0,
+          ambientIntensity = 0;
+    Vector3 sunDirection;
+
+    static void Fields(RecordRegistrar<RenderLook>& r) {
+        r.Field("skyTopColor", &RenderLook::skyTopColor)
+            .Field("skyBottomColor", &RenderLook::skyBottomColor)
+            .Field("fog", &RenderLook::fog)
+            .Field("fogColor", &RenderLook::fogColor)
+            .Field("fogStartDistance", &RenderLook::fogStartDistance)
+            .Field("fogEndDistance", &RenderLook::fogEndDistance)
+            .Field("ground", &RenderLook::ground)
+            .Field("groundHeight", &RenderLook::groundHeight)
+            .Field("groundColor", &RenderLook::groundColor)
+            .Field("groundColor2", &RenderLook::groundColor2)
+            .Field("groundTileSize", &RenderLook::groundTileSize)
+            .Field("sunDirection", &RenderLook::sunDirection)
+            .Field("sunIntensity", &RenderLook::sunIntensity)
+            .Field("ambientIntensity", &RenderLook::ambientIntensity);
+    }
+    static RenderLook Current() {
+        using R = RenderSettings;
+        return {R::skyTopColor,    R::skyBottomColor,  R::fogColor,       R::groundColor,
+                R::groundColor2,   R::fog,             R::ground,         R::fogStartDistance,
+                R::fogEndDistance, R::groundHeight,    R::groundTileSize, R::sunIntensity,
+                R::ambientIntensity, R::sunDirection};
+    }
+    void Apply() const {
+        using R = RenderSettings;
+        R::skyTopColor = skyTopColor, R::skyBottomColor = skyBottomColor, R::fogColor = fogColor;
+        R::groundColor = groundColor, R::groundColor2 = groundColor2, R::fog = fog, R::ground = ground;
+        R::fogStartDistance = fogStartDistance, R::fogEndDistance = fogEndDistance, R::groundHeight = groundHeight;
+        R::groundTileSize = groundTileSize, R::sunIntensity = sunIntensity, R::ambientIntensity = ambientIntensity;
+        R::sunDirection = sunDirection;
+    }
+};
+
+void RegisterRenderSection() {
+    SceneLoader::AddSection("render", [](const nlohmann::json& v, const std::string& file, const std::string& pointer,
+                                         bool apply) {
+        // A scene's look starts from the defaults: nothing carries over from the previous scene.
+        if (apply) RenderSettings::Reset();
+        RenderLook look = RenderLook::Current();
+        PendingLinks links;
+        FieldReader reader(links);
+        reader.At(file, 0, {});
+        reader.ReadFields(v, RecordTypeOf<RenderLook>()->fields, &look, "render settings", pointer);
+        if (apply) look.Apply();
+    });
+}
+}  // namespace
+
+void RegisterEngineComponents() {
+    using R = ComponentRegistry;
+
+    R::TextType<Sprite>("sprite", [](const std::string& s, Sprite& out) { out.name = s; return true; },
+                        [](const Sprite& s) { return s.name; });
+    R::TextType<AudioClip*>(
+        "audio clip",
+        [](const std::string& s, AudioClip*& out) {
+            out = s.empty() ? nullptr : AudioClips::Find(s);
+            return s.empty() || out != nullptr;
+        },
+        [](AudioClip* const& c) { return c ? c->name : std::string(); });
+
+    // Physics
+    R::Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    R::Register<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
+    R::Register<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius);
+    R::Register<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("freezeRotation", &Rigidbody::freezeRotation)
+        .Field("velocity", &Rigidbody::velocity)
+        .Field("angularVelocity", &Rigidbody::angularVelocity);
+
+    // UI
+    R::Enum<Image::Type>("Image.Type", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+    R::Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal},
+                                              {"Vertical", Image::FillMethod::Vertical},
+                                              {"Radial360", Image::FillMethod::Radial360}});
+    R::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                       {"UpperCenter", TextAnchor::UpperCenter},
+                                       {"UpperRight", TextAnchor::UpperRight},
+                                       {"MiddleLeft", TextAnchor::MiddleLeft},
+                                       {"MiddleCenter", TextAnchor::MiddleCenter},
+                                       {"MiddleRight", TextAnchor::MiddleRight},
+                                       {"LowerLeft", TextAnchor::LowerLeft},
+                                       {"LowerCenter", TextAnchor::LowerCenter},
+                                       {"LowerRight", TextAnchor::LowerRight}});
+    R::Enum<Slider::Direction>("Slider.Direction", {{"LeftToRight", Slider::Direction::LeftToRight},
+                                                    {"RightToLeft", Slider::Direction::RightToLeft},
+                                                    {"BottomToTop", Slider::Direction::BottomToTop},
+                                                    {"TopToBottom", Slider::Direction::TopToBottom}});
+    R::Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+    R::Register<Canvas>("Canvas")
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder);
+    R::Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    R::Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    R::Register<Image>("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    R::Register<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("bold", &Text::bold);
+    R::Register<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("disabledColor", &Selectable::disabledColor);
+    R::Register<Button>("Button")
+        .Base<Selectable>()
+        .Field("onClick", &Button::onClick)
+        .Field("onPointerDown", &Button::onPointerDown)
+        .Field("onPointerUp", &Button::onPointerUp)
+        .Method("Click", &Button::Click);
+    // Range before value: setting the range re-clamps the value.
+    R::Register<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("direction", &Slider::direction)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("SetValue", &Slider::SetValue);
+    R::Register<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition)
+        .Field("onValueChanged", &ScrollRect::onValueChanged);
+
+    // Audio
+    R::Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+
+    // Splines
+    R::Enum<SplineDirection>("SplineDirection",
+                             {{"Forward", SplineDirection::Forward}, {"Backward", SplineDirection::Backward}});
+    R::Register<SplineTrack>("SplineTrack").Field("points", &SplineTrack::points).Field("closed", &SplineTrack::closed);
+    R::Register<SplineControlPoint>("SplineControlPoint")
+        .Field("index", &SplineControlPoint::index)
+        .Field("connection", &SplineControlPoint::connection);
+    R::Register<SplineConnection>("SplineConnection").Field("controlPoints", &SplineConnection::controlPoints);
+    R::Register<SplineMover>("SplineMover")
+        .Field("track", &SplineMover::track)
+        .Field("speed", &SplineMover::speed)
+        .Field("direction", &SplineMover::direction)
+        .Field("playAutomatically", &SplineMover::playAutomatically)
+        .Field("startPosition", &SplineMover::startPosition)
+        .Field("startIsFraction", &SplineMover::startIsFraction)
+        .Field("orientToTrack", &SplineMover::orientToTrack)
+        .Field("followConnectionAtEnd", &SplineMover::followConnectionAtEnd)
+        .Field("onControlPointReached", &SplineMover::onControlPointReached)
+        .Field("onEndReached", &SplineMover::onEndReached)
+        .Method("Play", &SplineMover::Play)
+        .Method("Pause", &SplineMover::Pause)
+        .Method("Stop", &SplineMover::Stop);
+    R::Register<SmoothFollow>("SmoothFollow")
+        .Field("target", &SmoothFollow::target)
+        .Field("distance", &SmoothFollow::distance)
+        .Field("height", &SmoothFollow::height)
+        .Field("heightDamping", &SmoothFollow::heightDamping)
+        .Field("rotationDamping", &SmoothFollow::rotationDamping);
+
+    // Render data
+    R::Enum<ShapeRenderer::Shape>("Shape", {{"Box", ShapeRenderer::Shape::Box},
+                                            {"Cylinder", ShapeRenderer::Shape::Cylinder},
+                                            {"Sphere", ShapeRenderer::Shape::Sphere},
+                                            {"Plane", ShapeRenderer::Shape::Plane},
+                                            {"Cone", ShapeRenderer::Shape::Cone}});
+    R::Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth);
+    R::Register<ShapeRenderer>("ShapeRenderer")
+        .Field("shape", &ShapeRenderer::shape)
+        .Field("size", &ShapeRenderer::size)
+        .Field("center", &ShapeRenderer::center)
+        .Field("color", &ShapeRenderer::color)
+        .Field("emissive", &ShapeRenderer::emissive)
+        .Field("segments", &ShapeRenderer::segments)
+        .Field("sortingOrder", &ShapeRenderer::sortingOrder)
+        .Field("label", &ShapeRenderer::label)
+        .Field("labelColor", &ShapeRenderer::labelColor);
+
+    RegisterRenderSection();
+}
