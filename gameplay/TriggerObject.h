@@ -1,0 +1,64 @@
+#pragma once
+// The train's trigger dispatcher: acts on every tagged zone the train enters (station, coins,
+// hurdles, fail zones, junction zones, boards, signals, barriers, tutorial points), and owns the
+// crash effect, the camera views and the level-complete sticker.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+class GameObject;
+class SmoothFollow;
+class VehicleController;
+
+class TriggerObject : public Component {
+public:
+    static void Register();
+    static inline TriggerObject* Instance = nullptr;
+    // Raised at a "NormalCamera" zone; the flying-vehicle camera control listens to it.
+    static inline Event<> onNormalCamera;
+
+    std::vector<Ref<GameObject>> allCameras;  // view anchors; entry 3 is the crash and top view
+    float forceValue = 1.0f;
+    Ref<GameObject> coinEffect;
+    Ref<GameObject> cameraOrbit;
+    Ref<GameObject> gameplayCanvas;
+    Ref<GameObject> fade;
+    Ref<GameObject> checkPointPickParticles;
+    Ref<GameObject> levelCompleteSticker;
+    Ref<GameObject> confetti;
+    int currentcam = 0;
+    bool IsOnce = true;         // the level can still end here
+    float updateHeight = 5.0f;  // camera height of the normal views
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void OnCheckPointPick();
+    void TurnOffCheckpointParticles();
+    void Crashed();
+    void LevelFail();
+    void PlayFade(float time);
+    void Fade();
+    void CameraUpdate(SmoothFollow* follow);
+    void ChangeCamera(SmoothFollow* follow);
+    void ResetTurnArrows();
+    void OnLevelCompleteSticker();
+    void OffLevelCompleteSticker();
+    void TurnOnConfetti();
+    void OffCoinEffect();
+    // Silences the vehicle: every audio source on it and its children to volume 0, audio mode off.
+    void offAudio(VehicleController* vehicle);
+
+private:
+    void StationStop(GameObject* zone);
+    void BreakApart();
+    void PointCamera(SmoothFollow* follow, int view);
+    SmoothFollow* FollowCamera() const;
+    uint32_t checkpointListener_ = 0;
+};
