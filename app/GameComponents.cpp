@@ -1,18 +1,39 @@
 // Registers every game component type with the scene loader.
+#include "gameplay/AutoTrackChanger.h"
+#include "gameplay/ChangeHeight.h"
+#include "gameplay/ChangeSpeedLimit.h"
+#include "gameplay/Checkpoint.h"
+#include "gameplay/CheckpointController.h"
+#include "gameplay/CounterUp.h"
+#include "gameplay/EndTrackChange.h"
 #include "gameplay/GameHandler.h"
+#include "gameplay/HardleManger.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/LevelSpawningManager.h"
 #include "gameplay/MDJunctionControl.h"
 #include "gameplay/RCCButtons.h"
+#include "gameplay/SignalEnd.h"
+#include "gameplay/SignalManager.h"
+#include "gameplay/TimeController.h"
+#include "gameplay/TrackChanger.h"
 #include "gameplay/TrainCarManager.h"
 #include "gameplay/TrainManager.h"
+#include "gameplay/TriggerObject.h"
 #include "menus/OffAllSounds.h"
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
 void RegisterGameComponents() {
+    AutoTrackChanger::Register();
+    ChangeHeight::Register();
+    ChangeSpeedLimit::Register();
+    Checkpoint::Register();
+    CheckpointController::Register();
+    CounterUp::Register();
+    EndTrackChange::Register();
     GameHandler::Register();
+    HardleManger::Register();
     LevelData::Register();
     LevelManger::Register();
     LevelSpawningManager::Register();
@@ -20,7 +41,12 @@ void RegisterGameComponents() {
     OffAllSounds::Register();
     PrefsManager::Register();
     RCCButtons::Register();
+    SignalEnd::Register();
+    SignalManager::Register();
     SoundManager::Register();
+    TimeController::Register();
+    TrackChanger::Register();
     TrainCarManager::Register();
     TrainManager::Register();
+    TriggerObject::Register();
 }
