@@ -17,10 +17,11 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
         return;
     }
     Vector2 clamped{Mathf::Clamp01(p.x), Mathf::Clamp01(p.y)};
-    if (clamped == position_) return;
+    bool changed = clamped != position_;
     position_ = clamped;
+    // Placed even when unchanged: the content may have grown since.
     Apply();
-    onValueChanged.Invoke(position_);
+    if (changed) onValueChanged.Invoke(position_);
 }
 
 Rect ScrollRect::ViewRect() const {

@@ -33,6 +33,8 @@ public:
     // Places the content for the current position.
     void Apply();
 
+    void OnEnable() override { Apply(); }
+
 private:
     Vector2 position_{0.0f, 1.0f};
 };

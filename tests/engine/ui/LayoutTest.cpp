@@ -113,6 +113,14 @@ TEST_F(LayoutTest, ScrollPositionsAreClampedAndMoveTheContent) {
     scroll->horizontal = false;
     scroll->ScrollBy({-200, 0});
     EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.35f);
+
+    // Setting the same position again after the content grew places it anew, without an event.
+    scroll->SetHorizontalNormalizedPosition(1);
+    int before = changes;
+    crt->sizeDelta.x = 4000;
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(crt->CanvasRect().xMax(), 1140);
+    EXPECT_EQ(changes, before);
 }
 
 }  // namespace
