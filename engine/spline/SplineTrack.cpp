@@ -47,6 +47,14 @@ static double ArcLength(const double* a, const double* b, const double* c, doubl
     return sum * h;
 }
 
+// Three-point rule, for the short stretch inside one table interval that a lookup measures.
+static double ShortArcLength(const double* a, const double* b, const double* c, double u0, double u1) {
+    constexpr double k = 0.11270166537925831;  // (1 - sqrt(3/5)) / 2
+    double h = u1 - u0;
+    return h * (5.0 / 18.0 * SpeedAt(a, b, c, u0 + k * h) + 8.0 / 18.0 * SpeedAt(a, b, c, u0 + 0.5 * h) +
+                5.0 / 18.0 * SpeedAt(a, b, c, u1 - k * h));
+}
+
 void SplineTrack::Awake() {
     // A track made in code gets its points after AddComponent: build it on first use instead.
     if (!points.empty() || transform->childCount() > 0) EnsureBuilt();
@@ -129,6 +137,7 @@ void SplineTrack::Build() const {
     builtClosed_ = closed;
     segments_.clear();
     sampleDistance_.clear();
+    sampleSpeed_.clear();
     length_ = 0;
     const size_t n = points.size();
     if (n < 2) {
@@ -168,9 +177,11 @@ void SplineTrack::Build() const {
         seg.firstSample = static_cast<int>(sampleDistance_.size());
         double acc = length_;
         sampleDistance_.push_back(acc);
+        sampleSpeed_.push_back(SpeedAt(seg.a, seg.b, seg.c, 0.0));
         for (int k = 0; k < seg.intervals; ++k) {
             acc += ArcLength(seg.a, seg.b, seg.c, double(k) / seg.intervals, double(k + 1) / seg.intervals);
             sampleDistance_.push_back(acc);
+            sampleSpeed_.push_back(SpeedAt(seg.a, seg.b, seg.c, double(k + 1) / seg.intervals));
         }
         seg.length = acc - length_;
         length_ = acc;
@@ -255,14 +266,20 @@ double SplineTrack::ParameterAt(const Segment& s, double d) const {
     k = std::clamp(k, 0, s.intervals - 1);
     double lo = double(k) / s.intervals, hi = double(k + 1) / s.intervals;
     double span = table[k + 1] - table[k];
-    double u = span > 0 ? lo + (hi - lo) * std::clamp((d - table[k]) / span, 0.0, 1.0) : lo;
-    // Newton on the arc length; the linear guess is already close, two steps reach double precision.
-    for (int i = 0; i < 2; ++i) {
-        double speed = SpeedAt(s.a, s.b, s.c, u);
-        if (speed < 1e-12) break;
-        double err = table[k] + ArcLength(s.a, s.b, s.c, lo, u) - d;
-        u = std::clamp(u - err / speed, lo, hi);
+    if (span <= 0) return lo;
+    // First guess: Hermite interpolation of u(distance), whose slopes are 1/speed at the samples; then
+    // one Newton step on the arc length, which squares the (already small) error.
+    const double* speeds = sampleSpeed_.data() + s.firstSample;
+    double x = std::clamp((d - table[k]) / span, 0.0, 1.0);
+    double u = lo + (hi - lo) * x;
+    if (speeds[k] > 1e-9 && speeds[k + 1] > 1e-9) {
+        double x2 = x * x, x3 = x2 * x;
+        u = (2 * x3 - 3 * x2 + 1) * lo + (x3 - 2 * x2 + x) * span / speeds[k] + (3 * x2 - 2 * x3) * hi +
+            (x3 - x2) * span / speeds[k + 1];
+        u = std::clamp(u, lo, hi);
     }
+    double speed = SpeedAt(s.a, s.b, s.c, u);
+    if (speed > 1e-12) u = std::clamp(u - (table[k] + ShortArcLength(s.a, s.b, s.c, lo, u) - d) / speed, lo, hi);
     return u;
 }
 

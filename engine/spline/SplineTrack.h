@@ -75,6 +75,7 @@ private:
 
     mutable std::vector<Segment> segments_;
     mutable std::vector<double> sampleDistance_;  // cumulative distance at each table sample
+    mutable std::vector<double> sampleSpeed_;     // |dP/du| there
     mutable std::vector<Ref<SplineControlPoint>> controlPoints_;
     mutable double length_ = 0;
     mutable bool built_ = false;
