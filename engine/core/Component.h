@@ -1,6 +1,8 @@
 #pragma once
 // Base of every behaviour attached to a GameObject. Override only the callbacks you need: a
 // component joins the Update / LateUpdate / FixedUpdate lists only when its type overrides them.
+#include <cstddef>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -19,6 +21,13 @@ enum TickFlags : uint8_t { TickUpdate = 1, TickLateUpdate = 2, TickFixedUpdate =
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components come from slabs per size, so those of one type created together lie together and
+    // a frame walks them nearly like an array instead of hopping over their objects' allocations.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;

@@ -274,4 +274,33 @@ TEST_F(Lifecycle, RefBecomesNullAfterDestroyEvenWhenTheSlotIsReused) {
     EXPECT_EQ(Ref<GameObject>(reuse).get(), reuse);
 }
 
+class alignas(64) Aligned : public Component {
+public:
+    float lanes[16] = {};
+};
+class Large : public Component {
+public:
+    char bytes[4096] = {};
+};
+
+// Components come from per-size slabs; over-aligned and large ones must still be placed soundly.
+TEST_F(Lifecycle, ComponentsOfAnySizeOrAlignmentCanComeAndGo) {
+    for (int round = 0; round < 3; ++round) {
+        GameObject* go = GameObject::Create("mix");
+        std::vector<Component*> made;
+        for (int i = 0; i < 50; ++i) {
+            made.push_back(go->AddComponent<Aligned>());
+            made.push_back(go->AddComponent<Large>());
+            made.push_back(go->AddComponent<Probe>());
+        }
+        for (Component* c : made) {
+            if (auto* a = dynamic_cast<Aligned*>(c)) {
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 64, 0u);
+            }
+        }
+        EXPECT_EQ(go->GetComponents<Probe>().size(), 50u);
+        DestroyImmediate(go);
+    }
+}
+
 }  // namespace
