@@ -106,7 +106,7 @@ void SplineMover::Warp(float delta) {
         distance_ = StartDistance(t);
         started_ = true;
     }
-    Move(delta);
+    Move(static_cast<double>(delta) * directionSign());
 }
 
 void SplineMover::Refresh() {

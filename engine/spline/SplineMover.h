@@ -44,8 +44,8 @@ public:
     void SetDistance(float distance);
     float fraction() const;
     void SetFraction(float fraction);
-    // Jumps at once by a signed distance along `direction` (negative: back), raising the events of
-    // the points passed on the way just as travel does.
+    // Jumps at once by a signed distance along the track (positive: towards its end, whatever
+    // `direction` is), raising the events of the points passed on the way just as travel does.
     void Warp(float delta);
     // Puts the object on the track now (Update does it every frame).
     void Refresh();

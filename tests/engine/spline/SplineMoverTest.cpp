@@ -329,12 +329,13 @@ TEST(SplineMover, WarpShiftsBySignedDistanceReportingPointsPassed) {
     EXPECT_EQ(r.hits[0].direction, SplineDirection::Backward);
     r.hits.clear();
     m->direction = SplineDirection::Backward;
-    m->Warp(3);  // along its direction: back
+    m->Warp(-3);  // along the track, whichever way the mover faces
     EXPECT_NEAR(m->distance(), 10, 1e-4f);
     EXPECT_EQ(r.Indices(), std::vector<int>{1});
-    m->Warp(-500);
+    m->Warp(500);
     EXPECT_FLOAT_EQ(m->distance(), 100);
     EXPECT_EQ(r.Indices(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1}));
+    EXPECT_EQ(r.hits.back().direction, SplineDirection::Forward);
     EXPECT_EQ(m->direction, SplineDirection::Backward);
     h.Step(1);
     EXPECT_NEAR(m->transform->position().x, 100, 1e-3f);
