@@ -1,3 +1,14 @@
 #include "app/DesktopEntry.h"
 
-int RunDesktop(const std::vector<std::string>&) { return 0; }
+#include "app/desktop/DesktopApp.h"
+
+int RunDesktop(const DesktopRun& run) {
+    DesktopApp app;
+    return app.Run(run);
+}
+
+int RunDesktop(const std::vector<std::string>& args) {
+    DesktopRun run;
+    run.args = args;
+    return RunDesktop(run);
+}

@@ -1,63 +1,149 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/desktop/DesktopRenderer.h"
-#include "app/desktop/PixelBuffer.h"
 #include "app/desktop/RenderTestScene.h"
-#include "app/desktop/SceneRenderer.h"
-#include "app/desktop/TrackMesher.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
-#include "tests/support/Harness.h"
+#include "tests/desktop/DesktopFixture.h"
 
 namespace {
-struct RgbSample {
-    int r, g, b;
-};
-RgbSample Rgb(uint32_t p) { return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)}; }
-
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public DesktopFixture {
 protected:
     void SetUp() override {
-        RenderSettings::Reset();
-        buf.Resize(320, 180);
+        DesktopFixture::SetUp();
+        Resize(320, 180);
         camera = GameObject::Create("camera")->AddComponent<Camera>();
         camera->transform->localPosition = {0, 2, -10};
     }
-    void TearDown() override {
-        if (const char* dir = std::getenv("JX_TEST_PNG_DIR"))
-            buf.WritePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
-    }
-    ShapeRenderer* AddBox(Vector3 pos, Color color) {
-        auto* sr = GameObject::Create("box")->AddComponent<ShapeRenderer>();
+    ShapeRenderer* AddShape(Vector3 pos, Color color, Vector3 size = {3, 3, 3},
+                            ShapeRenderer::Shape shape = ShapeRenderer::Shape::Box) {
+        auto* sr = GameObject::Create("shape")->AddComponent<ShapeRenderer>();
         sr->transform->localPosition = pos;
         sr->color = color;
+        sr->size = size;
+        sr->shape = shape;
         return sr;
     }
-    Harness h;
-    PixelBuffer buf;
-    SceneRenderer renderer;
+    Rgb Mid() const { return Rgb::Of(buf.At(160, 90)); }
     Camera* camera = nullptr;
 };
 }  // namespace
 
-TEST_F(SceneRendererTest, SkyAboveGroundBelowBoxInFront) {
-    AddBox({0, 2, 0}, Color::red())->size = {3, 3, 3};
-    renderer.Render(buf);
-    RgbSample sky = Rgb(buf.At(160, 2));
-    EXPECT_GT(sky.b, sky.r);  // blue sky at the top
-    RgbSample ground = Rgb(buf.At(20, 175));
+TEST_F(SceneRendererTest, SkyAboveGroundBelowBoxWhereTheCameraLooks) {
+    AddShape({0, 2, 0}, Color::red());
+    Render();
+    Rgb sky = Rgb::Of(buf.At(160, 2));
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_GT(sky.b, 150);
+    Rgb ground = Rgb::Of(buf.At(20, 175));
     EXPECT_GT(ground.g, ground.r);
     EXPECT_GT(ground.g, ground.b);
-    RgbSample box = Rgb(buf.At(160, 90));  // the camera looks straight at the box's middle
+    Rgb box = Mid();
     EXPECT_GT(box.r, 100);
     EXPECT_LT(box.g, 40);
     EXPECT_LT(box.b, 40);
-    EXPECT_GT(renderer.stats().triangles, 0);
-    EXPECT_LE(renderer.stats().triangles, 6);  // only the faces turned to the camera
+    // Only faces turned to the camera are painted: the front one, as two triangles.
+    EXPECT_EQ(renderer.scene().stats().triangles, 2);
+    // Its edges: the front face, 3 units wide at 8.5 units, spans x 132..188 with a 60 degree view.
+    auto red = [this](int x) { return Rgb::Of(buf.At(x, 90)).g < 40; };
+    EXPECT_TRUE(red(135));
+    EXPECT_FALSE(red(128));
+    EXPECT_TRUE(red(185));
+    EXPECT_FALSE(red(192));
+}
+
+TEST_F(SceneRendererTest, NearerShapeCoversFartherOneWhateverTheOrder) {
+    // A thin slab in front of a big box, and a roof sitting on a body as the cars have.
+    AddShape({0, 2, 0}, Color::blue(), {1, 1, 0.2f});
+    AddShape({0, 2, 3}, Color::red(), {6, 6, 1});
+    Render();
+    EXPECT_GT(Mid().b, 100);
+    EXPECT_LT(Mid().r, 40);
+    EXPECT_GT(Rgb::Of(buf.At(160, 60)).r, 100);  // the big box around it
+}
+
+TEST_F(SceneRendererTest, InactiveAndDisabledShapesAreNotDrawn) {
+    ShapeRenderer* a = AddShape({0, 2, 0}, Color::red());
+    GameObject* parent = GameObject::Create("parent");
+    ShapeRenderer* b = AddShape({0, 2, 0}, Color::green());
+    b->transform->SetParent(parent->transform);
+    a->gameObject->SetActive(false);
+    parent->SetActive(false);
+    Render();
+    EXPECT_EQ(renderer.scene().stats().triangles, 0);
+    parent->SetActive(true);
+    b->SetEnabled(false);
+    Render();
+    EXPECT_EQ(renderer.scene().stats().triangles, 0);
+    b->SetEnabled(true);
+    Render();
+    EXPECT_GT(Mid().g, 100);
+}
+
+TEST_F(SceneRendererTest, EmissiveShapesIgnoreTheLightFogTintsFarOnes) {
+    RenderSettings::sunIntensity = 0.0f;
+    RenderSettings::ambientIntensity = 0.3f;
+    ShapeRenderer* lamp = AddShape({0, 2, 0}, {0.1f, 1.0f, 0.1f});
+    lamp->emissive = true;
+    Render();
+    EXPECT_GT(Mid().g, 240);
+    lamp->emissive = false;
+    Render();
+    EXPECT_LT(Mid().g, 90);
+
+    // Halfway through the fog, a black box is half the fog's colour.
+    lamp->emissive = true;
+    lamp->color = Color::black();
+    RenderSettings::fogColor = {1, 1, 1};
+    RenderSettings::fogStartDistance = 0;
+    RenderSettings::fogEndDistance = 20;
+    lamp->transform->localPosition = {0, 2, 0};  // its front face is 8.5 units from the camera
+    Render();
+    EXPECT_NEAR(Mid().r, 108, 12);
+}
+
+TEST_F(SceneRendererTest, ShapesCrossingTheNearPlaneAreClippedNotLost) {
+    // The camera stands inside a plane-filling slab: only its far part is in front.
+    RenderSettings::fog = false;
+    auto* floor = AddShape({0, 1, -10}, {0.9f, 0.8f, 0.1f}, {40, 0.5f, 40});
+    (void)floor;
+    camera->transform->localPosition = {0, 3, -10};
+    camera->transform->localRotation = Quaternion::Euler(60, 0, 0);  // looking down steeply
+    Render();
+    Rgb c = Mid();
+    EXPECT_GT(c.r, 150);
+    EXPECT_GT(c.g, 130);
+    EXPECT_LT(c.b, 60);
+    EXPECT_GT(renderer.scene().stats().triangles, 0);
+}
+
+TEST_F(SceneRendererTest, RolledCameraTiltsTheHorizon) {
+    RenderSettings::groundColor = RenderSettings::groundColor2 = {0.2f, 0.6f, 0.2f};
+    camera->transform->localRotation = Quaternion::Euler(0, 0, 30);
+    Render();
+    // The camera's right side tips up, so at the same row the left shows ground, the right sky.
+    auto isGround = [](Rgb p) { return p.g > p.b; };
+    EXPECT_TRUE(isGround(Rgb::Of(buf.At(5, 70))));
+    EXPECT_FALSE(isGround(Rgb::Of(buf.At(314, 70))));
+    EXPECT_TRUE(isGround(Rgb::Of(buf.At(160, 100))));
+    EXPECT_FALSE(isGround(Rgb::Of(buf.At(160, 80))));
+}
+
+TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
+    ShapeRenderer* board = AddShape({0, 2, 0}, Color::white(), {3, 3, 0.1f});
+    board->label = "40";
+    Render();
+    ASSERT_EQ(renderer.scene().labels().size(), 1u);
+    const auto& l = renderer.scene().labels()[0];
+    EXPECT_NEAR(l.x, 160, 1);
+    EXPECT_NEAR(l.y, 90, 1);
+    EXPECT_GT(l.height, 20);
+    // The number's dark pixels are drawn on the white face.
+    EXPECT_GT(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 20);
+    // A board seen from behind shows no number.
+    board->transform->localRotation = Quaternion::Euler(0, 180, 0);
+    Render();
+    EXPECT_TRUE(renderer.scene().labels().empty());
 }
 
 TEST_F(SceneRendererTest, LevelSizedSceneRendersWithTracksAndHud) {
@@ -66,10 +152,12 @@ TEST_F(SceneRendererTest, LevelSizedSceneRendersWithTracksAndHud) {
     RenderTestScene::Build();
     RenderTestScene::BuildHud();
     h.Step();
-    DesktopRenderer r;
-    buf.Resize(1280, 720);
-    r.Render(buf);
-    EXPECT_GT(r.scene().stats().triangles, 1000);
-    EXPECT_GT(r.tracks().triangleCount(), 1000u);  // main line and branch
-    EXPECT_GE(r.ui().drawnElements(), 8);
+    Resize(1280, 720);
+    Render();
+    EXPECT_GT(renderer.scene().stats().triangles, 1000);
+    EXPECT_GT(renderer.tracks().triangleCount(), 1000u);
+    EXPECT_GE(renderer.ui().drawnElements(), 8);
+    // Tracks are meshed once, not every frame.
+    const auto* first = renderer.tracks().Update().front();
+    EXPECT_EQ(renderer.tracks().Update().front(), first);
 }

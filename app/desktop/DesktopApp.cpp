@@ -1,0 +1,177 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/desktop/AudioMixer.h"
+#include "app/desktop/ClipSynth.h"
+#include "app/desktop/DesktopRenderer.h"
+#include "app/desktop/InputMapper.h"
+#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/RenderTestScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace {
+constexpr double kFrameCap = 1.0 / 60.0;
+
+bool SceneIsEmpty() {
+    for (Scene* s : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()})
+        if (s && s->objectCount() > 0) return false;
+    return true;
+}
+}  // namespace
+
+bool DesktopApp::Boot(const DesktopRun& run) {
+    ClipSynth::RegisterAll();
+    if (run.boot && !run.boot()) return false;
+    if (SceneIsEmpty()) {
+        Debug::Log("Desktop: no scene loaded, showing the render test scene");
+        RenderTestScene::Build();
+        RenderTestScene::BuildHud();
+    }
+    return true;
+}
+
+void DesktopApp::Shutdown(const DesktopRun& run) {
+    // Components hear the quit and preferences flush.
+    if (run.shutdown)
+        run.shutdown();
+    else
+        Engine::Shutdown();
+}
+
+int DesktopApp::Run(const DesktopRun& run) {
+    DesktopOptions opt = DesktopOptions::Parse(run.args);
+    if (!opt.error.empty()) {
+        Debug::LogError("Desktop: " + opt.error);
+        return 1;
+    }
+    return opt.screenshot.empty() ? RunWindow(run, opt) : RunScreenshot(run, opt);
+}
+
+int DesktopApp::RunScreenshot(const DesktopRun& run, const DesktopOptions& opt) {
+    if (!Boot(run)) return 1;
+    Screen::width = opt.width;
+    Screen::height = opt.height;
+    for (int i = 0; i < opt.frames; ++i) {
+        if (run.beforeFrame) run.beforeFrame();
+        Engine::Step(opt.frameTime);
+        if (run.afterFrame) run.afterFrame();
+        if (Application::quitRequested || (run.finished && run.finished())) break;
+    }
+    // Only the last frame is drawn: nothing in the game reads the picture.
+    DesktopRenderer renderer;
+    PixelBuffer buf;
+    buf.Resize(opt.width, opt.height);
+    renderer.Render(buf);
+    bool ok = buf.WritePng(opt.screenshot);
+    if (ok)
+        Debug::Log("Screenshot: wrote " + opt.screenshot + " (" + std::to_string(opt.width) + "x" +
+                   std::to_string(opt.height) + ", frame " + std::to_string(Time::frameCount) + ", " +
+                   std::to_string(renderer.scene().stats().triangles) + " triangles)");
+    Shutdown(run);
+    return ok ? 0 : 1;
+}
+
+int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() + ")");
+        return 2;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("Junction Express", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                                          opt.height, flags);
+    if (!window) {
+        Debug::LogError(std::string("Desktop: no window could be opened (") + SDL_GetError() + ")");
+        SDL_Quit();
+        return 2;
+    }
+    // The accelerated renderer where there is a GPU, SDL's software renderer otherwise; the
+    // picture is ours either way and only goes up as a texture.
+    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer) {
+        Debug::LogError(std::string("Desktop: no renderer (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 2;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
+
+    int code = 0;
+    if (!Boot(run)) {
+        code = 1;
+    } else {
+        AudioMixer mixer;
+        mixer.Open();
+        DesktopRenderer renderer;
+        InputMapper input;
+        PixelBuffer buf;
+        SDL_Texture* texture = nullptr;
+        bool fullscreen = opt.fullscreen, running = true;
+        auto last = std::chrono::steady_clock::now();
+        while (running) {
+            auto frameStart = std::chrono::steady_clock::now();
+            int pw = 0, ph = 0, ww = 0, wh = 0;
+            SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+            SDL_GetWindowSize(window, &ww, &wh);
+            pw = std::max(pw, 1);
+            ph = std::max(ph, 1);
+            float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+            float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+            Screen::width = pw;
+            Screen::height = ph;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    fullscreen = !fullscreen;
+                    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                input.Handle(e, ph, sx, sy);
+            }
+            if (!running) break;
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (run.beforeFrame) run.beforeFrame();
+            Engine::Step(dt);
+            if (run.afterFrame) run.afterFrame();
+            if (Application::quitRequested || (run.finished && run.finished())) break;
+            mixer.Sync();
+
+            if (buf.width != pw || buf.height != ph || !texture) {
+                buf.Resize(pw, ph);
+                if (texture) SDL_DestroyTexture(texture);
+                texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+            }
+            renderer.Render(buf);
+            if (texture) {
+                SDL_UpdateTexture(texture, nullptr, buf.pixels.data(), buf.width * 4);
+                SDL_RenderClear(sdlRenderer);
+                SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+            }
+            SDL_RenderPresent(sdlRenderer);
+
+            double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+            if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
+        }
+        if (texture) SDL_DestroyTexture(texture);
+        mixer.Close();
+    }
+    Shutdown(run);
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The desktop front end's own command-line options.
+#include <string>
+#include <vector>
+
+class DesktopOptions {
+public:
+    std::string screenshot;  // --screenshot FILE: render off-screen and write this PNG
+    int frames = 60;         // --frames F: frames to run before the screenshot
+    int width = 1280;        // --size WxH
+    int height = 720;
+    float frameTime = 1.0f / 60.0f;  // the fixed frame time of an off-screen run
+    bool fullscreen = false;         // --fullscreen
+    std::string error;               // set when an option of ours is malformed
+
+    static DesktopOptions Parse(const std::vector<std::string>& args);
+};
