@@ -1,1 +1,35 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#ifdef JX_HAVE_DESKTOP
+#include "app/DesktopEntry.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cl;
+    std::string error;
+    if (!cl.Parse(args, error)) {
+        std::fprintf(stderr, "junction: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::printf("%s", CommandLine::Usage().c_str());
+        return 0;
+    }
+    if (cl.headless) return HeadlessRunner::Run(cl);
+#ifdef JX_HAVE_DESKTOP
+    return RunDesktop(args);
+#else
+    if (cl.Has("--screenshot")) {
+        std::fprintf(stderr, "junction: --screenshot needs the desktop build\n");
+        return 2;
+    }
+    Debug::Log("This build has no desktop front end; running headless");
+    return HeadlessRunner::Run(cl);
+#endif
+}

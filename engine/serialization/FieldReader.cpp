@@ -33,6 +33,17 @@ bool ReadNumbers(const json& v, float* out, size_t n) {
     }
     return true;
 }
+
+// The first element of an array of numbers that is not one, or -1.
+int BadNumber(const json& v) {
+    if (!v.is_array()) return -1;
+    for (size_t i = 0; i < v.size(); ++i) {
+        bool ok = false;
+        FieldReader::ReadFloat(v[i], ok);
+        if (!ok) return static_cast<int>(i);
+    }
+    return -1;
+}
 }  // namespace
 
 void FieldReader::Fail(const std::string& pointer, const std::string& message) const {
@@ -54,7 +65,11 @@ std::string FieldReader::Describe(const json& v) {
 }
 
 void FieldReader::Expect(bool ok, const json& v, const std::string& pointer, const std::string& what) const {
-    if (!ok) Fail(pointer, "expected " + what + ", got " + Describe(v));
+    if (ok) return;
+    if (int bad = BadNumber(v); bad >= 0 && what.starts_with("["))
+        Fail(JsonPointer::Append(pointer, static_cast<size_t>(bad)),
+             "expected a number (float range) in " + what + ", got " + Describe(v[static_cast<size_t>(bad)]));
+    Fail(pointer, "expected " + what + ", got " + Describe(v));
 }
 
 float FieldReader::ReadFloat(const json& v, bool& ok) {

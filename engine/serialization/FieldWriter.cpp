@@ -1,13 +1,19 @@
 #include "engine/serialization/FieldWriter.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 using nlohmann::json;
 
 json FieldWriter::Number(float f) {
     if (std::isnan(f)) return "NaN";
     if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-    return static_cast<double>(f);
+    // The shortest text that reads back as the same float: 0.3f is written 0.3, not 0.30000001192092896.
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf - 1, f);
+    *r.ptr = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 json FieldWriter::Write(const FieldType* t, const void* addr) const {

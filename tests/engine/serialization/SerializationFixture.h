@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/serialization/SceneLoader.h"
 #include "tests/engine/serialization/TestComponents.h"
 #include "tests/support/Harness.h"
 

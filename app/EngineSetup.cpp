@@ -1,0 +1,36 @@
+#include "app/EngineSetup.h"
+
+#include "app/DemoComponents.h"
+#include "app/PrefsSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/serialization/EngineComponents.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
+
+void RegisterGameComponents();
+
+void EngineSetup::RegisterComponents() {
+    RegisterEngineComponents();
+    RegisterDemoComponents();
+    RegisterGameComponents();
+}
+
+void EngineSetup::Install(const std::string& dataDir) {
+    Input::Install();
+    Physics::Install();
+    Tweens::Install();
+    UI::Install();
+    Audio::Install();
+    Engine::AddSystem(&PrefsSystem::Instance());
+    if (!dataDir.empty()) PlayerPrefs::Open(dataDir);
+    RegisterComponents();
+}
+
+void EngineSetup::Shutdown() {
+    Engine::Shutdown();
+    PlayerPrefs::Close();
+}

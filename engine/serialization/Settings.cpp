@@ -1,0 +1,147 @@
+#include "engine/serialization/Settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+using nlohmann::json;
+
+namespace {
+struct Entry {
+    std::string value;
+    std::string source;
+};
+std::map<std::string, Entry> gValues;
+std::set<std::string> gSecrets{"sdk_key"};
+
+bool EndsWith(const std::string& s, const char* tail) {
+    std::string t = tail;
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+void Flatten(const json& v, const std::string& prefix, const std::string& source) {
+    for (const auto& [key, value] : v.items()) {
+        std::string k = prefix.empty() ? key : prefix + "." + key;
+        if (value.is_object()) Flatten(value, k, source);
+        else if (value.is_string()) gValues[k] = {value.get<std::string>(), source};
+        else if (value.is_boolean()) gValues[k] = {value.get<bool>() ? "true" : "false", source};
+        else if (value.is_number_integer()) gValues[k] = {value.dump(), source};
+        else if (value.is_number()) gValues[k] = {value.dump(), source};
+        else if (value.is_null()) gValues[k] = {"", source};
+        else Debug::LogWarning("Settings: \"" + k + "\" must be a string, number or bool; ignored");
+    }
+}
+
+// False when the file exists but cannot be used.
+bool LoadFile(const std::string& path, const std::string& source) {
+    std::ifstream in(path);
+    if (!in) return true;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    json doc = json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Debug::LogError("Settings: " + path + " is not a JSON object of settings; ignored");
+        return false;
+    }
+    Flatten(doc, "", source);
+    return true;
+}
+}  // namespace
+
+std::string Settings::UserFilePath() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/junction-express/settings.json";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.config/junction-express/settings.json";
+    return "";
+}
+
+std::string Settings::EnvironmentName(const std::string& key) {
+    std::string name = "JX_";
+    for (char c : key) name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool Settings::Load(const std::string& configDir, const std::vector<std::pair<std::string, std::string>>& flags) {
+    Reset();
+    bool ok = LoadFile(configDir + "/settings.json", "defaults");
+    std::string user = UserFilePath();
+    if (!user.empty()) ok = LoadFile(user, "user file") && ok;
+    for (auto& [key, entry] : gValues)
+        if (const char* env = std::getenv(EnvironmentName(key).c_str())) entry = {env, "environment"};
+    for (const auto& [key, value] : flags) {
+        if (!gValues.count(key)) Debug::LogWarning("Settings: \"" + key + "\" is not a known setting; using it anyway");
+        gValues[key] = {value, "command line"};
+    }
+    return ok;
+}
+
+void Settings::Reset() { gValues.clear(); }
+
+bool Settings::Has(const std::string& key) { return gValues.count(key) > 0; }
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) {
+    auto it = gValues.find(key);
+    return it == gValues.end() ? fallback : it->second.value;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) {
+    std::string v = Get(key);
+    int out = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && p == v.data() + v.size() && !v.empty() ? out : fallback;
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) {
+    std::string v = Get(key);
+    if (v.empty()) return fallback;
+    char* end = nullptr;
+    float out = std::strtof(v.c_str(), &end);
+    return end && *end == '\0' ? out : fallback;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) {
+    std::string v = Get(key);
+    if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
+    if (v == "false" || v == "0" || v == "no" || v == "off") return false;
+    return fallback;
+}
+
+void Settings::Set(const std::string& key, const std::string& value, const std::string& source) {
+    gValues[key] = {value, source};
+}
+
+std::string Settings::SourceOf(const std::string& key) {
+    auto it = gValues.find(key);
+    return it == gValues.end() ? "" : it->second.source;
+}
+
+bool Settings::IsSecret(const std::string& key) {
+    return gSecrets.count(key) || EndsWith(key, "_key") || EndsWith(key, "_secret") || EndsWith(key, "_token") ||
+           EndsWith(key, "_password");
+}
+
+void Settings::MarkSecret(const std::string& key) { gSecrets.insert(key); }
+
+std::string Settings::Describe() {
+    std::string out;
+    for (const auto& [key, entry] : gValues) {
+        std::string shown = IsSecret(key) ? (entry.value.empty() ? "(empty)" : "(set)") : "\"" + entry.value + "\"";
+        out += key + " = " + shown + " (" + entry.source + ")\n";
+    }
+    return out;
+}
+
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> out;
+    for (const auto& [key, entry] : gValues) out.push_back(key);
+    return out;
+}
