@@ -10,10 +10,7 @@
 #include "gameplay/LevelManger.h"
 #include "gameplay/MDJunctionControl.h"
 #include "gameplay/TrainManager.h"
-#if __has_include("gameplay/TriggerObject.h")  // TEMP until it lands
 #include "gameplay/TriggerObject.h"
-#define HAVE_TRIGGEROBJECT 1
-#endif
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
@@ -57,10 +54,8 @@ void GameHandler::Register() {
 void GameHandler::Start() {
     Instance = this;
     if (LevelManger::instance) selectedPlayer = LevelManger::instance->selectPlayer;
-#ifdef HAVE_TRIGGEROBJECT
     if (selectedPlayer)
         if (auto* trigger = selectedPlayer->GetComponent<TriggerObject>()) trigger->CameraUpdate(followCamera);
-#endif
     if (PrefsManager::GetCurrentLevel() == 1 && hand1) hand1->SetActive(true);
 }
 
@@ -115,10 +110,8 @@ void GameHandler::PlayTrainHorn() {
 }
 
 void GameHandler::ChangeCamera() {
-#ifdef HAVE_TRIGGEROBJECT
     if (selectedPlayer)
         if (auto* trigger = selectedPlayer->GetComponent<TriggerObject>()) trigger->ChangeCamera(followCamera);
-#endif
     if (Showing(hand4)) Invoke(&GameHandler::Make4Disable, 1.5f);
 }
 
