@@ -19,7 +19,10 @@ std::vector<AudioSource*>& Sources() {
 constexpr double kEndSlack = 1e-6;
 }  // namespace
 
-AudioSource::AudioSource() { Sources().push_back(this); }
+AudioSource::AudioSource() {
+    Audio::Install();
+    Sources().push_back(this);
+}
 
 AudioSource::~AudioSource() { std::erase(Sources(), this); }
 
