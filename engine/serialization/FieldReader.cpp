@@ -53,11 +53,15 @@ void FieldReader::Fail(const std::string& pointer, const std::string& message) c
 std::string FieldReader::Describe(const json& v) {
     switch (v.type()) {
         case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a bool";
+        case json::value_t::boolean:
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
+        case json::value_t::number_float: return v.dump();
+        case json::value_t::string: {
+            const auto& s = v.get_ref<const std::string&>();
+            json shown = s.size() > 40 ? s.substr(0, 40) + "..." : s;
+            return shown.dump(-1, ' ', false, json::error_handler_t::replace);
+        }
         case json::value_t::array: return "an array of " + std::to_string(v.size());
         case json::value_t::object: return "an object";
         default: return "something else";

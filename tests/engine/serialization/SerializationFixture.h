@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/serialization/TestComponents.h"
 #include "tests/support/Harness.h"
 
