@@ -21,17 +21,28 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-ColliderShape Collider::worldShape() const {
+namespace {
+// Inline: the physics world re-reads resting poses every step.
+inline Vector3 Rotate(const Quaternion& q, Vector3 v) {
+    Vector3 u{q.x, q.y, q.z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+}  // namespace
+
+Collider::WorldPose Collider::worldPose() const {
     // One walk up the hierarchy: the centre as a point of this transform, rotation and lossy scale.
-    Vector3 p = center;
-    Quaternion r = Quaternion::identity();
-    Vector3 s = Vector3::one();
+    WorldPose w{center, Quaternion::identity(), Vector3::one()};
     for (const Transform* t = transform; t; t = t->parent()) {
-        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
-        r = t->localRotation * r;
-        s = Vector3::Scale(t->localScale, s);
+        w.center = t->localPosition + Rotate(t->localRotation, Vector3::Scale(t->localScale, w.center));
+        w.rotation = t->localRotation * w.rotation;
+        w.scale = Vector3::Scale(t->localScale, w.scale);
     }
-    return BuildShape(p, r.normalized(), s);
+    return w;
+}
+
+ColliderShape Collider::ShapeAt(const WorldPose& w) const {
+    return BuildShape(w.center, w.rotation.normalized(), w.scale);
 }
 
 Bounds Collider::bounds() const { return worldShape().bounds(); }

@@ -25,8 +25,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The shape placed by the current transform hierarchy.
-    ColliderShape worldShape() const;
+    // Where the hierarchy puts the collider: its centre, rotation and lossy scale.
+    struct WorldPose {
+        Vector3 center;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+        bool operator==(const WorldPose&) const = default;
+    };
+    WorldPose worldPose() const;
+    // The shape placed by the current transform hierarchy, or by a pose read before.
+    ColliderShape worldShape() const { return ShapeAt(worldPose()); }
+    ColliderShape ShapeAt(const WorldPose& pose) const;
     // Size or radius; lets the world notice edits without rebuilding the world shape.
     virtual Vector3 shapeParameters() const = 0;
 

@@ -22,7 +22,40 @@ float Projected(const Shape& b, Vector3 l) {
            b.halfExtents.z * std::fabs(Vector3::Dot(b.axis[2], l));
 }
 
+// Separating axes in A's frame (the usual 15-axis form); the epsilon keeps near-parallel edge
+// axes from reporting a false separation.
+bool BoxBoxTest(const Shape& a, const Shape& b) {
+    constexpr float kEps = 1e-5f;
+    float R[3][3], AR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
+            AR[i][j] = std::fabs(R[i][j]) + kEps;
+        }
+    Vector3 d = b.center - a.center;
+    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float eb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(t[i]) > ea[i] + eb[0] * AR[i][0] + eb[1] * AR[i][1] + eb[2] * AR[i][2]) return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) >
+            ea[0] * AR[0][j] + ea[1] * AR[1][j] + ea[2] * AR[2][j] + eb[j])
+            return false;
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
+            float rb = eb[j1] * AR[i][j2] + eb[j2] * AR[i][j1];
+            if (std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
 bool BoxBox(const Shape& a, const Shape& b, Shape::Contact* c) {
+    if (!c) return BoxBoxTest(a, b);
     Vector3 d = b.center - a.center;
     float best = std::numeric_limits<float>::max();
     Vector3 bestAxis = Vector3::up();

@@ -21,6 +21,7 @@ struct ColliderShape {
     Vector3 axis[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};  // box: unit axes
     Vector3 halfExtents;                                                      // box: along its axes
     float radius = 0.0f;                                                      // sphere
+    bool aligned = false;  // a box along the world axes: its bounds are exact
 
     bool operator==(const ColliderShape&) const = default;
 

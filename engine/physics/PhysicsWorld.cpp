@@ -132,10 +132,6 @@ void PhysicsWorld::Detach(int slot) {
     e.state = State::Free;
 }
 
-PhysicsWorld::LocalKey PhysicsWorld::KeyOf(const Collider* c) {
-    const Transform* t = c->transform;
-    return {t->localPosition, t->localRotation, t->localScale, t->parent(), c->center, c->shapeParameters()};
-}
 
 Rigidbody* PhysicsWorld::BodyOf(Entry& e) {
     if (!e.bodyId) return nullptr;
@@ -148,9 +144,11 @@ Rigidbody* PhysicsWorld::BodyOf(Entry& e) {
 }
 
 void PhysicsWorld::Refresh(Entry& e) {
-    e.shape = e.collider->worldShape();
+    e.pose = e.collider->worldPose();
+    e.parameters = e.collider->shapeParameters();
+    e.parent = e.collider->transform->parent();
+    e.shape = e.collider->ShapeAt(e.pose);
     e.box = e.shape.bounds();
-    e.key = KeyOf(e.collider);
 }
 
 void PhysicsWorld::Rest(int slot) {
@@ -225,12 +223,15 @@ void PhysicsWorld::ProcessPending() {
     }
 }
 
-bool PhysicsWorld::CheckResting(int slot, bool full) {
+bool PhysicsWorld::Moved(const Entry& e, const Collider::WorldPose& pose) const {
+    return !(pose == e.pose) || !(e.collider->shapeParameters() == e.parameters);
+}
+
+bool PhysicsWorld::CheckResting(int slot) {
     Entry& e = entries_[slot];
-    bool moved = !(KeyOf(e.collider) == e.key);
-    if (!moved && full) moved = !(e.collider->worldShape() == e.shape);
-    if (moved) Wake(slot);
-    return moved;
+    if (!Moved(e, e.collider->worldPose())) return false;
+    Wake(slot);
+    return true;
 }
 
 void PhysicsWorld::CheckRestingRoundRobin() {
@@ -239,7 +240,7 @@ void PhysicsWorld::CheckRestingRoundRobin() {
     for (size_t k = 0; k < budget; ++k) {
         roundRobin_ = roundRobin_ + 1 < n ? roundRobin_ + 1 : 0;
         State s = entries_[roundRobin_].state;
-        if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_), true);
+        if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_));
     }
 }
 
@@ -247,15 +248,14 @@ void PhysicsWorld::UpdateMovers() {
     for (size_t i = movers_.size(); i-- > 0;) {
         int slot = movers_[i];
         Entry& e = entries_[slot];
-        LocalKey key = KeyOf(e.collider);
         // A new parent may bring a body with it.
-        if (!(key.parent == e.key.parent)) {
+        if (e.collider->transform->parent() != e.parent) {
             Rigidbody* rb = e.collider->attachedRigidbody();
             e.bodyId = rb ? rb->id() : ObjectId{};
         }
         bool hasBody = BodyOf(e) != nullptr;
-        ColliderShape shape = e.collider->worldShape();
-        if (!hasBody && shape == e.shape && key == e.key) {
+        Collider::WorldPose pose = e.collider->worldPose();
+        if (!hasBody && !Moved(e, pose) && e.collider->transform->parent() == e.parent) {
             if (++e.quietSteps >= quietStepsToRest) {
                 ListRemove(movers_, slot);
                 Rest(slot);
@@ -263,9 +263,11 @@ void PhysicsWorld::UpdateMovers() {
             continue;
         }
         e.quietSteps = 0;
-        e.shape = shape;
-        e.box = shape.bounds();
-        e.key = key;
+        e.pose = pose;
+        e.parameters = e.collider->shapeParameters();
+        e.parent = e.collider->transform->parent();
+        e.shape = e.collider->ShapeAt(pose);
+        e.box = e.shape.bounds();
     }
 }
 
@@ -292,7 +294,7 @@ void PhysicsWorld::FindPairs() {
     }
     // A candidate whose own fields changed leaves the grid and is tested with the movers below.
     for (auto [m, s] : candidates_)
-        if (entries_[s].state == State::Resting && !CheckResting(s, false)) TestPair(m, s);
+        if (entries_[s].state == State::Resting && !CheckResting(s)) TestPair(m, s);
     for (int m : movers_)
         if (entries_[m].bodyId)
             for (int s : large_) TestPair(m, s);
@@ -346,7 +348,8 @@ void PhysicsWorld::TestPair(int sa, int sb) {
     if (!trigger && !(ra && !ra->isKinematic) && !(rb && !rb->isKinematic)) return;
     if (!a.box.Intersects(b.box)) return;
     Found f{sa, sb, trigger, ra ? ra->id() : ObjectId{}, rb ? rb->id() : ObjectId{}, {}, {}, {}};
-    if (!a.shape.Overlaps(b.shape, trigger ? nullptr : &f.contact)) return;
+    bool exact = trigger && a.shape.aligned && b.shape.aligned;  // the bounds test above was the whole test
+    if (!exact && !a.shape.Overlaps(b.shape, trigger ? nullptr : &f.contact)) return;
     if (Dying(ca->transform) || Dying(cb->transform)) return;
     if (!trigger) {
         f.velocityA = ra ? ra->GetPointVelocity(f.contact.point) : Vector3::zero();
@@ -405,8 +408,7 @@ void PhysicsWorld::Diff() {
     for (const Found& f : found_) {
         const Entry& a = entries_[f.a];
         const Entry& b = entries_[f.b];
-        uint64_t ka = Packed(a.id), kb = Packed(b.id);
-        PairKey key{std::min(ka, kb), std::max(ka, kb), f.trigger};
+        PairKey key = KeyOf(a.id, b.id, f.trigger);
         auto it = pairIndex_.find(key);
         if (it != pairIndex_.end()) {
             Pair& p = pairs_[it->second];
@@ -426,20 +428,13 @@ void PhysicsWorld::Diff() {
                    later_);
     }
     // Exits first, so that a train leaving one zone and entering the next hears it in that order.
-    bool removed = false;
-    for (const Pair& p : pairs_)
-        if (p.seen != step_) {
-            if (p.trigger) PairEvents(p, EventKind::TriggerExit, nullptr, events_);
-            removed = true;
+    for (size_t i = 0; i < pairs_.size();) {
+        if (pairs_[i].seen == step_) {
+            ++i;
+            continue;
         }
-    if (removed) {
-        std::erase_if(pairs_, [&](const Pair& p) { return p.seen != step_; });
-        pairIndex_.clear();
-        for (size_t i = 0; i < pairs_.size(); ++i) {
-            const Pair& p = pairs_[i];
-            uint64_t ka = Packed(p.a), kb = Packed(p.b);
-            pairIndex_.emplace(PairKey{std::min(ka, kb), std::max(ka, kb), p.trigger}, static_cast<int>(i));
-        }
+        if (pairs_[i].trigger) PairEvents(pairs_[i], EventKind::TriggerExit, nullptr, events_);
+        RemovePair(i);
     }
     events_.insert(events_.end(), later_.begin(), later_.end());
 }
@@ -460,21 +455,28 @@ void PhysicsWorld::AfterUpdate() {
 void PhysicsWorld::SweepDepartures() {
     // Colliders disabled, deactivated or marked for destruction since the last step leave their
     // pairs now, while they still exist, so that the other side hears OnTriggerExit.
-    bool removed = false;
-    for (Pair& p : pairs_)
-        if (Departed(p.a) || Departed(p.b)) {
-            if (p.trigger) PairEvents(p, EventKind::TriggerExit, nullptr, events_);
-            p.seen = 0;
-            removed = true;
+    for (size_t i = 0; i < pairs_.size();) {
+        if (!Departed(pairs_[i].a) && !Departed(pairs_[i].b)) {
+            ++i;
+            continue;
         }
-    if (!removed) return;
-    std::erase_if(pairs_, [](const Pair& p) { return p.seen == 0; });
-    pairIndex_.clear();
-    for (size_t i = 0; i < pairs_.size(); ++i) {
-        const Pair& p = pairs_[i];
-        uint64_t ka = Packed(p.a), kb = Packed(p.b);
-        pairIndex_.emplace(PairKey{std::min(ka, kb), std::max(ka, kb), p.trigger}, static_cast<int>(i));
+        if (pairs_[i].trigger) PairEvents(pairs_[i], EventKind::TriggerExit, nullptr, events_);
+        RemovePair(i);
     }
+}
+
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(ObjectId a, ObjectId b, bool trigger) {
+    uint64_t ka = Packed(a), kb = Packed(b);
+    return {std::min(ka, kb), std::max(ka, kb), trigger};
+}
+
+void PhysicsWorld::RemovePair(size_t i) {
+    pairIndex_.erase(KeyOf(pairs_[i].a, pairs_[i].b, pairs_[i].trigger));
+    if (i + 1 != pairs_.size()) {
+        pairs_[i] = pairs_.back();
+        pairIndex_[KeyOf(pairs_[i].a, pairs_[i].b, pairs_[i].trigger)] = static_cast<int>(i);
+    }
+    pairs_.pop_back();
 }
 
 // ---------------------------------------------------------------- delivery
@@ -485,7 +487,7 @@ void PhysicsWorld::Deliver() {
     batch.swap(events_);
     for (const Event& ev : batch) {
         auto* self = Live<Collider>(ev.self);
-        if (!self || !Live<Collider>(ev.other)) continue;
+        if (!self || !Live<Collider>(ev.other)) continue;  // nothing to pass: it was freed
         ObjectId selfObject = self->gameObject->id();
         DeliverTo(selfObject, ev);
         if (auto* body = Live<Rigidbody>(ev.selfBody))
@@ -498,17 +500,21 @@ void PhysicsWorld::Deliver() {
 void PhysicsWorld::DeliverTo(ObjectId objectId, const Event& ev) {
     auto* go = Live<GameObject>(objectId);
     if (!go || !go->activeInHierarchy() || Dying(go->transform)) return;
-    std::vector<ObjectId> ids;
-    ids.swap(scratch_);
-    ids.clear();
-    for (const auto& c : go->components()) ids.push_back(c->id());
-    for (ObjectId id : ids) {
-        // Any earlier callback may have destroyed or deactivated either side.
-        go = Live<GameObject>(objectId);
-        auto* other = Live<Collider>(ev.other);
-        if (!go || !other || !go->activeInHierarchy()) break;
-        auto* c = Live<Component>(id);
-        if (!c || !c->enabled() || c->gameObject != go) continue;
+    auto* other = Live<Collider>(ev.other);
+    // By index and up to the count at the start: a callback may add components (they hear the next
+    // event); removal only happens at the end of the frame or with the whole object.
+    size_t n = go->components().size();
+    bool called = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (called) {
+            // Any earlier callback may have destroyed or deactivated either side.
+            go = Live<GameObject>(objectId);
+            other = Live<Collider>(ev.other);
+            if (!go || !other || !go->activeInHierarchy() || i >= go->components().size()) break;
+        }
+        Component* c = go->components()[i].get();
+        if (c == go->transform || !c->enabled()) continue;
+        called = true;
         switch (ev.kind) {
             case EventKind::TriggerEnter: c->OnTriggerEnter(*other); break;
             case EventKind::TriggerStay: c->OnTriggerStay(*other); break;
@@ -526,7 +532,6 @@ void PhysicsWorld::DeliverTo(ObjectId objectId, const Event& ev) {
             }
         }
     }
-    if (scratch_.capacity() < ids.capacity()) scratch_.swap(ids);
 }
 
 // ---------------------------------------------------------------- settings and queries
@@ -553,7 +558,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::SyncTransforms() {
     for (int s = 0; s < static_cast<int>(entries_.size()); ++s)
-        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s, true);
+        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s);
 }
 
 size_t PhysicsWorld::restingCount() const {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/SpatialHashGrid.h"
 
@@ -52,34 +53,27 @@ public:
     size_t moverCount() const { return movers_.size(); }
     size_t contactCount() const { return pairs_.size(); }
 
-    int restingChecksPerStep = 64;  // resting colliders whose world pose is re-read each step
+    int restingChecksPerStep = 32;  // resting colliders whose world pose is re-read each step
     int quietStepsToRest = 50;      // a collider moved by code rests again after this many still steps
 
 private:
     enum class State : uint8_t { Free, Pending, Resting, Large, Moving };
     enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
-    // What the cheap change check compares: the collider's own transform and shape fields.
-    struct LocalKey {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale{1, 1, 1};
-        const Transform* parent = nullptr;
-        Vector3 center;
-        Vector3 shape;
-        bool operator==(const LocalKey&) const = default;
-    };
     struct Entry {
+        // What the change check reads first: placement and shape fields as last seen.
         Collider* collider = nullptr;
+        State state = State::Free;
+        Collider::WorldPose pose;
+        Vector3 parameters;
+        const Transform* parent = nullptr;
         ObjectId id;
         ObjectId bodyId;
-        State state = State::Free;
         int listIndex = -1;  // position in pending_, large_ or movers_
         int quietSteps = 0;
         uint32_t stamp = 0;
-        ColliderShape shape;
         Bounds box;
-        LocalKey key;
+        ColliderShape shape;
         SpatialHashGrid::CellRange cells;
     };
     struct Found {
@@ -109,7 +103,6 @@ private:
         float separation;
     };
 
-    static LocalKey KeyOf(const Collider* c);
     Rigidbody* BodyOf(Entry& e);
     void Reattach(int slot);
     void ListAdd(std::vector<int>& list, int slot);
@@ -118,7 +111,8 @@ private:
     void Refresh(Entry& e);
     void Rest(int slot);
     void Wake(int slot);
-    bool CheckResting(int slot, bool full);
+    bool Moved(const Entry& e, const Collider::WorldPose& pose) const;
+    bool CheckResting(int slot);
     void ProcessPending();
     void UpdateMovers();
     void CheckRestingRoundRobin();
@@ -128,6 +122,8 @@ private:
     void Resolve();
     void Diff();
     void PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out);
+    static PairKey KeyOf(ObjectId a, ObjectId b, bool trigger);
+    void RemovePair(size_t index);
     bool Departed(ObjectId id) const;
     void SweepDepartures();
     void Deliver();
@@ -154,5 +150,4 @@ private:
     std::vector<Pair> pairs_;
     std::unordered_map<PairKey, int, PairKeyHash> pairIndex_;
     std::vector<Event> events_, later_;
-    std::vector<ObjectId> scratch_;
 };

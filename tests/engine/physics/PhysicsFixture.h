@@ -55,6 +55,13 @@ private:
     }
 };
 
+// "zone" + 7 without the string temporaries GCC's -O3 -Wrestrict misreads.
+inline std::string Named(const char* prefix, int i) {
+    std::string s = prefix;
+    s += std::to_string(i);
+    return s;
+}
+
 class PhysicsTest : public ::testing::Test {
 protected:
     // 0.02 s frames: one fixed step each.
