@@ -73,7 +73,8 @@ std::vector<float> Engine(float seconds, float fireRate, float hum, float noiseA
     for (size_t i = 0; i < s.size(); ++i) {
         float t = static_cast<float>(i) / kRate;
         float ph = std::fmod(t * fr, 1.0f);
-        float pulse = std::exp(-ph * 9.0f);
+        float x = ph * 9.0f;
+        float pulse = x * std::exp(1.0f - x);  // rises from zero, so neither firings nor the loop click
         lp += (noise() - lp) * 0.08f;
         s[i] = std::sin(kTau * hf * t) * 0.5f + std::sin(kTau * hf * 2.0f * t) * 0.2f + pulse * (0.6f + lp * noiseAmount);
     }

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "app/desktop/RenderTestScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace {
+// No camera: the 3D view is sky and ground, the HUD is drawn over it.
+class UiRendererTest : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        hud = RenderTestScene::BuildHud();
+    }
+    // Rows (top-left origin) in the throttle's column holding the handle's white.
+    int HandleRow() const {
+        int x = static_cast<int>(1180 * buf.width / 1280.0f);
+        for (int y = 0; y < buf.height; ++y) {
+            Rgb p = Rgb::Of(buf.At(x, y));
+            if (p.r > 230 && p.g > 230 && p.b > 230) return y;
+        }
+        return -1;
+    }
+    RenderTestScene::Hud hud;
+};
+}  // namespace
+
+TEST_F(UiRendererTest, TextIsDrawnInItsRectAndFollowsItsValue) {
+    // The speed panel spans canvas x 1000..1260, y 585..695: pixels 25..135 from the top. Its text
+    // is white, the panel dark over the sky.
+    auto white = [this] {
+        int n = 0;
+        for (int y = 25; y < 135; ++y)
+            for (int x = 1000; x < 1260; ++x) {
+                Rgb p = Rgb::Of(buf.At(x, y));
+                n += p.r > 200 && p.g > 200 && p.b > 200;
+            }
+        return n;
+    };
+    Render();
+    int before = white();
+    EXPECT_GT(before, 100);  // the "0"
+    hud.speed->text = "88";
+    Render();
+    EXPECT_GT(white(), before * 3 / 2);
+    hud.speed->gameObject->SetActive(false);
+    Render();
+    EXPECT_EQ(white(), 0);
+}
+
+TEST_F(UiRendererTest, SliderHandleMovesWithTheValue) {
+    Render();
+    int atZero = HandleRow();
+    ASSERT_GE(atZero, 0);
+    hud.throttle->SetValue(100);
+    Render();
+    int atFull = HandleRow();
+    hud.throttle->SetValue(50);
+    Render();
+    int atHalf = HandleRow();
+    // Bottom to top: the handle rises (smaller rows) as the value grows, 340 units of travel.
+    EXPECT_NEAR(atZero - atFull, 340, 4);
+    EXPECT_NEAR(atZero - atHalf, 170, 4);
+}
+
+TEST_F(UiRendererTest, UiScalesWithTheWindow) {
+    Resize(640, 360);
+    Render();
+    int small = HandleRow();
+    Resize(1280, 720);
+    Render();
+    EXPECT_NEAR(HandleRow(), small * 2, 3);
+}
+
+TEST_F(UiRendererTest, ButtonLooksPressedAndDisabled) {
+    auto brakeColor = [this] { return Rgb::Of(buf.At(980, 620)); };
+    Render();
+    Rgb normal = brakeColor();
+    ASSERT_TRUE(hud.brake->Press());
+    Render();
+    Rgb pressed = brakeColor();
+    EXPECT_LT(pressed.r, normal.r - 20);  // the pressed tint darkens
+    hud.brake->Release();
+    hud.brake->interactable = false;
+    Render();
+    Rgb disabled = brakeColor();
+    EXPECT_NE(disabled.r, normal.r);  // dimmed and half transparent
+    EXPECT_LT(disabled.r, normal.r);
+}
+
+TEST_F(UiRendererTest, RadialAndHorizontalFills) {
+    // The timer's radial fill grows clockwise from the top; at 0.3 only the upper right shows.
+    hud.timer->SetFillAmount(0.3f);
+    Render();
+    // Centre (80, 640) in canvas units -> pixel (80, 80); 40 units out in each direction.
+    auto lit = [this](int x, int y) {
+        Rgb p = Rgb::Of(buf.At(x, y));
+        return p.r > 200 && p.g > 150 && p.b < 100;
+    };
+    EXPECT_TRUE(lit(110, 60));   // upper right
+    EXPECT_FALSE(lit(110, 110)); // lower right
+    EXPECT_FALSE(lit(50, 60));   // upper left
+    hud.timer->SetFillAmount(0.8f);
+    Render();
+    EXPECT_TRUE(lit(110, 110));
+    EXPECT_TRUE(lit(50, 110));
+    EXPECT_FALSE(lit(50, 60));  // the last fifth, top left, is still empty
+
+    hud.timer->fillMethod = Image::FillMethod::Horizontal;
+    hud.timer->fillOrigin = 0;
+    hud.timer->SetFillAmount(0.5f);
+    Render();
+    EXPECT_TRUE(lit(40, 80));
+    EXPECT_FALSE(lit(120, 80));
+}
+
+TEST_F(UiRendererTest, ScrollViewClipsItsContent) {
+    GameObject* canvasObj = Canvas::RootCanvases().front()->gameObject;
+    GameObject* view = GameObject::Create("scroll", canvasObj->transform);
+    auto* vrt = view->AddComponent<RectTransform>();
+    vrt->anchorMin = vrt->anchorMax = {0, 0};
+    vrt->anchoredPosition = {640, 360};
+    vrt->sizeDelta = {200, 200};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("content", view->transform);
+    auto* crt = content->AddComponent<RectTransform>();
+    crt->anchorMin = crt->anchorMax = {0.5f, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {200, 1000};
+    content->AddComponent<Image>()->color = {1, 0, 1, 1};
+    scroll->content = crt;
+    scroll->viewport = vrt;
+    scroll->horizontal = false;
+    scroll->SetVerticalNormalizedPosition(1);
+    Render();
+    auto magenta = [this](int x, int y) {
+        Rgb p = Rgb::Of(buf.At(x, y));
+        return p.r > 200 && p.g < 50 && p.b > 200;
+    };
+    EXPECT_TRUE(magenta(640, 360));
+    EXPECT_FALSE(magenta(640, 255));  // 1000 units of content, but only the view's 200 show
+    EXPECT_FALSE(magenta(640, 465));
+    EXPECT_TRUE(magenta(640, 265));
+}
+
+TEST_F(UiRendererTest, ToastIsDrawnOverEverything) {
+    Render();
+    uint32_t before = buf.At(640, 600);
+    Toast::Show("No Ad Available,Check Your Internet.", 2.0f);
+    Render();
+    EXPECT_GT(CountNot(300, 560, 980, 660, before), 500);
+    Toast::Clear();
+}
