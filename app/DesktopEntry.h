@@ -19,6 +19,7 @@ struct DesktopRun {
     std::function<void()> afterFrame;     // after each Step (timelines)
     std::function<bool()> finished;       // true ends the run after the current frame
     std::function<void()> shutdown;       // at the end instead of Engine::Shutdown (flushes, closes)
+    std::function<void(int frame, double renderMs)> rendered;  // after each picture is presented
 };
 
 int RunDesktop(const DesktopRun& run);

@@ -73,6 +73,7 @@ int DesktopApp::RunScreenshot(const DesktopRun& run, const DesktopOptions& opt) 
     buf.Resize(opt.width, opt.height);
     renderer.Render(buf);
     bool ok = buf.WritePng(opt.screenshot);
+    if (run.rendered) run.rendered(1, renderer.lastMilliseconds());
     if (ok)
         Debug::Log("Screenshot: wrote " + opt.screenshot + " (" + std::to_string(opt.width) + "x" +
                    std::to_string(opt.height) + ", frame " + std::to_string(Time::frameCount) + ", " +
@@ -119,6 +120,7 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
         PixelBuffer buf;
         SDL_Texture* texture = nullptr;
         bool fullscreen = opt.fullscreen, running = true;
+        int frames = 0;
         auto last = std::chrono::steady_clock::now();
         while (running) {
             auto frameStart = std::chrono::steady_clock::now();
@@ -162,6 +164,8 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
                 SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
             }
             SDL_RenderPresent(sdlRenderer);
+            ++frames;
+            if (run.rendered) run.rendered(frames, renderer.lastMilliseconds());
 
             double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
             if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
