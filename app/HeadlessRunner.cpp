@@ -42,6 +42,7 @@ bool HeadlessRunner::Prepare(const CommandLine& cl, std::string& error) {
 }
 
 bool HeadlessRunner::LoadStartScene(const CommandLine& cl, std::string& error) {
+    if (beforeStartScene && !beforeStartScene(cl, error)) return false;
     int index = 0;
     if (!cl.scene.empty()) {
         index = SceneLoader::EnsureInBuildList(cl.scene);

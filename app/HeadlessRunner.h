@@ -23,6 +23,8 @@ public:
     // The exit code of a run that loaded and finished (0 unless a later rule says otherwise, e.g. a
     // level that was not completed).
     static inline std::function<int()> exitCodeRule;
+    // Runs before the start scene loads, with the preference store open (the driving options).
+    static inline std::function<bool(const CommandLine&, std::string&)> beforeStartScene;
     static std::string assetRoot(const CommandLine& cl);
     static std::string configDir(const CommandLine& cl);
 };

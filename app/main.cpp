@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #ifdef JX_HAVE_DESKTOP
@@ -11,9 +12,10 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    GameSession::AddFlags();
     CommandLine cl;
     std::string error;
-    if (!cl.Parse(args, error)) {
+    if (!cl.Parse(args, error) || !GameSession::Configure(cl, error)) {
         std::fprintf(stderr, "junction: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
         return 2;
     }

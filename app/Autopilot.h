@@ -1,0 +1,27 @@
+#pragma once
+// Drives the chosen train through the cab's public handlers only, as a careful player would: keeps
+// the read-out under the limit, slows for boards and hurdles, takes every branch it is offered,
+// waits at red stop lines, answers the tutorial prompts and creeps into the station to stop.
+class GameHandler;
+class GameObject;
+class LevelManger;
+class TrainManager;
+struct Vector3;
+
+class Autopilot {
+public:
+    void Drive();  // once per frame, before the components update
+
+private:
+    // Distance to the nearest active zone with this tag ahead of the train (along its heading), or -1.
+    float Ahead(const char* tag, GameObject** zone = nullptr) const;
+    void AnswerPrompts(GameHandler* cab);
+    void SetThrottle(GameHandler* cab, float value);
+    void Brake(GameHandler* cab, bool on);
+
+    TrainManager* train_ = nullptr;
+    bool braking_ = false;
+    bool stopped_ = false;
+    float promptBrakeUntil_ = -1.0f;
+    int pressedFor_ = 0;  // instance id of the junction zone already answered
+};
