@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/serialization/Settings.h"
+#include "tests/support/Harness.h"
+
+namespace {
+void WriteFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << text;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config = h.dataDir + "/config";
+        xdg = h.dataDir + "/xdg";
+        setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+        WriteFile(config + "/settings.json",
+                  R"({"sdk_key": "", "store_host": "", "ping_host": "", "remote_config_url": "",
+                      "ads": {"banner_unit_id": ""}, "developer_id": "dev-default"})");
+    }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("JX_PING_HOST");
+        unsetenv("JX_SDK_KEY");
+        unsetenv("JX_ADS_BANNER_UNIT_ID");
+        Settings::Reset();
+    }
+    Harness h;
+    std::string config, xdg;
+};
+}  // namespace
+
+TEST_F(SettingsTest, LaterLayersWinDefaultsThenUserFileThenEnvironmentThenFlags) {
+    WriteFile(xdg + "/junction-express/settings.json",
+              R"({"store_host": "user.example", "ping_host": "user-ping", "developer_id": "me", "extra": 3})");
+    setenv("JX_PING_HOST", "127.0.0.1", 1);
+    setenv("JX_ADS_BANNER_UNIT_ID", "banner-env", 1);
+    ASSERT_TRUE(Settings::Load(config, {{"developer_id", "flag-dev"}}));
+    EXPECT_EQ(Settings::Get("remote_config_url"), "");
+    EXPECT_EQ(Settings::SourceOf("remote_config_url"), "defaults");
+    EXPECT_EQ(Settings::Get("store_host"), "user.example");
+    EXPECT_EQ(Settings::SourceOf("store_host"), "user file");
+    EXPECT_EQ(Settings::Get("ping_host"), "127.0.0.1");
+    EXPECT_EQ(Settings::SourceOf("ping_host"), "environment");
+    EXPECT_EQ(Settings::Get("ads.banner_unit_id"), "banner-env");
+    EXPECT_EQ(Settings::Get("developer_id"), "flag-dev");
+    EXPECT_EQ(Settings::SourceOf("developer_id"), "command line");
+    EXPECT_EQ(Settings::GetInt("extra"), 3);
+    EXPECT_EQ(Settings::Get("missing", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, SecretsAreNeverDescribed) {
+    setenv("JX_SDK_KEY", "s3cr3t-value", 1);
+    ASSERT_TRUE(Settings::Load(config, {{"analytics_api_key", "another-s3cr3t"}}));
+    EXPECT_EQ(Settings::Get("sdk_key"), "s3cr3t-value");  // code still reads it
+    EXPECT_TRUE(Settings::IsSecret("analytics_api_key"));
+    std::string described = Settings::Describe();
+    EXPECT_EQ(described.find("s3cr3t"), std::string::npos) << described;
+    EXPECT_NE(described.find("sdk_key = (set) (environment)"), std::string::npos) << described;
+    EXPECT_NE(described.find("developer_id = \"dev-default\""), std::string::npos) << described;
+    EXPECT_FALSE(Log::Contains("s3cr3t"));
+}
+
+TEST_F(SettingsTest, ABrokenUserFileIsSkippedWithOneError) {
+    WriteFile(xdg + "/junction-express/settings.json", "{\"store_host\": ");
+    EXPECT_FALSE(Settings::Load(config));
+    EXPECT_EQ(Settings::Get("developer_id"), "dev-default");
+    EXPECT_EQ(Log::Count("is not a JSON object of settings"), 1);
+}
+
+TEST(ShippedSettings, ContactNothingOutside) {
+    ASSERT_TRUE(Settings::Load(JX_SOURCE_DIR "/config"));
+    for (const std::string& key : Settings::Keys()) {
+        if (Settings::SourceOf(key) == "defaults") {
+            EXPECT_EQ(Settings::Get(key), "") << key;
+        }
+    }
+    Settings::Reset();
+}
