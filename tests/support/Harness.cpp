@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -65,4 +67,22 @@ bool Harness::LoadSceneFile(const std::string& path) {
 
 void Harness::SetPrefab(const std::string& name, const std::string& json) {
     SceneLoader::SetFileText("prefabs/" + name + ".json", json);
+}
+
+int Harness::RunJunction(std::vector<std::string> args) {
+    bool hasDataDir = false;
+    for (const auto& a : args) hasDataDir = hasDataDir || a == "--data-dir" || a.starts_with("--data-dir=");
+    if (!hasDataDir) {
+        args.push_back("--data-dir");
+        args.push_back(dataDir);
+    }
+    CommandLine cl;
+    std::string error;
+    if (!cl.Parse(args, error)) {
+        lastError = error;
+        return 2;
+    }
+    int code = HeadlessRunner::Run(cl);
+    Application::persistentDataPath = dataDir;
+    return code;
 }

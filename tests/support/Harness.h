@@ -1,6 +1,7 @@
 #pragma once
 // Tests drive a headless world with a manual clock: step, then assert.
 #include <string>
+#include <vector>
 
 class Harness {
 public:
@@ -19,4 +20,8 @@ public:
     // Serves a prefab's text as assets/prefabs/<name>.json for this test.
     void SetPrefab(const std::string& name, const std::string& json);
     std::string lastError;
+
+    // Runs `junction args...` in this process (the headless runner), returning its exit code. The data
+    // folder defaults to this harness's.
+    int RunJunction(std::vector<std::string> args);
 };
