@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "gameplay/CounterUp.h"
+#include "gameplay/Tags.h"
+#include "tests/gameplay/triggers/TriggerFixture.h"
+
+namespace {
+struct Countdown {
+    Harness h;
+    TimeController* timer;
+    Text* clock;
+    Text* banner;
+
+    explicit Countdown(std::vector<int> limits, int storedLevel = 1, const std::string& mode = "Challenge") {
+        PlayerPrefs::DeleteAll();
+        PrefsManager::SetCurrentLevel(storedLevel);
+        PrefsManager::SetGameMode(mode);
+        GameObject* hud = GameObject::Create("timer");
+        timer = hud->AddComponent<TimeController>();
+        clock = GameObject::Create("clock", hud->transform)->AddComponent<Text>();
+        GameObject* b = GameObject::Create("timeUp");
+        b->SetActive(false);
+        banner = b->AddComponent<Text>();
+        timer->timecounterText = clock;
+        timer->TimeUptext = banner;
+        timer->timeToCompleteLevels = std::move(limits);
+        timer->timeForFreeCoin = 45;
+        TimeController::isTimeOver = true;  // left over from an earlier level
+        h.Step(1);
+    }
+};
+}  // namespace
+
+TEST(Countdown, DisplayFormat) {
+    struct Case {
+        float remaining;
+        const char* shown;
+    };
+    for (const Case& c : {Case{125.7f, "02:05"}, Case{9.2f, "00:09"}, Case{600, "010:00"}, Case{59.99f, "00:59"},
+                          Case{0.3f, "00:00"}}) {
+        Countdown w({300});
+        w.timer->timeToCompleteLevel = c.remaining;
+        w.h.Step(1);
+        EXPECT_EQ(w.clock->text, c.shown);
+    }
+}
+
+TEST(Countdown, NinetySecondLimit) {
+    Countdown w({60, 90, 30}, 2);
+    EXPECT_FALSE(TimeController::isTimeOver);
+    EXPECT_EQ(w.clock->text, "01:30");  // one frame behind the subtraction
+    w.h.StepSeconds(29.9f);
+    EXPECT_EQ(w.clock->text, "01:00");
+    w.h.StepSeconds(0.2f);
+    EXPECT_EQ(w.clock->text, "00:59");
+}
+
+TEST(Countdown, TimeUpByModeAndRestart) {
+    struct Case {
+        const char* mode;
+        int level;
+        const char* shownAtStart;
+    };
+    // The coin mode runs on its own limit whatever the stored level's entry.
+    for (const Case& c : {Case{"Challenge", 5, "00:20"}, Case{"Training", 5, "00:20"}, Case{"Free", 30, "00:45"}}) {
+        SCOPED_TRACE(c.mode);
+        Countdown w({10, 10, 10, 10, 20}, c.level, c.mode);
+        EXPECT_EQ(w.clock->text, c.shownAtStart);
+        w.h.StepSeconds(w.timer->timeToCompleteLevel - 0.05f);
+        EXPECT_FALSE(TimeController::isTimeOver);
+        EXPECT_FALSE(w.banner->gameObject->activeSelf());
+        w.h.Step(6);
+        EXPECT_TRUE(TimeController::isTimeOver);
+        EXPECT_TRUE(w.banner->gameObject->activeSelf());
+        EXPECT_EQ(w.banner->text, "Time's Up You Are Late ");
+        float stopped = w.timer->timeToCompleteLevel;
+        w.h.StepSeconds(3);
+        EXPECT_EQ(w.clock->text, "00:00");
+        EXPECT_FLOAT_EQ(w.timer->timeToCompleteLevel, stopped);  // the count stops below 0
+
+        w.timer->starton_failtime();
+        EXPECT_FALSE(TimeController::isTimeOver);
+        w.h.Step(1);
+        EXPECT_EQ(w.clock->text, "00:10");
+        w.h.StepSeconds(10.1f);
+        EXPECT_TRUE(TimeController::isTimeOver);
+        EXPECT_EQ(Log::Count("TimeController:"), 0);
+    }
+}
+
+TEST(Countdown, StoredLevelWithoutALimitFallsBackToTheFirst) {
+    struct Case {
+        int level;
+        int warnings;
+    };
+    for (const Case& c : {Case{3, 0}, Case{4, 1}, Case{0, 1}, Case{40, 0}}) {
+        SCOPED_TRACE(c.level);
+        Countdown w({70, 80, 90}, c.level);
+        float expected = c.level == 3 ? 90 : 70;
+        EXPECT_NEAR(w.timer->timeToCompleteLevel, expected - w.h.frameTime, 1e-3f);
+        EXPECT_EQ(Log::Count("TimeController: no time limit for index"), c.warnings);
+    }
+    Countdown none({});
+    EXPECT_FALSE(none.timer->enabled());
+    EXPECT_FALSE(TimeController::isTimeOver);
+    EXPECT_EQ(Log::Count("TimeController: no time limits set"), 1);
+}
+
+TEST(Countdown, StationStopFreezesTheDisplay) {
+    TriggerWorld w(7);
+    w.timer->timeToCompleteLevel = 3.5f;
+    w.h.Step(1);
+    GameObject* station = GameObject::Create("station");
+    GameObject* zone = TriggerWorld::Zone(Tags::Finish, station->transform);
+    for (int i = 0; i < 3; ++i) GameObject::Create("part", station->transform);
+    w.train->Speed = 2;
+    w.Enter(zone);
+    w.h.StepSeconds(5);
+    EXPECT_EQ(w.clock->text, "00:03");
+    EXPECT_FALSE(TimeController::isTimeOver);
+    EXPECT_FALSE(w.timer->TimeUptext->gameObject->activeSelf());
+}
+
+TEST(Countdown, PauseFreezesCountdownAndCountUp) {
+    TriggerWorld w(7);
+    auto* up = w.train->gameObject->AddComponent<CounterUp>();
+    w.h.StepSeconds(2);
+    float left = w.timer->timeToCompleteLevel;
+    float counted = up->secondsCount;
+    std::string shown = w.clock->text, timer = up->timer;
+    Time::timeScale = 0;
+    w.h.StepSeconds(5);
+    EXPECT_FLOAT_EQ(w.timer->timeToCompleteLevel, left);
+    EXPECT_FLOAT_EQ(up->secondsCount, counted);
+    EXPECT_EQ(w.clock->text, shown);
+    EXPECT_EQ(up->timer, timer);
+    Time::timeScale = 1;
+    w.h.Step(1);
+    EXPECT_LT(w.timer->timeToCompleteLevel, left);
+    EXPECT_GT(up->secondsCount, counted);
+}
+
+TEST(CountUp, FormatRollOverAndStop) {
+    Harness h(0.25f);
+    auto* up = GameObject::Create("train")->AddComponent<CounterUp>();
+    up->secondsCount = 59.5f;
+    up->minuteCount = 9;
+    h.Step(1);
+    EXPECT_EQ(up->timer, "09:59");
+    h.Step(1);
+    EXPECT_EQ(up->timer, "09:60");  // formatted before the roll-over
+    EXPECT_EQ(up->minuteCount, 10);
+    EXPECT_FLOAT_EQ(up->secondsCount, 0);
+    h.Step(1);
+    EXPECT_EQ(up->timer, "10:00");
+
+    up->minuteCount = 60;
+    h.Step(1);
+    EXPECT_EQ(up->minuteCount, 0);
+    EXPECT_EQ(up->hourCount, 1);
+
+    up->stopTimer = true;
+    std::string frozen = up->timer;
+    h.Step(4);
+    EXPECT_EQ(up->timer, frozen);
+}
