@@ -301,3 +301,32 @@ TEST(TriggerDispatch, LevelFailConfettiAndInstance) {
     TriggerObject::onNormalCamera.RemoveListener(id);
     EXPECT_EQ(normal, 1);
 }
+
+TEST(TriggerDispatch, ZonesFireThroughThePhysicsWorld) {
+    TriggerWorld w(7, "Challenge", 0.02f);
+    auto* body = w.train->gameObject->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* box = w.train->Cars[0]->gameObject->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {3, 4, 10};
+    auto zoneAt = [](std::string_view tag, float z) {
+        GameObject* zone = TriggerWorld::Zone(tag);
+        zone->transform->SetPosition({0, 0, z});
+        zone->GetComponent<BoxCollider>()->size = {6, 6, 2};
+        return zone;
+    };
+    GameObject* coin = zoneAt(Tags::Coin, 130);
+    zoneAt(Tags::Hardel, 200);
+    w.throttle->SetValue(20);
+    w.train->Speed = 20;
+
+    w.h.StepSeconds(2.5f);  // the car's front passes the coin near 1.5 s
+    EXPECT_EQ(w.level->coincounter, 10);
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_TRUE(w.trigger->IsOnce);
+    w.h.StepSeconds(3.5f);
+    EXPECT_FALSE(w.trigger->IsOnce);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.7f);
+    EXPECT_EQ(w.level->coincounter, 10);
+}
