@@ -13,7 +13,18 @@ bool ParseInt(const std::string& s, int lo, int hi, int& out) {
 }
 }  // namespace
 
-DesktopOptions DesktopOptions::Parse(const std::vector<std::string>& args) {
+DesktopOptions DesktopOptions::Parse(const std::vector<std::string>& given) {
+    // "--flag=value" is the same as "--flag value".
+    std::vector<std::string> args;
+    for (const std::string& a : given) {
+        size_t eq = a.find('=');
+        if (a.starts_with("--") && eq != std::string::npos) {
+            args.push_back(a.substr(0, eq));
+            args.push_back(a.substr(eq + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
     DesktopOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

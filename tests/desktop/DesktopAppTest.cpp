@@ -14,7 +14,7 @@
 #include "tests/support/Harness.h"
 
 TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
-    DesktopOptions o = DesktopOptions::Parse({"--level", "3", "--screenshot", "a.png", "--frames", "120", "--size",
+    DesktopOptions o = DesktopOptions::Parse({"--level", "3", "--screenshot", "a.png", "--frames=120", "--size",
                                               "640x360", "--autopilot"});
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.screenshot, "a.png");
@@ -54,8 +54,11 @@ TEST(DesktopApp, ScreenshotRunsTheFramesOffScreenAndWritesAPng) {
 
 TEST(DesktopApp, BadOptionsAndFailedBootEndWithOne) {
     Harness h;
-    EXPECT_EQ(RunDesktop(std::vector<std::string>{"--frames", "-3", "--screenshot", "x.png"}), 1);
+    // The executable's command line is checked first (2, with the usage), then the front end's options.
+    EXPECT_EQ(RunDesktop(std::vector<std::string>{"--frames", "-3", "--screenshot", "x.png"}), 2);
     DesktopRun run;
+    run.args = {"--size", "huge", "--screenshot", h.dataDir + "/x.png"};
+    EXPECT_EQ(RunDesktop(run), 1);
     run.args = {"--screenshot", h.dataDir + "/x.png", "--frames", "1"};
     run.boot = [] { return false; };
     EXPECT_EQ(RunDesktop(run), 1);
@@ -102,4 +105,14 @@ TEST(DesktopApp, WindowKeepsRunningAndRendersUnderXvfb) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("xvfb child: exit 0"), std::string::npos) << out;
     EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+}
+
+TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
+    Harness h;
+    std::string file = h.dataDir + "/start.png";
+    EXPECT_EQ(RunDesktop(std::vector<std::string>{"--screenshot", file, "--frames", "3", "--size", "320x180",
+                                                  "--data-dir", h.dataDir + "/data"}),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(Log::Contains("showing the render test scene"));  // the runner's start scene was loaded
 }
