@@ -36,6 +36,12 @@ bool Dying(const Transform* t) {
     return false;
 }
 
+// The local fields of a transform, the centre and size of a collider.
+template <class T>
+void Prefetch(const T* p) {
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(T) / 2);
+}
+
 unsigned LayerOf(const Collider* c) { return static_cast<unsigned>(c->gameObject->layer) & 31u; }
 }  // namespace
 
@@ -144,9 +150,15 @@ Rigidbody* PhysicsWorld::BodyOf(Entry& e) {
 }
 
 void PhysicsWorld::Refresh(Entry& e) {
+    const Transform* t = e.collider->transform;
+    e.transform = t;
+    e.localPosition = t->localPosition;
+    e.localRotation = t->localRotation;
+    e.localScale = t->localScale;
+    e.parent = t->parent();
     e.pose = e.collider->worldPose();
+    e.center = e.collider->center;
     e.parameters = e.collider->shapeParameters();
-    e.parent = e.collider->transform->parent();
     e.shape = e.collider->ShapeAt(e.pose);
     e.box = e.shape.bounds();
 }
@@ -223,13 +235,22 @@ void PhysicsWorld::ProcessPending() {
     }
 }
 
-bool PhysicsWorld::Moved(const Entry& e, const Collider::WorldPose& pose) const {
-    return !(pose == e.pose) || !(e.collider->shapeParameters() == e.parameters);
+bool PhysicsWorld::PlacementMoved(const Entry& e) {
+    const Transform* t = e.transform;
+    if (!(t->localPosition == e.localPosition) || !(t->localRotation == e.localRotation) ||
+        !(t->localScale == e.localScale) || t->parent() != e.parent)
+        return true;
+    // Under a parent, any ancestor may have moved: re-read the whole chain.
+    return e.parent && !(e.collider->worldPose() == e.pose);
 }
 
-bool PhysicsWorld::CheckResting(int slot) {
+bool PhysicsWorld::Moved(const Entry& e) {
+    return PlacementMoved(e) || !(e.collider->center == e.center) || !(e.collider->shapeParameters() == e.parameters);
+}
+
+bool PhysicsWorld::CheckResting(int slot, bool placementOnly) {
     Entry& e = entries_[slot];
-    if (!Moved(e, e.collider->worldPose())) return false;
+    if (!(placementOnly ? PlacementMoved(e) : Moved(e))) return false;
     Wake(slot);
     return true;
 }
@@ -237,10 +258,15 @@ bool PhysicsWorld::CheckResting(int slot) {
 void PhysicsWorld::CheckRestingRoundRobin() {
     size_t n = entries_.size();
     size_t budget = std::min(n, static_cast<size_t>(std::max(0, restingChecksPerStep)));
+    // Ask for all the transforms first so that their cache misses overlap.
+    for (size_t k = 0, i = roundRobin_; k < budget; ++k) {
+        i = i + 1 < n ? i + 1 : 0;
+        if (const Transform* t = entries_[i].transform) Prefetch(t);
+    }
     for (size_t k = 0; k < budget; ++k) {
         roundRobin_ = roundRobin_ + 1 < n ? roundRobin_ + 1 : 0;
         State s = entries_[roundRobin_].state;
-        if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_));
+        if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_), true);
     }
 }
 
@@ -254,8 +280,7 @@ void PhysicsWorld::UpdateMovers() {
             e.bodyId = rb ? rb->id() : ObjectId{};
         }
         bool hasBody = BodyOf(e) != nullptr;
-        Collider::WorldPose pose = e.collider->worldPose();
-        if (!hasBody && !Moved(e, pose) && e.collider->transform->parent() == e.parent) {
+        if (!hasBody && !Moved(e)) {
             if (++e.quietSteps >= quietStepsToRest) {
                 ListRemove(movers_, slot);
                 Rest(slot);
@@ -263,11 +288,7 @@ void PhysicsWorld::UpdateMovers() {
             continue;
         }
         e.quietSteps = 0;
-        e.pose = pose;
-        e.parameters = e.collider->shapeParameters();
-        e.parent = e.collider->transform->parent();
-        e.shape = e.collider->ShapeAt(pose);
-        e.box = e.shape.bounds();
+        Refresh(e);
     }
 }
 
@@ -293,8 +314,12 @@ void PhysicsWorld::FindPairs() {
         }
     }
     // A candidate whose own fields changed leaves the grid and is tested with the movers below.
+    for (auto [m, s] : candidates_) {
+        Prefetch(entries_[s].transform);
+        Prefetch(entries_[s].collider);
+    }
     for (auto [m, s] : candidates_)
-        if (entries_[s].state == State::Resting && !CheckResting(s)) TestPair(m, s);
+        if (entries_[s].state == State::Resting && !CheckResting(s, false)) TestPair(m, s);
     for (int m : movers_)
         if (entries_[m].bodyId)
             for (int s : large_) TestPair(m, s);
@@ -558,7 +583,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::SyncTransforms() {
     for (int s = 0; s < static_cast<int>(entries_.size()); ++s)
-        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s);
+        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s, false);
 }
 
 size_t PhysicsWorld::restingCount() const {

@@ -61,12 +61,16 @@ private:
     enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
     struct Entry {
-        // What the change check reads first: placement and shape fields as last seen.
+        // What the change checks read, as last seen: the own transform first, then the rest.
         Collider* collider = nullptr;
+        const Transform* transform = nullptr;
         State state = State::Free;
-        Collider::WorldPose pose;
-        Vector3 parameters;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
         const Transform* parent = nullptr;
+        Collider::WorldPose pose;
+        Vector3 center, parameters;
         ObjectId id;
         ObjectId bodyId;
         int listIndex = -1;  // position in pending_, large_ or movers_
@@ -111,8 +115,10 @@ private:
     void Refresh(Entry& e);
     void Rest(int slot);
     void Wake(int slot);
-    bool Moved(const Entry& e, const Collider::WorldPose& pose) const;
-    bool CheckResting(int slot);
+    static bool PlacementMoved(const Entry& e);
+    static bool Moved(const Entry& e);
+    // placementOnly skips the collider's own fields: the round robin reads as little memory as it can.
+    bool CheckResting(int slot, bool placementOnly);
     void ProcessPending();
     void UpdateMovers();
     void CheckRestingRoundRobin();
@@ -136,7 +142,7 @@ private:
     std::vector<int> free_, pending_, large_, movers_;
     std::vector<ObjectId> reattach_;
     std::vector<Rigidbody*> bodies_;
-    SpatialHashGrid grid_{16.0f};
+    SpatialHashGrid grid_{8.0f};
     SpatialHashGrid moverGrid_{16.0f};
     Bounds restingBounds_;
     bool hasRestingBounds_ = false;
