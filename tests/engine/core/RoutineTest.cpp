@@ -1,8 +1,10 @@
 // Routines (C++20 coroutines owned by components), detached tasks and the order of one frame.
 #include <memory>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/core/Probe.h"
 
@@ -192,6 +194,18 @@ TEST_F(RoutineTest, DetachedTasksOutliveASceneLoad) {
     EXPECT_EQ(owned, -1);
     EXPECT_EQ(detached, 5);
     SceneManager::SetLoader(nullptr);
+}
+
+TEST_F(RoutineTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadNextFrame) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) MainThread::Post([&] { ranOn.push_back(std::this_thread::get_id()); });
+    });
+    worker.join();
+    EXPECT_TRUE(ranOn.empty());
+    h.Step();
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>(3, main)));
 }
 
 // Records the phases of the frame loop that a system sees.
