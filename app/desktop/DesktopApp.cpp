@@ -29,11 +29,11 @@ bool SceneIsEmpty() {
 }
 }  // namespace
 
-bool DesktopApp::Boot(const DesktopRun& run) {
+bool DesktopApp::Boot(const DesktopRun& run, const DesktopOptions& opt) {
     ClipSynth::RegisterAll();
-    if (run.boot && !run.boot()) return false;
-    if (SceneIsEmpty()) {
-        Debug::Log("Desktop: no scene loaded, showing the render test scene");
+    if (!opt.renderTest && run.boot && !run.boot()) return false;
+    if (opt.renderTest || SceneIsEmpty()) {
+        if (!opt.renderTest) Debug::Log("Desktop: no scene loaded, showing the render test scene");
         RenderTestScene::Build();
         RenderTestScene::BuildHud();
     }
@@ -58,7 +58,7 @@ int DesktopApp::Run(const DesktopRun& run) {
 }
 
 int DesktopApp::RunScreenshot(const DesktopRun& run, const DesktopOptions& opt) {
-    if (!Boot(run)) return 1;
+    if (!Boot(run, opt)) return 1;
     Screen::width = opt.width;
     Screen::height = opt.height;
     for (int i = 0; i < opt.frames; ++i) {
@@ -110,7 +110,7 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
     Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
 
     int code = 0;
-    if (!Boot(run)) {
+    if (!Boot(run, opt)) {
         code = 1;
     } else {
         AudioMixer mixer;

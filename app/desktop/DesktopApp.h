@@ -12,6 +12,6 @@ public:
 private:
     int RunScreenshot(const DesktopRun& run, const DesktopOptions& opt);
     int RunWindow(const DesktopRun& run, const DesktopOptions& opt);
-    static bool Boot(const DesktopRun& run);
+    static bool Boot(const DesktopRun& run, const DesktopOptions& opt);
     static void Shutdown(const DesktopRun& run);
 };

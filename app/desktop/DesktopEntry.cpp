@@ -12,6 +12,7 @@ namespace {
 const bool kFlagsAdded = [] {
     CommandLine::AddFlag("--size", true, "WxH: window or screenshot size (default 1280x720)");
     CommandLine::AddFlag("--fullscreen", false, "start in full screen (F11 switches)");
+    CommandLine::AddFlag("--render-test", false, "show the renderer's built-in test scene instead of the game");
     return true;
 }();
 }  // namespace

@@ -54,6 +54,8 @@ DesktopOptions DesktopOptions::Parse(const std::vector<std::string>& given) {
             ++i;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--render-test") {
+            o.renderTest = true;
         }
     }
     return o;

@@ -11,6 +11,7 @@ public:
     int height = 720;
     float frameTime = 1.0f / 60.0f;  // the fixed frame time of an off-screen run
     bool fullscreen = false;         // --fullscreen
+    bool renderTest = false;         // --render-test: the built-in render test scene instead of the game
     std::string error;               // set when an option of ours is malformed
 
     static DesktopOptions Parse(const std::vector<std::string>& args);

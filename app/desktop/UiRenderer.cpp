@@ -24,15 +24,21 @@ inline int Px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f
 
 uint8_t Alpha8(float a) { return static_cast<uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f); }
 
-// Blends an alpha mask in one colour; the mask's own alpha scales the colour's.
-void BlitMask(PixelBuffer& buf, const TextCache::Mask& m, int left, int top, uint32_t color, uint8_t alpha, Clip clip) {
+// Blends an alpha mask in one colour; the mask's own alpha scales the colour's. With a depth (1 / view
+// depth) the 3D view's nearer pixels hide it, as a train passing in front of a board.
+void BlitMask(PixelBuffer& buf, const TextCache::Mask& m, int left, int top, uint32_t color, uint8_t alpha, Clip clip,
+              float w = 0.0f) {
+    const bool depthTest = w > 0.0f && buf.depth.size() == buf.pixels.size();
+    const float limit = w * 1.02f;
     clip = Intersect(clip, {0, 0, buf.width, buf.height});
     int x0 = std::max(left, clip.x0), x1 = std::min(left + m.width, clip.x1);
     int y0 = std::max(top, clip.y0), y1 = std::min(top + m.height, clip.y1);
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = buf.Row(y);
+        const float* zrow = depthTest ? buf.DepthRow(y) : nullptr;
         const uint8_t* src = m.alpha.data() + static_cast<size_t>(y - top) * m.width - left;
         for (int x = x0; x < x1; ++x) {
+            if (zrow && zrow[x] > limit) continue;
             uint32_t a = (uint32_t{src[x]} * alpha + 127) / 255;
             if (a) row[x] = Rasterizer::Blend(row[x], color, a);
         }
@@ -187,6 +193,6 @@ void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::L
         const TextCache::Mask* m = text_.Get(l.text, std::min(size, 300), true, 0, TextCache::Align::Center);
         if (!m) continue;
         BlitMask(buf, *m, Px(l.x - static_cast<float>(m->width) * 0.5f), Px(l.y - static_cast<float>(m->height) * 0.5f),
-                 PixelBuffer::Pack(l.color), 255, {0, 0, buf.width, buf.height});
+                 PixelBuffer::Pack(l.color), 255, {0, 0, buf.width, buf.height}, l.depth > 0 ? 1.0f / l.depth : 0.0f);
     }
 }

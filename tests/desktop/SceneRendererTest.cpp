@@ -132,6 +132,7 @@ TEST_F(SceneRendererTest, RolledCameraTiltsTheHorizon) {
 TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     ShapeRenderer* board = AddShape({0, 2, 0}, Color::white(), {3, 3, 0.1f});
     board->label = "40";
+    board->emissive = true;  // pure white, so the number's pixels are the only others
     Render();
     ASSERT_EQ(renderer.scene().labels().size(), 1u);
     const auto& l = renderer.scene().labels()[0];
@@ -140,6 +141,12 @@ TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     EXPECT_GT(l.height, 20);
     // The number's dark pixels are drawn on the white face.
     EXPECT_GT(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 20);
+    // Something in front of the board hides its number too.
+    ShapeRenderer* wall = AddShape({0, 2, -2}, Color::white(), {2, 2, 0.1f});
+    wall->emissive = true;
+    Render();
+    EXPECT_EQ(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 0);
+    wall->gameObject->SetActive(false);
     // A board seen from behind shows no number.
     board->transform->localRotation = Quaternion::Euler(0, 180, 0);
     Render();
