@@ -13,12 +13,12 @@
 #include <vector>
 
 struct DesktopRun {
-    std::vector<std::string> args;        // the command line without the program name
-    std::function<bool()> boot;           // loads the first scene; false ends the run with 1
-    std::function<void()> beforeFrame;    // feeds input scripts or the autopilot, before each Step
-    std::function<void()> afterFrame;     // after each Step (timelines)
-    std::function<bool()> finished;       // true ends the run after the current frame
-    std::function<void()> shutdown;       // at the end instead of Engine::Shutdown (flushes, closes)
+    std::vector<std::string> args;      // the command line without the program name
+    std::function<bool()> boot;         // loads the first scene; false ends the run with 1
+    std::function<void()> beforeFrame;  // feeds input scripts or the autopilot, before each Step
+    std::function<void()> afterFrame;   // after each Step (timelines)
+    std::function<bool()> finished;     // true ends the run after the current frame
+    std::function<void()> shutdown;     // at the end instead of Engine::Shutdown (flushes, closes)
     std::function<void(int frame, double renderMs)> rendered;  // after each picture is presented
 };
 

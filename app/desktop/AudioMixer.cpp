@@ -85,7 +85,8 @@ void AudioMixer::Sync() {
     paused_ = AudioListener::pause;
     for (Voice& v : voices_) v.alive = false;
     for (const Target& t : targets) {
-        auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.key == t.key && v.clip == t.clip; });
+        auto it = std::find_if(voices_.begin(), voices_.end(),
+                               [&](const Voice& v) { return v.key == t.key && v.clip == t.clip; });
         if (it == voices_.end()) {
             voices_.push_back({t.key, t.clip, t.position, t.step, t.volume, 0.0f, t.loop, true});
             continue;

@@ -34,7 +34,8 @@ void Note(std::vector<float>& out, float start, float length, float freq, float 
         float t = static_cast<float>(i) / kRate;
         float env = std::min(1.0f, t / 0.01f) * std::exp(-decay * t) * std::min(1.0f, (length - t) / 0.02f);
         float v = 0;
-        for (int h = 1; h <= harmonics; ++h) v += std::sin(kTau * freq * static_cast<float>(h) * t) / static_cast<float>(h * h);
+        for (int h = 1; h <= harmonics; ++h)
+            v += std::sin(kTau * freq * static_cast<float>(h) * t) / static_cast<float>(h * h);
         out[a + i] += v * env * gain;
     }
 }
@@ -76,7 +77,8 @@ std::vector<float> Engine(float seconds, float fireRate, float hum, float noiseA
         float x = ph * 9.0f;
         float pulse = x * std::exp(1.0f - x);  // rises from zero, so neither firings nor the loop click
         lp += (noise() - lp) * 0.08f;
-        s[i] = std::sin(kTau * hf * t) * 0.5f + std::sin(kTau * hf * 2.0f * t) * 0.2f + pulse * (0.6f + lp * noiseAmount);
+        s[i] =
+            std::sin(kTau * hf * t) * 0.5f + std::sin(kTau * hf * 2.0f * t) * 0.2f + pulse * (0.6f + lp * noiseAmount);
     }
     Normalize(s, 0.6f);
     return s;
@@ -131,7 +133,8 @@ std::vector<float> Coin() {
 std::vector<float> Chime() {
     auto s = Buffer(1.2f);
     int notes[] = {72, 76, 79, 84};
-    for (int i = 0; i < 4; ++i) Note(s, 0.09f * static_cast<float>(i), 1.2f - 0.09f * static_cast<float>(i), Midi(notes[i]), 0.5f, 4, 3.5f);
+    for (int i = 0; i < 4; ++i)
+        Note(s, 0.09f * static_cast<float>(i), 1.2f - 0.09f * static_cast<float>(i), Midi(notes[i]), 0.5f, 4, 3.5f);
     Normalize(s, 0.6f);
     return s;
 }
@@ -143,7 +146,8 @@ std::vector<float> Tune(const int (*chords)[3], int bars, const int* melody, int
     for (int b = 0; b < bars; ++b) {
         float t0 = bar * static_cast<float>(b);
         for (int k = 0; k < 3; ++k) Note(s, t0, bar * 0.98f, Midi(chords[b][k]), 0.18f, 2, 1.2f);
-        for (int q = 0; q < 4; ++q) Note(s, t0 + beat * static_cast<float>(q), beat * 0.9f, Midi(chords[b][0] - 24), 0.35f, 3, 4.0f);
+        for (int q = 0; q < 4; ++q)
+            Note(s, t0 + beat * static_cast<float>(q), beat * 0.9f, Midi(chords[b][0] - 24), 0.35f, 3, 4.0f);
     }
     float step = bar * static_cast<float>(bars) / static_cast<float>(melodyLen);
     for (int i = 0; i < melodyLen; ++i)
@@ -161,7 +165,7 @@ std::vector<float> MenuMusic() {
 std::vector<float> GameplayMusic() {
     static const int chords[8][3] = {{62, 66, 69}, {62, 66, 69}, {67, 71, 74}, {69, 73, 76},
                                      {62, 66, 69}, {59, 62, 66}, {67, 71, 74}, {69, 73, 76}};
-    static const int melody[32] = {74, 0, 74, 76, 78, 0, 76, 74, 71, 0, 74, 0, 76, 0, 73, 0,
+    static const int melody[32] = {74, 0, 74, 76, 78, 0,  76, 74, 71, 0, 74, 0, 76, 0, 73, 0,
                                    74, 0, 74, 76, 78, 81, 78, 76, 74, 0, 71, 0, 73, 0, 69, 0};
     return Tune(chords, 8, melody, 32, 126.0f, 0.4f);
 }
@@ -174,7 +178,9 @@ std::vector<float> Fanfare(bool success) {
         for (int n : {72, 76, 79, 84}) Note(s, 0.7f, 2.0f, Midi(n), 0.35f, 4, 1.3f);
     } else {
         int notes[] = {67, 66, 65, 64};
-        for (int i = 0; i < 4; ++i) Note(s, 0.45f * static_cast<float>(i), i == 3 ? 1.2f : 0.45f, Midi(notes[i]), 0.5f, 3, i == 3 ? 1.5f : 2.5f);
+        for (int i = 0; i < 4; ++i)
+            Note(s, 0.45f * static_cast<float>(i), i == 3 ? 1.2f : 0.45f, Midi(notes[i]), 0.5f, 3,
+                 i == 3 ? 1.5f : 2.5f);
         for (int n : {52, 55, 58}) Note(s, 1.35f, 1.2f, Midi(n), 0.25f, 3, 1.5f);
     }
     Normalize(s, 0.55f);
@@ -183,9 +189,9 @@ std::vector<float> Fanfare(bool success) {
 }  // namespace
 
 std::vector<std::string> ClipSynth::Names() {
-    return {"click",       "horn",        "horn_short",  "brake",          "crash",
-            "coin",        "checkpoint",  "engine_idle", "engine_slow",    "engine_fast",
-            "menu_music",  "gameplay_music", "level_complete", "level_fail"};
+    return {"click",      "horn",           "horn_short",     "brake",       "crash",
+            "coin",       "checkpoint",     "engine_idle",    "engine_slow", "engine_fast",
+            "menu_music", "gameplay_music", "level_complete", "level_fail"};
 }
 
 std::vector<float> ClipSynth::Make(const std::string& n) {

@@ -87,7 +87,8 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
         Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() + ")");
         return 2;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Junction Express", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                                           opt.height, flags);
     if (!window) {

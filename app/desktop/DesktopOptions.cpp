@@ -45,7 +45,8 @@ DesktopOptions DesktopOptions::Parse(const std::vector<std::string>& given) {
             std::string v = hasValue ? args[i + 1] : "";
             size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), 16, 8192, w) || !ParseInt(v.substr(x + 1), 16, 8192, h)) {
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), 16, 8192, w) ||
+                !ParseInt(v.substr(x + 1), 16, 8192, h)) {
                 o.error = "--size needs WIDTHxHEIGHT, e.g. 1280x720";
                 break;
             }

@@ -21,8 +21,7 @@ void AddOutward(Mesh& m, uint16_t a, uint16_t b, uint16_t c, Vector3 inside) {
 }
 
 void BuildBox(Mesh& m) {
-    for (int i = 0; i < 8; ++i)
-        AddVertex(m, {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
+    for (int i = 0; i < 8; ++i) AddVertex(m, {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     // Each face as two triangles; faces are given by their four corners in order around.
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     for (const auto& f : faces) {
@@ -68,8 +67,8 @@ void BuildSphere(Mesh& m, int n) {
         float phi = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings) - Mathf::PI * 0.5f;
         for (int i = 0; i < n; ++i) {
             float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
-            ring[r - 1].push_back(
-                AddVertex(m, {0.5f * std::cos(phi) * std::cos(a), 0.5f * std::sin(phi), 0.5f * std::cos(phi) * std::sin(a)}));
+            ring[r - 1].push_back(AddVertex(
+                m, {0.5f * std::cos(phi) * std::cos(a), 0.5f * std::sin(phi), 0.5f * std::cos(phi) * std::sin(a)}));
         }
     }
     uint16_t north = AddVertex(m, {0, 0.5f, 0});
@@ -100,11 +99,21 @@ void BuildPlane(Mesh& m) {
 MeshLibrary::Mesh MeshLibrary::Build(ShapeRenderer::Shape shape, int segments) {
     Mesh m;
     switch (shape) {
-        case ShapeRenderer::Shape::Box: BuildBox(m); break;
-        case ShapeRenderer::Shape::Cylinder: BuildRevolved(m, segments, false); break;
-        case ShapeRenderer::Shape::Cone: BuildRevolved(m, segments, true); break;
-        case ShapeRenderer::Shape::Sphere: BuildSphere(m, segments); break;
-        case ShapeRenderer::Shape::Plane: BuildPlane(m); break;
+        case ShapeRenderer::Shape::Box:
+            BuildBox(m);
+            break;
+        case ShapeRenderer::Shape::Cylinder:
+            BuildRevolved(m, segments, false);
+            break;
+        case ShapeRenderer::Shape::Cone:
+            BuildRevolved(m, segments, true);
+            break;
+        case ShapeRenderer::Shape::Sphere:
+            BuildSphere(m, segments);
+            break;
+        case ShapeRenderer::Shape::Plane:
+            BuildPlane(m);
+            break;
     }
     return m;
 }

@@ -13,7 +13,7 @@ public:
     struct Mesh {
         std::vector<Vector3> vertices;
         std::vector<std::array<uint16_t, 3>> triangles;
-        float radius = 0.0f;     // of the bounding sphere around the origin
+        float radius = 0.0f;    // of the bounding sphere around the origin
         bool twoSided = false;  // seen from both sides (a plane)
     };
 

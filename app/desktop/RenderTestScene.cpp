@@ -50,7 +50,8 @@ void Car(Transform* parent, float d, Color body, bool loco) {
         Part(t, "bogie", Shape::Box, {0, 0.6f, z}, {2.0f, 0.5f, 2.6f}, {0.15f, 0.15f, 0.15f});
         for (float dz : {-0.8f, 0.8f})
             for (float x : {-0.8f, 0.8f}) {
-                auto* wheel = Part(t, "wheel", Shape::Cylinder, {x, 0.45f, z + dz}, {0.8f, 0.15f, 0.8f}, {0.2f, 0.2f, 0.22f});
+                auto* wheel =
+                    Part(t, "wheel", Shape::Cylinder, {x, 0.45f, z + dz}, {0.8f, 0.15f, 0.8f}, {0.2f, 0.2f, 0.22f});
                 wheel->transform->localRotation = Quaternion::Euler(0, 0, 90);
             }
     }
@@ -79,9 +80,11 @@ void Signal(float d, bool red) {
     Transform* t = sig->transform;
     Part(t, "pole", Shape::Cylinder, {0, 2.5f, 0}, {0.2f, 5.0f, 0.2f}, {0.3f, 0.3f, 0.3f})->segments = 6;
     Part(t, "head", Shape::Box, {0, 5.2f, 0}, {0.6f, 1.4f, 0.4f}, {0.1f, 0.1f, 0.1f});
-    auto* r = Part(t, "red", Shape::Sphere, {0, 5.6f, -0.2f}, {0.35f, 0.35f, 0.1f}, red ? Color{1, 0.1f, 0.1f} : Color{0.25f, 0.05f, 0.05f});
+    auto* r = Part(t, "red", Shape::Sphere, {0, 5.6f, -0.2f}, {0.35f, 0.35f, 0.1f},
+                   red ? Color{1, 0.1f, 0.1f} : Color{0.25f, 0.05f, 0.05f});
     r->emissive = red;
-    auto* g = Part(t, "green", Shape::Sphere, {0, 4.9f, -0.2f}, {0.35f, 0.35f, 0.1f}, red ? Color{0.05f, 0.2f, 0.05f} : Color{0.1f, 1, 0.3f});
+    auto* g = Part(t, "green", Shape::Sphere, {0, 4.9f, -0.2f}, {0.35f, 0.35f, 0.1f},
+                   red ? Color{0.05f, 0.2f, 0.05f} : Color{0.1f, 1, 0.3f});
     g->emissive = !red;
 }
 
@@ -119,7 +122,8 @@ void RenderTestScene::Build() {
 
     GameObject* train = GameObject::Create("train");
     Car(train->transform, 40.0f, {0.75f, 0.12f, 0.1f}, true);
-    for (int i = 1; i <= 3; ++i) Car(train->transform, 40.0f - 12.6f * static_cast<float>(i), {0.2f, 0.35f, 0.65f}, false);
+    for (int i = 1; i <= 3; ++i)
+        Car(train->transform, 40.0f - 12.6f * static_cast<float>(i), {0.2f, 0.35f, 0.65f}, false);
 
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->transform->localPosition = TrackPoint(-12.0f) + Vector3{-7.0f, 8.0f, 0};

@@ -43,8 +43,7 @@ Vector3 SceneRenderer::Affine::ApplyLinear(Vector3 v) const {
 SceneRenderer::Affine SceneRenderer::Affine::operator*(const Affine& o) const {
     Affine r;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j)
-            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        for (int j = 0; j < 4; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
         r.m[i][3] += m[i][3];
     }
     return r;
@@ -57,8 +56,7 @@ float SceneRenderer::Affine::Determinant() const {
 
 float SceneRenderer::Affine::MaxAxisLength() const {
     float best = 0;
-    for (int j = 0; j < 3; ++j)
-        best = std::max(best, m[0][j] * m[0][j] + m[1][j] * m[1][j] + m[2][j] * m[2][j]);
+    for (int j = 0; j < 3; ++j) best = std::max(best, m[0][j] * m[0][j] + m[1][j] * m[1][j] + m[2][j] * m[2][j]);
     return std::sqrt(best);
 }
 
@@ -135,7 +133,8 @@ void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
             uint32_t ca, cb;
             groundPair(t, footprint, ca, cb);
             if (ca == cb || footprint > tile) {
-                std::fill(row, row + buf.width, ca == cb ? ca : PixelBuffer::Pack(Fogged(Shade(gAvg, groundLight), v.fogColor, v.FogAt(t))));
+                std::fill(row, row + buf.width,
+                          ca == cb ? ca : PixelBuffer::Pack(Fogged(Shade(gAvg, groundLight), v.fogColor, v.FogAt(t))));
                 continue;
             }
             float wx = (v.camPos.x + d0.x * t) * invTile, wz = (v.camPos.z + d0.z * t) * invTile;
@@ -342,6 +341,5 @@ void SceneRenderer::Render(PixelBuffer& buf) {
     }
     stats_.triangles = static_cast<int>(tris_.size());
     std::sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
-    stats_.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

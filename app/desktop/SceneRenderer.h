@@ -16,8 +16,8 @@ class Camera;
 class SceneRenderer {
 public:
     struct Stats {
-        int shapes = 0;         // shape renderers that reached the triangle stage
-        int triangles = 0;      // triangles painted (after culling and clipping)
+        int shapes = 0;     // shape renderers that reached the triangle stage
+        int triangles = 0;  // triangles painted (after culling and clipping)
         double milliseconds = 0;
     };
     // Text to draw on a shape's face (a board's number), in pixels of the frame.

@@ -9,7 +9,8 @@ std::vector<Vector3> SplineTrackMeshes::Sample(const SplineTrack& track, float s
     if (!(len > 0.0f) || !(step > 0.0f)) return pts;
     int n = std::max(1, static_cast<int>(std::ceil(len / step)));
     n = std::min(n, 200000);
-    for (int i = 0; i <= n; ++i) pts.push_back(track.PositionAtDistance(len * static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i <= n; ++i)
+        pts.push_back(track.PositionAtDistance(len * static_cast<float>(i) / static_cast<float>(n)));
     return pts;
 }
 

@@ -67,8 +67,10 @@ const TextCache::Mask* TextCache::Get(const std::string& text, int pixelSize, bo
     m.alpha.resize(static_cast<size_t>(m.width) * m.height);
     SDL_LockSurface(argb);
     for (int y = 0; y < m.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < m.width; ++x) m.alpha[static_cast<size_t>(y) * m.width + x] = static_cast<uint8_t>(row[x] >> 24);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < m.width; ++x)
+            m.alpha[static_cast<size_t>(y) * m.width + x] = static_cast<uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);

@@ -18,7 +18,9 @@
 namespace {
 using Clip = UiRenderer::Clip;
 
-Clip Intersect(Clip a, Clip b) { return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}; }
+Clip Intersect(Clip a, Clip b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
 
 inline int Px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
 
@@ -64,12 +66,20 @@ void UiRenderer::DrawImage(PixelBuffer& buf, const Image& image, const PixelRect
         float w = r.x1 - r.x0, h = r.y1 - r.y0;
         switch (image.fillMethod) {
             case Image::FillMethod::Horizontal:
-                if (image.fillOrigin == 1) fr.x0 = r.x1 - w * fill; else fr.x1 = r.x0 + w * fill;
+                if (image.fillOrigin == 1)
+                    fr.x0 = r.x1 - w * fill;
+                else
+                    fr.x1 = r.x0 + w * fill;
                 break;
             case Image::FillMethod::Vertical:  // origin 0 is the bottom, which is the larger pixel y
-                if (image.fillOrigin == 1) fr.y1 = r.y0 + h * fill; else fr.y0 = r.y1 - h * fill;
+                if (image.fillOrigin == 1)
+                    fr.y1 = r.y0 + h * fill;
+                else
+                    fr.y0 = r.y1 - h * fill;
                 break;
-            case Image::FillMethod::Radial360: radial = fill < 1.0f; break;
+            case Image::FillMethod::Radial360:
+                radial = fill < 1.0f;
+                break;
         }
     }
     Clip box = Intersect(clip, {Px(fr.x0), Px(fr.y0), Px(fr.x1), Px(fr.y1)});

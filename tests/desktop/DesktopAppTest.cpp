@@ -14,8 +14,8 @@
 #include "tests/support/Harness.h"
 
 TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
-    DesktopOptions o = DesktopOptions::Parse({"--level", "3", "--screenshot", "a.png", "--frames=120", "--size",
-                                              "640x360", "--autopilot"});
+    DesktopOptions o = DesktopOptions::Parse(
+        {"--level", "3", "--screenshot", "a.png", "--frames=120", "--size", "640x360", "--autopilot"});
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.frames, 120);
@@ -24,8 +24,8 @@ TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
 
     struct Bad {
         std::vector<std::string> args;
-    } bad[] = {{{"--screenshot"}}, {{"--frames", "0"}}, {{"--frames", "ten"}}, {{"--size", "640"}},
-               {{"--size", "0x0"}}, {{"--size", "99999x10"}}};
+    } bad[] = {{{"--screenshot"}},  {{"--frames", "0"}}, {{"--frames", "ten"}},
+               {{"--size", "640"}}, {{"--size", "0x0"}}, {{"--size", "99999x10"}}};
     for (const Bad& b : bad) EXPECT_NE(DesktopOptions::Parse(b.args).error, "") << b.args[0];
 }
 
@@ -85,7 +85,8 @@ TEST(DesktopApp, WindowKeepsRunningAndRendersUnderXvfb) {
             worst = std::max(worst, ms);
         };
         int code = RunDesktop(run);
-        std::printf("xvfb child: exit %d, %d frames, slowest %.1f ms, time %.2f s\n", code, frames, worst, Time::unscaledTime);
+        std::printf("xvfb child: exit %d, %d frames, slowest %.1f ms, time %.2f s\n", code, frames, worst,
+                    Time::unscaledTime);
         ASSERT_EQ(code, 0);
         EXPECT_GE(frames, 20);  // capped at 60 per second, so about 120 in two seconds
         EXPECT_LE(frames, 130);
@@ -94,8 +95,8 @@ TEST(DesktopApp, WindowKeepsRunningAndRendersUnderXvfb) {
     }
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string cmd = "JX_XVFB_CHILD=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
-                      "' --gtest_filter=DesktopApp.WindowKeepsRunningAndRendersUnderXvfb 2>&1";
+    std::string cmd = "JX_XVFB_CHILD=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+                      self + "' --gtest_filter=DesktopApp.WindowKeepsRunningAndRendersUnderXvfb 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;

@@ -52,8 +52,9 @@ TEST_F(InputMapperTest, KeysReachTheInputModel) {
     struct Case {
         SDL_Keycode sdl;
         KeyCode key;
-    } cases[] = {{SDLK_w, KeyCode::W},         {SDLK_UP, KeyCode::UpArrow}, {SDLK_SPACE, KeyCode::Space},
-                 {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_h, KeyCode::H},      {SDLK_1, KeyCode::Alpha1},
+    } cases[] = {{SDLK_w, KeyCode::W},         {SDLK_UP, KeyCode::UpArrow},
+                 {SDLK_SPACE, KeyCode::Space}, {SDLK_ESCAPE, KeyCode::Escape},
+                 {SDLK_h, KeyCode::H},         {SDLK_1, KeyCode::Alpha1},
                  {SDLK_F11, KeyCode::F11},     {SDLK_LSHIFT, KeyCode::LeftShift}};
     for (const Case& c : cases) {
         Key(c.sdl, true);

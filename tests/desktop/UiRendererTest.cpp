@@ -105,9 +105,9 @@ TEST_F(UiRendererTest, RadialAndHorizontalFills) {
         Rgb p = Rgb::Of(buf.At(x, y));
         return p.r > 200 && p.g > 150 && p.b < 100;
     };
-    EXPECT_TRUE(lit(110, 60));   // upper right
-    EXPECT_FALSE(lit(110, 110)); // lower right
-    EXPECT_FALSE(lit(50, 60));   // upper left
+    EXPECT_TRUE(lit(110, 60));    // upper right
+    EXPECT_FALSE(lit(110, 110));  // lower right
+    EXPECT_FALSE(lit(50, 60));    // upper left
     hud.timer->SetFillAmount(0.8f);
     Render();
     EXPECT_TRUE(lit(110, 110));
