@@ -4,6 +4,7 @@
 
 #include "engine/sdk/HttpRemoteConfig.h"
 #include "engine/sdk/LocalCustomEventAnalytics.h"
+#include "engine/sdk/LocalDependencyCheck.h"
 #include "engine/sdk/LocalEventAnalytics.h"
 #include "engine/sdk/LocalProgressionAnalytics.h"
 #include "engine/sdk/LocalRevenueAnalytics.h"
@@ -16,6 +17,7 @@ struct Registry {
     std::shared_ptr<IProgressionAnalytics> progression;
     std::shared_ptr<ICustomEventAnalytics> custom;
     std::shared_ptr<IRemoteConfig> remote;
+    std::shared_ptr<IDependencyCheck> dependencies;
 };
 
 Registry& R() {
@@ -59,6 +61,10 @@ std::shared_ptr<ICustomEventAnalytics> SdkServices::CustomEvents() {
 
 std::shared_ptr<IRemoteConfig> SdkServices::RemoteConfig() { return GetOrMake<HttpRemoteConfig>(&Registry::remote); }
 
+std::shared_ptr<IDependencyCheck> SdkServices::Dependencies() {
+    return GetOrMake<LocalDependencyCheck>(&Registry::dependencies);
+}
+
 void SdkServices::SetEvents(std::shared_ptr<IEventAnalytics> s) { Install(&Registry::events, std::move(s)); }
 
 void SdkServices::SetRevenue(std::shared_ptr<IRevenueAnalytics> s) { Install(&Registry::revenue, std::move(s)); }
@@ -73,10 +79,15 @@ void SdkServices::SetCustomEvents(std::shared_ptr<ICustomEventAnalytics> s) {
 
 void SdkServices::SetRemoteConfig(std::shared_ptr<IRemoteConfig> s) { Install(&Registry::remote, std::move(s)); }
 
+void SdkServices::SetDependencies(std::shared_ptr<IDependencyCheck> s) {
+    Install(&Registry::dependencies, std::move(s));
+}
+
 void SdkServices::Reset() {
     SetEvents(nullptr);
     SetRevenue(nullptr);
     SetProgression(nullptr);
     SetCustomEvents(nullptr);
     SetRemoteConfig(nullptr);
+    SetDependencies(nullptr);
 }

@@ -8,6 +8,7 @@ class IRevenueAnalytics;
 class IProgressionAnalytics;
 class ICustomEventAnalytics;
 class IRemoteConfig;
+class IDependencyCheck;
 
 class SdkServices {
 public:
@@ -16,12 +17,14 @@ public:
     static std::shared_ptr<IProgressionAnalytics> Progression();
     static std::shared_ptr<ICustomEventAnalytics> CustomEvents();
     static std::shared_ptr<IRemoteConfig> RemoteConfig();
+    static std::shared_ptr<IDependencyCheck> Dependencies();
 
     static void SetEvents(std::shared_ptr<IEventAnalytics> service);
     static void SetRevenue(std::shared_ptr<IRevenueAnalytics> service);
     static void SetProgression(std::shared_ptr<IProgressionAnalytics> service);
     static void SetCustomEvents(std::shared_ptr<ICustomEventAnalytics> service);
     static void SetRemoteConfig(std::shared_ptr<IRemoteConfig> service);
+    static void SetDependencies(std::shared_ptr<IDependencyCheck> service);
 
     // Fresh local implementations of everything (between tests).
     static void Reset();

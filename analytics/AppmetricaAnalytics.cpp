@@ -1,0 +1,79 @@
+#include "analytics/AppmetricaAnalytics.h"
+
+#include <cstdio>
+
+#include "engine/sdk/IRevenueAnalytics.h"
+#include "engine/sdk/SdkServices.h"
+
+void AppmetricaAnalytics::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data) {
+    if (IsNullOrEmpty(data)) return;
+    SdkServices::Revenue()->ReportEvent(ToString(type), GetJsonFromParams(data));
+}
+
+bool AppmetricaAnalytics::IsNullOrEmpty(const std::vector<std::string>* value) { return !value || value->empty(); }
+
+void AppmetricaAnalytics::AppendQuoted(const std::string& text) {
+    builder_ += '"';
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                builder_ += "\\\"";
+                break;
+            case '\\':
+                builder_ += "\\\\";
+                break;
+            case '\n':
+                builder_ += "\\n";
+                break;
+            case '\r':
+                builder_ += "\\r";
+                break;
+            case '\t':
+                builder_ += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
+                    builder_ += esc;
+                } else {
+                    builder_ += c;
+                }
+        }
+    }
+    builder_ += '"';
+}
+
+std::string AppmetricaAnalytics::GetJsonFromParams(const std::vector<std::string>& data) {
+    builder_.clear();
+    if (data.empty()) return builder_;
+    for (size_t i = 0; i + 1 < data.size(); ++i) {
+        builder_ += '{';
+        AppendQuoted(data[i]);
+        builder_ += ':';
+    }
+    AppendQuoted(data.back());
+    builder_.append(data.size() - 1, '}');
+    return builder_;
+}
+
+const char* ToString(AppmetricaAnalytics::AdFormat format) {
+    using F = AppmetricaAnalytics::AdFormat;
+    switch (format) {
+        case F::Banner:
+            return "Banner";
+        case F::MREC:
+            return "MREC";
+        case F::Interstitial:
+            return "Interstitial";
+        case F::Rewarded:
+            return "Rewarded";
+        case F::AppOpen:
+            return "AppOpen";
+        case F::NativeAd:
+            return "NativeAd";
+        case F::RewardedInter:
+            return "RewardedInter";
+    }
+    return "Unknown";
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A short camera intro at the start of a level; when it ends it starts the objectives and removes
+// itself so it never runs again.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class Camera;
+class GameObject;
+
+class LevelIntro : public Component {
+public:
+    static void Register();
+
+    Ref<Camera> Cam;
+    Ref<GameObject> CamDummie;
+    bool DontRotate = false;
+    std::vector<Ref<GameObject>> ToEnable;
+    float delay = 0.0f;
+
+    void OnEnable() override;
+    void EndIt();
+};
