@@ -165,6 +165,7 @@ void PhysicsWorld::Refresh(Entry& e) {
 
 void PhysicsWorld::Rest(int slot) {
     Entry& e = entries_[slot];
+    e.body = nullptr;
     e.cells = grid_.RangeOf(e.box);
     if (e.cells.count() > kMaxCellsPerCollider) {
         e.state = State::Large;
@@ -188,6 +189,7 @@ void PhysicsWorld::Wake(int slot) {
     e.quietSteps = 0;
     ListAdd(movers_, slot);
     Refresh(e);
+    e.body = BodyOf(e);
 }
 
 void PhysicsWorld::Reattach(int slot) {
@@ -279,7 +281,8 @@ void PhysicsWorld::UpdateMovers() {
             Rigidbody* rb = e.collider->attachedRigidbody();
             e.bodyId = rb ? rb->id() : ObjectId{};
         }
-        bool hasBody = BodyOf(e) != nullptr;
+        e.body = BodyOf(e);
+        bool hasBody = e.body != nullptr;
         if (!hasBody && !Moved(e)) {
             if (++e.quietSteps >= quietStepsToRest) {
                 ListRemove(movers_, slot);
@@ -362,8 +365,8 @@ void PhysicsWorld::MoverPairs() {
 void PhysicsWorld::TestPair(int sa, int sb) {
     Entry& a = entries_[sa];
     Entry& b = entries_[sb];
-    Rigidbody* ra = BodyOf(a);
-    Rigidbody* rb = BodyOf(b);
+    Rigidbody* ra = a.body;
+    Rigidbody* rb = b.body;
     if (!ra && !rb) return;
     if (ra == rb) return;  // parts of one body
     Collider* ca = a.collider;
@@ -512,20 +515,23 @@ void PhysicsWorld::Deliver() {
     batch.swap(events_);
     for (const Event& ev : batch) {
         auto* self = Live<Collider>(ev.self);
-        if (!self || !Live<Collider>(ev.other)) continue;  // nothing to pass: it was freed
-        ObjectId selfObject = self->gameObject->id();
-        DeliverTo(selfObject, ev);
-        if (auto* body = Live<Rigidbody>(ev.selfBody))
-            if (body->gameObject->id() != selfObject) DeliverTo(body->gameObject->id(), ev);
+        auto* other = Live<Collider>(ev.other);
+        if (!self || !other) continue;  // nothing to pass: it was freed
+        GameObject* selfObject = self->gameObject;
+        auto* body = Live<Rigidbody>(ev.selfBody);
+        GameObject* bodyObject = body && body->gameObject != selfObject ? body->gameObject : nullptr;
+        ObjectId bodyObjectId = bodyObject ? bodyObject->id() : ObjectId{};
+        DeliverTo(selfObject, ev, other);
+        if (bodyObject && (bodyObject = Live<GameObject>(bodyObjectId)) && (other = Live<Collider>(ev.other)))
+            DeliverTo(bodyObject, ev, other);
     }
     batch.clear();
     if (events_.empty()) events_.swap(batch);  // keep the capacity
 }
 
-void PhysicsWorld::DeliverTo(ObjectId objectId, const Event& ev) {
-    auto* go = Live<GameObject>(objectId);
-    if (!go || !go->activeInHierarchy() || Dying(go->transform)) return;
-    auto* other = Live<Collider>(ev.other);
+void PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other) {
+    if (!go->activeInHierarchy() || Dying(go->transform)) return;
+    ObjectId objectId = go->id();
     // By index and up to the count at the start: a callback may add components (they hear the next
     // event); removal only happens at the end of the frame or with the whole object.
     size_t n = go->components().size();

@@ -73,6 +73,7 @@ private:
         Vector3 center, parameters;
         ObjectId id;
         ObjectId bodyId;
+        Rigidbody* body = nullptr;  // resolved once per step for movers; no user code runs until it is used
         int listIndex = -1;  // position in pending_, large_ or movers_
         int quietSteps = 0;
         uint32_t stamp = 0;
@@ -133,7 +134,7 @@ private:
     bool Departed(ObjectId id) const;
     void SweepDepartures();
     void Deliver();
-    void DeliverTo(ObjectId objectId, const Event& ev);
+    void DeliverTo(GameObject* go, const Event& ev, Collider* other);
     void MarkSubtree(Transform* t);
     template <class F>
     void ForEachUnresting(F&& fn);
