@@ -10,7 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/ControlScript.h"
 #include "app/HeadlessRunner.h"
+#include "app/OutcomeWatcher.h"
 #include "app/SummaryWriter.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,13 @@
 
 namespace {
 constexpr const char* kGameplayScene = "SampleScene";
+constexpr int kDrivingFrames = 60 * 60 * 15;
+
+bool Driving(const CommandLine& cl) {
+    for (const char* flag : {"--level", "--mode", "--train", "--autopilot", "--script"})
+        if (cl.Has(flag)) return true;
+    return false;
+}
 
 TrainManager* ChosenTrain() {
     LevelManger* lm = LevelManger::instance;
@@ -45,13 +54,21 @@ class SessionSystem : public EngineSystem {
 public:
     bool autopilot = false;
     std::optional<ControlScript> script;
+    OutcomeWatcher outcome;
     int lastSecond = -1;
+    bool watching = false;
 
     void BeginFrame() override {
         if (script) script->RunDue();
         if (autopilot) pilot.Drive();
     }
     void EndFrame() override {
+        if (!watching && LevelManger::instance) {
+            outcome.Begin();
+            watching = true;
+        }
+        outcome.AfterFrame();
+        if (outcome.Finished()) Application::Quit();
         int second = static_cast<int>(Time::time);
         if (second == lastSecond || !LevelManger::instance) return;
         lastSecond = second;
@@ -63,7 +80,10 @@ public:
                       PrefsManager::GetExperiance());
         Debug::Log(line);
     }
-    void Reset() override { lastSecond = -1; }
+    void Reset() override {
+        lastSecond = -1;
+        watching = false;
+    }
 
 private:
     Autopilot pilot;
@@ -97,7 +117,10 @@ bool GameSession::Configure(CommandLine& cl, std::string& error) {
         error = "--autopilot and --script cannot drive together";
         return false;
     }
-    if (cl.scene.empty() && (cl.Has("--level") || cl.Has("--mode") || cl.Has("--train"))) cl.scene = kGameplayScene;
+    if (!Driving(cl)) return true;
+    if (cl.scene.empty()) cl.scene = kGameplayScene;
+    // A driven level runs until its outcome has settled, not for the runner's default 10 s.
+    if (!cl.Has("--frames")) cl.frames = kDrivingFrames;
     HeadlessRunner::beforeStartScene = [](const CommandLine& c, std::string& e) { return Begin(c, e); };
     return true;
 }
@@ -117,6 +140,7 @@ bool GameSession::Begin(const CommandLine& cl, std::string& error) {
     gSession->autopilot = cl.Has("--autopilot");
     gSession->script.reset();
     gSession->lastSecond = -1;
+    gSession->watching = false;
     if (cl.Has("--script")) {
         ControlScript s;
         if (!s.Load(cl.Value("--script"), error)) return false;
@@ -136,6 +160,9 @@ bool GameSession::Begin(const CommandLine& cl, std::string& error) {
         j["experience"] = PrefsManager::GetExperiance();
         j["coins"] = PrefsManager::GetCoinsValue();
         j["time_scale"] = Time::timeScale;
+        gSession->outcome.AddTo(j);
     });
+    // A driven level exits 0 only when it was completed.
+    HeadlessRunner::exitCodeRule = [] { return gSession->outcome.outcome() == "complete" ? 0 : 3; };
     return true;
 }

@@ -13,10 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/GameHandler.h"
 #include "gameplay/TrainManager.h"
-#if __has_include("gameplay/UIManagerObject.h")  // TEMP until it lands
 #include "gameplay/UIManagerObject.h"
-#define HAVE_UIMANAGEROBJECT 1
-#endif
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
@@ -202,9 +199,7 @@ void LevelManger::ChangeSpeedLimit(int limit) {
 }
 
 void LevelManger::CallLevelComplete() {
-#ifdef HAVE_UIMANAGEROBJECT
     if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(9.0f);
-#endif
 }
 
 int LevelManger::RewardForStoredLevel() const {

@@ -5,10 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/ComponentRegistry.h"
-#if __has_include("gameplay/LevelCompleteScript.h")  // TEMP until it lands
 #include "gameplay/LevelCompleteScript.h"
-#define HAVE_LEVELCOMPLETESCRIPT 1
-#endif
 #include "gameplay/LevelData.h"
 #include "progress/PrefsManager.h"
 
@@ -21,11 +18,9 @@ void LevelSpawningManager::Register() {
 
 void LevelSpawningManager::Start() {
     if (PrefsManager::GetCurrentLevel() >= 20) PrefsManager::SetCurrentLevel(1);
-#ifdef HAVE_LEVELCOMPLETESCRIPT
     if (LevelCompleteScript::oneTimeInstantiate)
         Replay();
     else
-#endif
         CreateLevel();
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// Follows a level's outcome from the outside, for headless runs: which screens showed (in order),
+// how the level ended and why, the coins paid and the unlock, and when the run has seen enough.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+class OutcomeWatcher {
+public:
+    void Begin();       // after the scene loaded
+    void AfterFrame();  // once per frame
+    // 2 s of game time after the reward count finished, the fail screen or the time-up dialog showed.
+    bool Finished() const;
+    void AddTo(nlohmann::json& summary) const;
+    const std::string& outcome() const { return outcome_; }
+
+private:
+    void Screen(const std::string& name, bool showing);
+    std::string outcome_ = "none";
+    std::string failStatement_;
+    std::vector<std::string> screens_;
+    std::vector<std::string> showing_;
+    int coinsBefore_ = 0;
+    float endAt_ = -1.0f;
+    bool begun_ = false;
+};
