@@ -6,10 +6,10 @@
 // whose placement changed) are "movers". Only movers are tested: against the grid cells they
 // cover, against oversized resting colliders and against each other. A step therefore costs in
 // proportion to the movers and what surrounds them, not to the number of zones along the track.
-// Resting colliders are re-checked cheaply: every grid candidate of a mover compares its own local
-// pose and shape to a cached copy, and a fixed number of resting colliders per step have their full
-// world pose re-read (round robin), which catches moved parents. A collider found moved becomes a
-// mover until it has stood still for a while.
+// Transforms have public fields, so a moved zone is found by looking: every grid candidate of a
+// mover is compared with its cached placement and shape before it is tested, and a fixed number of
+// resting colliders per step re-read their placement (round robin) to find zones moved far from
+// any mover. A collider found moved becomes a mover until it has stood still for a while.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
