@@ -72,8 +72,7 @@ public:
 
 // Arguments: zones, train length in metres, lines.
 void BM_FixedStep(benchmark::State& state) {
-    Track track(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)),
-                static_cast<int>(state.range(2)));
+    Track track(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)), static_cast<int>(state.range(2)));
     long steps = 0;
     for (auto _ : state) {
         track.Step();

@@ -11,7 +11,9 @@ void Physics::Install() {
     Engine::AddSystem(&PhysicsWorld::Instance());
 }
 
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Instance().IgnoreLayerCollision(a, b, ignore); }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsWorld::Instance().IgnoreLayerCollision(a, b, ignore);
+}
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Instance().GetIgnoreLayerCollision(a, b); }
 

@@ -129,15 +129,23 @@ void PhysicsWorld::ListRemove(std::vector<int>& list, int slot) {
 void PhysicsWorld::Detach(int slot) {
     Entry& e = entries_[slot];
     switch (e.state) {
-        case State::Pending: ListRemove(pending_, slot); break;
-        case State::Resting: grid_.Remove(slot, e.cells); break;
-        case State::Large: ListRemove(large_, slot); break;
-        case State::Moving: ListRemove(movers_, slot); break;
-        case State::Free: break;
+        case State::Pending:
+            ListRemove(pending_, slot);
+            break;
+        case State::Resting:
+            grid_.Remove(slot, e.cells);
+            break;
+        case State::Large:
+            ListRemove(large_, slot);
+            break;
+        case State::Moving:
+            ListRemove(movers_, slot);
+            break;
+        case State::Free:
+            break;
     }
     e.state = State::Free;
 }
-
 
 Rigidbody* PhysicsWorld::BodyOf(Entry& e) {
     if (!e.bodyId) return nullptr;
@@ -547,9 +555,15 @@ void PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other) {
         if (c == go->transform || !c->enabled()) continue;
         called = true;
         switch (ev.kind) {
-            case EventKind::TriggerEnter: c->OnTriggerEnter(*other); break;
-            case EventKind::TriggerStay: c->OnTriggerStay(*other); break;
-            case EventKind::TriggerExit: c->OnTriggerExit(*other); break;
+            case EventKind::TriggerEnter:
+                c->OnTriggerEnter(*other);
+                break;
+            case EventKind::TriggerStay:
+                c->OnTriggerStay(*other);
+                break;
+            case EventKind::TriggerExit:
+                c->OnTriggerExit(*other);
+                break;
             case EventKind::CollisionEnter: {
                 Collision col;
                 col.collider = other;

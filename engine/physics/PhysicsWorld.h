@@ -74,7 +74,7 @@ private:
         ObjectId id;
         ObjectId bodyId;
         Rigidbody* body = nullptr;  // resolved once per step for movers; no user code runs until it is used
-        int listIndex = -1;  // position in pending_, large_ or movers_
+        int listIndex = -1;         // position in pending_, large_ or movers_
         int quietSteps = 0;
         uint32_t stamp = 0;
         Bounds box;

@@ -38,10 +38,18 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (!Accept(f, "force")) return;
     float m = std::max(mass, kMinMass);
     switch (mode) {
-        case ForceMode::Force: force_ += f; break;
-        case ForceMode::Acceleration: force_ += f * m; break;
-        case ForceMode::Impulse: deltaV_ += f / m; break;
-        case ForceMode::VelocityChange: deltaV_ += f; break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            force_ += f * m;
+            break;
+        case ForceMode::Impulse:
+            deltaV_ += f / m;
+            break;
+        case ForceMode::VelocityChange:
+            deltaV_ += f;
+            break;
     }
 }
 
@@ -51,10 +59,18 @@ void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
     if (!Accept(t, "torque")) return;
     float m = std::max(mass, kMinMass);
     switch (mode) {
-        case ForceMode::Force: torque_ += t; break;
-        case ForceMode::Acceleration: torque_ += t * m; break;
-        case ForceMode::Impulse: deltaW_ += t / m; break;
-        case ForceMode::VelocityChange: deltaW_ += t; break;
+        case ForceMode::Force:
+            torque_ += t;
+            break;
+        case ForceMode::Acceleration:
+            torque_ += t * m;
+            break;
+        case ForceMode::Impulse:
+            deltaW_ += t / m;
+            break;
+        case ForceMode::VelocityChange:
+            deltaW_ += t;
+            break;
     }
 }
 

@@ -51,8 +51,8 @@ TEST_F(Broadphase, AZoneMovedOntoTheTrainIsNoticedAndMovedAwayGivesExit) {
 TEST_F(Broadphase, AZoneCarriedByItsParentIsNoticedAndSyncTransformsIsImmediate) {
     GameObject* board = GameObject::Create("board");
     board->transform->localPosition = {500, 0, 0};
-    for (int i = 0; i < 300; ++i) Zone(Named("z", i), {0, 0, 10.0f + 5.0f * i}, {2, 2, 2}, true,
-                                       i == 0 ? board->transform : nullptr);
+    for (int i = 0; i < 300; ++i)
+        Zone(Named("z", i), {0, 0, 10.0f + 5.0f * i}, {2, 2, 2}, true, i == 0 ? board->transform : nullptr);
     Train("train", {0, 0, 0});
     h.Step();
     board->transform->localPosition = {0, 0, -10};  // z0 now sits on the train

@@ -30,8 +30,8 @@ TEST_F(Collisions, FallingBodyHitsTheGroundOnceAndComesToRestOnIt) {
     ASSERT_EQ(c.contactCount(), 1);
     EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.3f);
     EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-4f);  // the crate is pushed up
-    EXPECT_GT(c.relativeVelocity.y, 7.0f);                // fell about 2.5 m
-    EXPECT_NEAR(speedBefore, 0.0f, 1e-4f);  // the callback comes after the contact is resolved
+    EXPECT_GT(c.relativeVelocity.y, 7.0f);               // fell about 2.5 m
+    EXPECT_NEAR(speedBefore, 0.0f, 1e-4f);               // the callback comes after the contact is resolved
 
     const Collision& g = ground->GetComponent<Touch>()->collisions.at(0);
     EXPECT_EQ(g.rigidbody, rb);
