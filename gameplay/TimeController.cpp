@@ -8,10 +8,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "gameplay/LevelManger.h"
-#if __has_include("gameplay/UIManagerObject.h")  // TEMP until it lands
 #include "gameplay/UIManagerObject.h"
-#define HAVE_UIMANAGEROBJECT 1
-#endif
 #include "progress/PrefsManager.h"
 
 namespace {
@@ -60,14 +57,12 @@ void TimeController::Update() {
             TimeUptext->gameObject->SetActive(true);
             TimeUptext->text = "Time's Up You Are Late ";
         }
-#ifdef HAVE_UIMANAGEROBJECT
         if (UIManagerObject* ui = UIManagerObject::instance) {
             if (CoinMode())
                 ui->ShowTimeUpAfter(kScreenDelay);
             else
                 ui->ShowLevelFailAfter(kScreenDelay, "Time up!");
         }
-#endif
         isTimeOver = true;
     }
     if (timecounterText) timecounterText->text = Format(minutes, seconds);

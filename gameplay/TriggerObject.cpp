@@ -28,10 +28,7 @@
 #include "gameplay/TimeController.h"
 #include "gameplay/TrackChanger.h"
 #include "gameplay/TrainManager.h"
-#if __has_include("gameplay/UIManagerObject.h")  // TEMP until it lands
 #include "gameplay/UIManagerObject.h"
-#define HAVE_UIMANAGEROBJECT 1
-#endif
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
@@ -57,10 +54,8 @@ void Show(const Ref<GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-void ShowFailAfter([[maybe_unused]] const char* statement) {
-#ifdef HAVE_UIMANAGEROBJECT
+void ShowFailAfter(const char* statement) {
     if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowLevelFailAfter(kFailScreenDelay, statement);
-#endif
 }
 
 GameHandler* Cab() { return GameHandler::Instance; }

@@ -8,6 +8,7 @@
 namespace {
 struct Countdown {
     Harness h;
+    Screens screens;
     TimeController* timer;
     Text* clock;
     Text* banner;
@@ -61,11 +62,15 @@ TEST(Countdown, TimeUpByModeAndRestart) {
         const char* mode;
         int level;
         const char* shownAtStart;
+        bool failScreen;  // otherwise the time-up dialog
     };
     // The coin mode runs on its own limit whatever the stored level's entry.
-    for (const Case& c : {Case{"Challenge", 5, "00:20"}, Case{"Training", 5, "00:20"}, Case{"Free", 30, "00:45"}}) {
+    for (const Case& c :
+         {Case{"Challenge", 5, "00:20", true}, Case{"Training", 5, "00:20", true}, Case{"Free", 30, "00:45", false}}) {
         SCOPED_TRACE(c.mode);
         Countdown w({10, 10, 10, 10, 20}, c.level, c.mode);
+        GameObject* expected = c.failScreen ? w.screens.fail : w.screens.timeUp;
+        GameObject* other = c.failScreen ? w.screens.timeUp : w.screens.fail;
         EXPECT_EQ(w.clock->text, c.shownAtStart);
         w.h.StepSeconds(w.timer->timeToCompleteLevel - 0.05f);
         EXPECT_FALSE(TimeController::isTimeOver);
@@ -75,17 +80,32 @@ TEST(Countdown, TimeUpByModeAndRestart) {
         EXPECT_TRUE(w.banner->gameObject->activeSelf());
         EXPECT_EQ(w.banner->text, "Time's Up You Are Late ");
         float stopped = w.timer->timeToCompleteLevel;
-        w.h.StepSeconds(3);
-        EXPECT_EQ(w.clock->text, "00:00");
+        w.h.StepSeconds(1.8f);
         EXPECT_FLOAT_EQ(w.timer->timeToCompleteLevel, stopped);  // the count stops below 0
+        EXPECT_EQ(w.clock->text, "00:00");
+        EXPECT_FALSE(expected->activeSelf());
+        w.h.StepSeconds(0.3f);
+        EXPECT_TRUE(expected->activeSelf());
+        EXPECT_FALSE(other->activeSelf());
+        if (c.failScreen) {
+            EXPECT_EQ(w.screens.statement->text, "Time up!");
+        }
+        EXPECT_EQ(Log::Count("TimeController:"), 0);
 
+        // Restarted (as a continue would, with play resumed): ten more seconds and a second time-up.
+        expected->SetActive(false);
+        Time::timeScale = 1;
         w.timer->starton_failtime();
         EXPECT_FALSE(TimeController::isTimeOver);
         w.h.Step(1);
         EXPECT_EQ(w.clock->text, "00:10");
-        w.h.StepSeconds(10.1f);
+        w.h.StepSeconds(9.9f);
+        EXPECT_FALSE(TimeController::isTimeOver);
+        w.h.StepSeconds(2.2f);
         EXPECT_TRUE(TimeController::isTimeOver);
-        EXPECT_EQ(Log::Count("TimeController:"), 0);
+        EXPECT_TRUE(expected->activeSelf());
+        EXPECT_FALSE(other->activeSelf());
+        Time::timeScale = 1;
     }
 }
 

@@ -74,6 +74,11 @@ TEST(TriggerDispatch, StationStopTimeline) {
     w.h.StepSeconds(0.2f);
     EXPECT_TRUE(w.trigger->fade->activeSelf());
     EXPECT_FALSE(w.trigger->levelCompleteSticker->activeSelf());
+    w.h.StepSeconds(1.8f);
+    EXPECT_FALSE(w.screens.complete->activeSelf());
+    w.h.StepSeconds(0.2f);
+    EXPECT_TRUE(w.screens.complete->activeSelf());
+    EXPECT_FALSE(w.screens.fail->activeSelf());
     // The camera now circles the orbit point.
     Vector3 before = w.follow->transform->position();
     w.h.Step(30);
@@ -99,6 +104,14 @@ TEST(TriggerDispatch, HurdleBySpeedAndAfterTheStation) {
         EXPECT_FLOAT_EQ(Time::timeScale, c.crashes ? 0.7f : 1.0f);
         EXPECT_EQ(w.fx->clip, c.crashes ? w.sound->trainCrush : nullptr);
         EXPECT_EQ(w.trigger->IsOnce, !c.crashes && !c.stationFirst);
+        // Two seconds of slow-motion game time: 2 / 0.7 s of frames.
+        w.h.StepSeconds(2.8f);
+        EXPECT_FALSE(w.screens.fail->activeSelf());
+        w.h.StepSeconds(0.1f);
+        EXPECT_EQ(w.screens.fail->activeSelf(), c.crashes);
+        if (c.crashes) {
+            EXPECT_EQ(w.screens.statement->text, "Use Brakes to stop the train on Station");
+        }
     }
 }
 
@@ -161,6 +174,11 @@ TEST(TriggerDispatch, FailZoneSilencesTheVehicleOnce) {
 
     w.Enter(TriggerWorld::Zone(Tags::Failed));
     EXPECT_EQ(Log::Count("Audio source length"), 1);
+    w.h.StepSeconds(1.95f);
+    EXPECT_FALSE(w.screens.fail->activeSelf());
+    w.h.StepSeconds(0.1f);
+    EXPECT_TRUE(w.screens.fail->activeSelf());
+    EXPECT_EQ(w.screens.statement->text, "Crashed! \n Drive Carefully!");
 }
 
 TEST(TriggerDispatch, TwoCoinsInOneFrame) {
@@ -288,6 +306,10 @@ TEST(TriggerDispatch, LevelFailConfettiAndInstance) {
     EXPECT_EQ(TriggerObject::Instance, w.trigger);
     w.trigger->LevelFail();
     EXPECT_EQ(Log::Count("Level failed"), 1);
+    w.h.StepSeconds(2.05f);
+    EXPECT_TRUE(w.screens.fail->activeSelf());
+    EXPECT_EQ(w.screens.statement->text, "Crashed! \n Drive Carefully!");
+    Time::timeScale = 1;
 
     Vector3 at = w.trigger->confetti->transform->position();
     w.trigger->TurnOnConfetti();

@@ -18,9 +18,32 @@
 #include "gameplay/LevelManger.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/TriggerObject.h"
+#include "gameplay/UIManagerObject.h"
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 #include "tests/gameplay/driving/DrivingFixture.h"
+
+// The in-level screens the endings lead to.
+struct Screens {
+    UIManagerObject* ui;
+    GameObject* fail;
+    Text* statement;
+    GameObject* timeUp;
+    GameObject* complete;
+
+    Screens() {
+        ui = GameObject::Create("screens")->AddComponent<UIManagerObject>();
+        auto hidden = [](const char* name) {
+            GameObject* go = GameObject::Create(name);
+            go->SetActive(false);
+            return go;
+        };
+        ui->levelFailMenu = fail = hidden("levelFail");
+        ui->LevelfailSetment = statement = GameObject::Create("statement", fail->transform)->AddComponent<Text>();
+        ui->timeupsDialog = timeUp = hidden("timeUp");
+        ui->levelCompleteMenu = complete = hidden("levelComplete");
+    }
+};
 
 struct TriggerWorld : DrivingWorld {
     TriggerObject* trigger = nullptr;
@@ -33,6 +56,7 @@ struct TriggerWorld : DrivingWorld {
     Text* clock = nullptr;
     Text* coinLabel = nullptr;
     Text* expDown = nullptr;
+    Screens screens;
 
     static GameObject* Hidden(const std::string& name, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
