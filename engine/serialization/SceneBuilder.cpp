@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,7 @@
 #include "engine/serialization/FieldReader.h"
 #include "engine/serialization/JsonPointer.h"
 #include "engine/serialization/LoadError.h"
+#include "engine/spline/SplineTrack.h"
 
 using nlohmann::json;
 
@@ -114,20 +116,29 @@ GameObject* SceneBuilder::BuildObject(const json& entry, const std::string& file
     return node->go;
 }
 
-std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::Expand(const Src& at, int depth) {
+SceneBuilder::Src SceneBuilder::Synth(json value, const Src& origin) {
+    synth_.push_back(std::move(value));
+    return {&synth_.back(), origin.doc, origin.pointer, origin.scope};
+}
+
+std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::Expand(const Src& at, int depth, bool zone) {
     if (depth > kMaxDepth) Fail(at, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     const json& v = *at.value;
     if (!v.is_object()) Fail(at, "expected an object {\"name\": ...}, got " + FieldReader::Describe(v));
     std::unique_ptr<ObjNode> node;
     auto prefab = v.find("prefab");
-    bool instance = prefab != v.end();
-    if (instance) {
+    auto level = v.find("level");
+    bool instance = prefab != v.end() || level != v.end();
+    if (prefab != v.end() && level != v.end()) Fail(at, "an object is either a prefab or a level, not both");
+    if (prefab != v.end()) {
         node = ExpandPrefab({&*prefab, at.doc, JsonPointer::Append(at.pointer, "prefab"), at.scope}, depth);
+    } else if (level != v.end()) {
+        node = ExpandLevel({&*level, at.doc, JsonPointer::Append(at.pointer, "level"), at.scope}, depth);
     } else {
         node = std::make_unique<ObjNode>();
         node->src = at;
     }
-    ApplyObjectKeys(*node, at, instance, depth);
+    ApplyObjectKeys(*node, at, instance, depth, zone);
     return node;
 }
 
@@ -152,10 +163,267 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandPrefab(const Src& nam
     return node;
 }
 
-void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth) {
+namespace {
+// A track's curve while its level is being read, to place zones by distance along it.
+struct ScratchTrack {
+    std::string name;
+    std::vector<Vector3> points;
+    bool closed = false;
+    GameObject* object = nullptr;
+    SplineTrack* track = nullptr;
+};
+}  // namespace
+
+std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& nameSrc, int depth) {
+    const json& v = *nameSrc.value;
+    if (!v.is_string() || !ValidPrefabName(v.get<std::string>()))
+        Fail(nameSrc, "expected a level name (letters, digits, _ - . / and spaces), got " + FieldReader::Describe(v));
+    std::string name = v.get<std::string>();
+    std::string key = "level " + name;
+    if (std::find(prefabStack_.begin(), prefabStack_.end(), key) != prefabStack_.end())
+        Fail(nameSrc, "level \"" + name + "\" includes itself");
+    if (prefabStack_.size() >= kMaxPrefabNesting) Fail(nameSrc, "prefabs nested too deep");
+    std::string text, display, rel = "levels/" + name + ".json";
+    if (!reader_ || !reader_(rel, text, display)) Fail(nameSrc, "no level \"" + name + "\" (looked for " + rel + ")");
+    const Doc& doc = AddDoc(display, text);
+    int scope = static_cast<int>(scopes_.size());
+    scopes_.push_back(nullptr);
+    prefabStack_.push_back(key);
+    Src top{&doc.root, &doc, "", scope};
+    if (!doc.root.is_object())
+        Fail(top, "expected a level {\"tracks\": [...], \"junctions\": [...], \"zones\": [...]}, got " +
+                      FieldReader::Describe(doc.root));
+
+    PendingLinks scratchLinks;
+    FieldReader reader(scratchLinks);
+    reader.At(doc.file, scope, {});
+    auto root = std::make_unique<ObjNode>();
+    root->src = top;
+    root->name = Synth("Level " + name, top);
+    auto group = [&](const char* n) {
+        auto g = std::make_unique<ObjNode>();
+        g->src = top;
+        g->name = Synth(n, top);
+        ObjNode* raw = g.get();
+        root->children.push_back(std::move(g));
+        return raw;
+    };
+    auto section = [&](const char* k) -> const json* {
+        auto it = doc.root.find(k);
+        if (it == doc.root.end()) return nullptr;
+        if (!it->is_array()) Fail({&*it, &doc, JsonPointer::Append("", k), scope}, std::string("expected an array of ") + k);
+        return &*it;
+    };
+    for (const auto& [k, value] : doc.root.items())
+        if (k == "name") root->name = Src{&value, &doc, "/name", scope};
+        else if (k != "tracks" && k != "junctions" && k != "zones" && k != "objects")
+            Fail({&value, &doc, JsonPointer::Append("", k), scope},
+                 "unknown key \"" + k + "\" in a level (expected name, tracks, junctions, zones, objects)");
+
+    // Tracks, each with a control point object per point so junctions can name them.
+    std::vector<ScratchTrack> tracks;
+    ObjNode* trackGroup = group("tracks");
+    if (const json* list = section("tracks"))
+        for (size_t i = 0; i < list->size(); ++i) {
+            Src ts{&(*list)[i], &doc, JsonPointer::Append("/tracks", i), scope};
+            const json& t = *ts.value;
+            if (!t.is_object()) Fail(ts, "expected a track {\"name\": ..., \"points\": [[x, y, z], ...]}");
+            ScratchTrack st;
+            auto node = std::make_unique<ObjNode>();
+            node->src = ts;
+            CompNode spline;
+            spline.type = ComponentRegistry::Find("SplineTrack");
+            if (!spline.type) Fail(ts, "SplineTrack is not registered");
+            spline.src = ts;
+            for (const auto& [k, value] : t.items()) {
+                Src s{&value, &doc, JsonPointer::Append(ts.pointer, k), scope};
+                if (k == "name") {
+                    if (!value.is_string() || value.get<std::string>().empty()) Fail(s, "expected the track's name");
+                    st.name = value.get<std::string>();
+                    node->name = s;
+                } else if (k == "points") {
+                    reader.Read(value, FieldTypeOf<std::vector<Vector3>>(), &st.points, s.pointer);
+                    if (st.points.size() < 2) Fail(s, "a track needs at least 2 points");
+                    spline.fields["points"] = s;
+                } else if (k == "closed") {
+                    reader.Read(value, FieldTypeOf<bool>(), &st.closed, s.pointer);
+                    spline.fields["closed"] = s;
+                } else if (k == "components") {
+                    if (!value.is_array()) Fail(s, "expected an array of components");
+                    for (size_t c = 0; c < value.size(); ++c)
+                        node->comps.push_back(ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
+                } else {
+                    Fail(s, "unknown key \"" + k + "\" in a track (expected name, points, closed, components)");
+                }
+            }
+            if (st.name.empty()) Fail(ts, "track without \"name\"");
+            if (st.points.empty()) Fail(ts, "track without \"points\"");
+            for (const auto& other : tracks)
+                if (other.name == st.name) Fail(*node->name, "two tracks are named \"" + st.name + "\"");
+            node->comps.insert(node->comps.begin(), spline);
+            const ComponentType* cpType = ComponentRegistry::Find("SplineControlPoint");
+            for (size_t p = 0; p < st.points.size(); ++p) {
+                Src ps{&(*ts.value)["points"][p], &doc, JsonPointer::Append(JsonPointer::Append(ts.pointer, "points"), p), scope};
+                auto cp = std::make_unique<ObjNode>();
+                cp->src = ps;
+                cp->name = Synth("CP" + std::to_string(p), ps);
+                cp->position = ps;
+                CompNode c;
+                c.type = cpType;
+                c.src = ps;
+                c.fields["index"] = Synth(static_cast<int>(p), ps);
+                if (cpType) cp->comps.push_back(c);
+                node->children.push_back(std::move(cp));
+            }
+            trackGroup->children.push_back(std::move(node));
+            tracks.push_back(std::move(st));
+        }
+    auto findTrack = [&](const json& nameValue, const Src& at) -> ScratchTrack& {
+        if (!nameValue.is_string()) Fail(at, "expected a track name, got " + FieldReader::Describe(nameValue));
+        for (auto& t : tracks)
+            if (t.name == nameValue.get_ref<const std::string&>()) return t;
+        Fail(at, "no track \"" + nameValue.get<std::string>() + "\" in this level");
+    };
+
+    // Junctions: the control points joined at one place, "track:index".
+    ObjNode* junctionGroup = group("junctions");
+    if (const json* list = section("junctions"))
+        for (size_t i = 0; i < list->size(); ++i) {
+            Src js{&(*list)[i], &doc, JsonPointer::Append("/junctions", i), scope};
+            const json& j = *js.value;
+            if (!j.is_object()) Fail(js, "expected a junction {\"points\": [\"track:index\", ...]}");
+            auto node = std::make_unique<ObjNode>();
+            node->src = js;
+            node->name = Synth("junction_" + std::to_string(i), js);
+            CompNode conn;
+            conn.type = ComponentRegistry::Find("SplineConnection");
+            if (!conn.type) Fail(js, "SplineConnection is not registered");
+            conn.src = js;
+            bool hasPoints = false;
+            for (const auto& [k, value] : j.items()) {
+                Src s{&value, &doc, JsonPointer::Append(js.pointer, k), scope};
+                if (k == "name") node->name = s;
+                else if (k == "tag") node->tag = s;
+                else if (k == "points") {
+                    if (!value.is_array() || value.size() < 2) Fail(s, "expected at least 2 points \"track:index\"");
+                    json refs = json::array();
+                    for (size_t p = 0; p < value.size(); ++p) {
+                        Src ps{&value[p], &doc, JsonPointer::Append(s.pointer, p), scope};
+                        std::string text = value[p].is_string() ? value[p].get<std::string>() : "";
+                        size_t colon = text.rfind(':');
+                        int index = -1;
+                        if (colon != std::string::npos) {
+                            auto [end, ec] = std::from_chars(text.data() + colon + 1, text.data() + text.size(), index);
+                            if (ec != std::errc() || end != text.data() + text.size()) index = -1;
+                        }
+                        if (index < 0) Fail(ps, "expected \"track:index\", got " + FieldReader::Describe(value[p]));
+                        ScratchTrack& t = findTrack(json(text.substr(0, colon)), ps);
+                        if (index >= static_cast<int>(t.points.size()))
+                            Fail(ps, "track \"" + t.name + "\" has " + std::to_string(t.points.size()) + " points");
+                        refs.push_back("#tracks/" + t.name + "/CP" + std::to_string(index) + ":SplineControlPoint");
+                    }
+                    conn.fields["controlPoints"] = Synth(std::move(refs), s);
+                    hasPoints = true;
+                } else if (k == "components") {
+                    if (!value.is_array()) Fail(s, "expected an array of components");
+                    for (size_t c = 0; c < value.size(); ++c)
+                        node->comps.push_back(ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
+                } else {
+                    Fail(s, "unknown key \"" + k + "\" in a junction (expected name, tag, points, components)");
+                }
+            }
+            if (!hasPoints) Fail(js, "junction without \"points\"");
+            node->comps.insert(node->comps.begin(), conn);
+            junctionGroup->children.push_back(std::move(node));
+        }
+
+    // Zones: ordinary object entries placed along a track.
+    ObjNode* zoneGroup = group("zones");
+    bool was = Engine::loading;
+    Engine::loading = true;  // the scratch curves must not wake up
+    auto cleanup = [&] {
+        for (auto& t : tracks)
+            if (t.object) DestroyImmediate(t.object);
+        Engine::loading = was;
+    };
+    try {
+        if (const json* list = section("zones"))
+            for (size_t i = 0; i < list->size(); ++i) {
+                Src zs{&(*list)[i], &doc, JsonPointer::Append("/zones", i), scope};
+                const json& z = *zs.value;
+                if (!z.is_object()) Fail(zs, "expected a zone {\"track\": ..., \"at\": metres, ...}");
+                auto trackIt = z.find("track");
+                if (trackIt == z.end()) Fail(zs, "zone without \"track\"");
+                ScratchTrack& t = findTrack(*trackIt, {&*trackIt, &doc, JsonPointer::Append(zs.pointer, "track"), scope});
+                if (!t.object) {
+                    t.object = GameObject::Create("scratch track");
+                    t.track = t.object->AddComponent<SplineTrack>();
+                    t.track->SetPoints(t.points, t.closed);
+                }
+                float length = t.track->length();
+                float at = 0;
+                auto atIt = z.find("at");
+                auto fracIt = z.find("fraction");
+                if ((atIt == z.end()) == (fracIt == z.end())) Fail(zs, "a zone needs one of \"at\" (metres) or \"fraction\"");
+                if (atIt != z.end()) {
+                    std::string p = JsonPointer::Append(zs.pointer, "at");
+                    reader.Read(*atIt, FieldTypeOf<float>(), &at, p);
+                    if (!(at >= 0 && at <= length))
+                        Fail({&*atIt, &doc, p, scope}, "expected a distance from 0 to the track's length " +
+                                                          FieldReader::Describe(json(length)) + ", got " +
+                                                          FieldReader::Describe(*atIt));
+                } else {
+                    std::string p = JsonPointer::Append(zs.pointer, "fraction");
+                    float f = 0;
+                    reader.Read(*fracIt, FieldTypeOf<float>(), &f, p);
+                    if (!(f >= 0 && f <= 1)) Fail({&*fracIt, &doc, p, scope}, "expected a fraction from 0 to 1");
+                    at = f * length;
+                }
+                Vector3 offset, turn;
+                if (auto it = z.find("offset"); it != z.end())
+                    reader.Read(*it, FieldTypeOf<Vector3>(), &offset, JsonPointer::Append(zs.pointer, "offset"));
+                if (auto it = z.find("turn"); it != z.end())
+                    reader.Read(*it, FieldTypeOf<Vector3>(), &turn, JsonPointer::Append(zs.pointer, "turn"));
+                Quaternion along = t.track->OrientationAtDistance(at);
+                Vector3 pos = t.track->PositionAtDistance(at) + along * offset;
+                Quaternion rot = along * Quaternion::Euler(turn);
+
+                auto node = Expand(zs, depth + 2, true);
+                if (!node->name) node->name = Synth("zone_" + std::to_string(i), zs);
+                node->position = Synth(json::array({pos.x, pos.y, pos.z}), zs);
+                node->rotation = Synth(json::array({rot.x, rot.y, rot.z, rot.w}), zs);
+                if (auto it = z.find("size"); it != z.end()) {
+                    CompNode box;
+                    box.type = ComponentRegistry::Find("BoxCollider");
+                    if (!box.type) Fail(zs, "BoxCollider is not registered");
+                    box.src = zs;
+                    box.fields["isTrigger"] = Synth(true, zs);
+                    box.fields["size"] = {&*it, &doc, JsonPointer::Append(zs.pointer, "size"), scope};
+                    node->comps.insert(node->comps.begin(), box);
+                }
+                zoneGroup->children.push_back(std::move(node));
+            }
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+
+    if (const json* list = section("objects"))
+        for (size_t i = 0; i < list->size(); ++i)
+            root->children.push_back(Expand({&(*list)[i], &doc, JsonPointer::Append("/objects", i), scope}, depth + 1));
+    prefabStack_.pop_back();
+    scopes_[scope] = root.get();
+    return root;
+}
+
+void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth, bool zone) {
     for (const auto& [key, value] : at.value->items()) {
         Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
-        if (key == "prefab") continue;
+        if (key == "prefab" || key == "level") continue;
+        if (zone && (key == "track" || key == "at" || key == "fraction" || key == "offset" || key == "turn" || key == "size"))
+            continue;
+        if (zone && key == "transform") Fail(s, "a zone is placed by \"track\" and \"at\" (with \"offset\" and \"turn\"), not by a transform");
         if (key == "name") node.name = s;
         else if (key == "tag") node.tag = s;
         else if (key == "layer") node.layer = s;
@@ -177,8 +445,9 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
             if (!value.is_string()) Fail(s, "expected a handle");
             node.handle = value.get<std::string>();
         } else {
-            Fail(s, "unknown key \"" + key + "\" (expected name, tag, layer, active, transform, components, children" +
-                        (instance ? ", overrides" : ", prefab") + ")");
+            Fail(s, "unknown key \"" + key + "\" (expected name, tag, layer, active, " + (zone ? "" : "transform, ") +
+                        "components, children" + (instance ? ", overrides" : ", prefab, level") +
+                        (zone ? ", track, at, fraction, offset, turn, size" : "") + ")");
         }
     }
 }

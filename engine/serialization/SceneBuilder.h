@@ -1,5 +1,6 @@
 #pragma once
-// Builds objects from scene-format JSON in two passes: first every object, component and plain field
+// Level files (levels/NN.json, included with {"level": "NN"}) become ordinary objects here too; see
+// LevelFormat.md. Builds objects from scene-format JSON in two passes: first every object, component and plain field
 // (prefabs expanded and their overrides merged beforehand), then references and event bindings once
 // everything exists. Any problem throws LoadError naming the file and JSON path; the caller undoes
 // what was created.
@@ -72,9 +73,12 @@ private:
     };
 
     const Doc& AddDoc(const std::string& file, const std::string& text);
-    std::unique_ptr<ObjNode> Expand(const Src& at, int depth);
+    std::unique_ptr<ObjNode> Expand(const Src& at, int depth, bool zone = false);
     std::unique_ptr<ObjNode> ExpandPrefab(const Src& nameSrc, int depth);
-    void ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth);
+    std::unique_ptr<ObjNode> ExpandLevel(const Src& nameSrc, int depth);
+    void ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth, bool zone);
+    // A value made by the loader (a level's control point), reported at the place it came from.
+    Src Synth(nlohmann::json value, const Src& origin);
     void ApplyTransform(ObjNode& node, const Src& at);
     void ApplyOverride(ObjNode& root, const Src& at);
     CompNode ReadComponent(const Src& at);
@@ -87,6 +91,7 @@ private:
 
     FileReader reader_;
     std::deque<Doc> docs_;
+    std::deque<nlohmann::json> synth_;
     std::vector<ObjNode*> scopes_;  // scope 0: the scene's roots
     std::vector<std::string> prefabStack_;
     PendingLinks links_;

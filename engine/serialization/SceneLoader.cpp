@@ -159,6 +159,11 @@ GameObject* SceneLoader::SpawnPrefab(const std::string& name, Transform* parent,
     return Spawn([&](SceneBuilder& b) { return b.BuildObject(entry, "prefab " + name, parent); }, error);
 }
 
+GameObject* SceneLoader::SpawnLevel(const std::string& name, Transform* parent, std::string* error) {
+    json entry = {{"level", name}};
+    return Spawn([&](SceneBuilder& b) { return b.BuildObject(entry, "level " + name, parent); }, error);
+}
+
 GameObject* SceneLoader::SpawnText(const std::string& text, const std::string& fileName, Transform* parent,
                                    std::string* error) {
     return Spawn(

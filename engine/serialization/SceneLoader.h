@@ -11,6 +11,7 @@
 //      "overrides": [{"object": "lamps/red", "active": false,
 //                     "components": [{"type": "ShapeRenderer", "fields": {"color": "#FF0000"}}]}]}]}
 //
+// {"level": "01"} includes a level file (assets/levels/01.json, see LevelFormat.md) the same way.
 // References ("#a/b", "#a/b:Type") name objects by path: in a scene from its roots, in a prefab from
 // the prefab's own root ("#" alone is that root, "#/x" a path from the scene's roots). They are
 // resolved once every object exists. A load either builds everything or reports one error naming
@@ -50,6 +51,8 @@ public:
     // A prefab under parent (or at the active scene's root), started as if created by code.
     // Null on failure, with the error logged and nothing left behind.
     static GameObject* SpawnPrefab(const std::string& name, Transform* parent = nullptr, std::string* error = nullptr);
+    // A level (assets/levels/<name>.json) under parent, likewise.
+    static GameObject* SpawnLevel(const std::string& name, Transform* parent = nullptr, std::string* error = nullptr);
     // The same for one object entry given as text.
     static GameObject* SpawnText(const std::string& text, const std::string& fileName, Transform* parent = nullptr,
                                  std::string* error = nullptr);
