@@ -30,8 +30,8 @@ Routine DemoNarrator::Report() {
         co_await WaitForSeconds{reportInterval};
         if (GameObject* go = watched.get()) {
             Vector3 p = go->transform->position();
-            Debug::Log("Demo: report " + std::to_string(i) + " at t=" + Fixed(Time::time) + " s: " + go->name + " at (" +
-                       Fixed(p.x) + ", " + Fixed(p.y) + ", " + Fixed(p.z) + "), heading " +
+            Debug::Log("Demo: report " + std::to_string(i) + " at t=" + Fixed(Time::time) + " s: " + go->name +
+                       " at (" + Fixed(p.x) + ", " + Fixed(p.y) + ", " + Fixed(p.z) + "), heading " +
                        Fixed(go->transform->eulerAngles().y));
         }
     }

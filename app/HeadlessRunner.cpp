@@ -47,8 +47,8 @@ bool HeadlessRunner::LoadStartScene(const CommandLine& cl, std::string& error) {
     if (!cl.scene.empty()) {
         index = SceneLoader::EnsureInBuildList(cl.scene);
         if (index < 0) {
-            error = "no scene \"" + cl.scene + "\" (not in the build list and no " + SceneLoader::assetRoot() + "/scenes/" +
-                    cl.scene + ".json)";
+            error = "no scene \"" + cl.scene + "\" (not in the build list and no " + SceneLoader::assetRoot() +
+                    "/scenes/" + cl.scene + ".json)";
             return false;
         }
     } else if (SceneManager::sceneCountInBuildSettings() == 0) {
@@ -68,7 +68,8 @@ bool HeadlessRunner::Finish(const CommandLine& cl, int framesRun) {
     std::string error;
     if (!cl.dumpScene.empty() && !SceneDumper::WriteScene(cl.dumpScene, error)) ok = false, Debug::LogError(error);
     if (!cl.dumpPrefs.empty() && !SceneDumper::WritePrefs(cl.dumpPrefs, error)) ok = false, Debug::LogError(error);
-    if (!cl.summaryJson.empty() && !SummaryWriter::Write(cl.summaryJson, framesRun, error)) ok = false, Debug::LogError(error);
+    if (!cl.summaryJson.empty() && !SummaryWriter::Write(cl.summaryJson, framesRun, error))
+        ok = false, Debug::LogError(error);
     EngineSetup::Shutdown();
     return ok;
 }

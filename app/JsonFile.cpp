@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 bool JsonFile::Write(const std::string& path, const nlohmann::json& doc, std::string& error) {

@@ -1,8 +1,7 @@
 #pragma once
 // Writes a JSON document to a file, pretty-printed, creating the folder if needed.
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 class JsonFile {
 public:

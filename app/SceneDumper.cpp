@@ -21,9 +21,10 @@ nlohmann::json SceneDumper::Prefs() {
     std::string file = PlayerPrefs::FilePath();
     if (file.empty()) return out;
     PrefsFile::LoadResult r = PrefsFile::Load(file);
-    for (const auto& [key, value] : r.values)
-        std::visit([&](const auto& v) { out[key] = v; }, value);
+    for (const auto& [key, value] : r.values) std::visit([&](const auto& v) { out[key] = v; }, value);
     return out;
 }
 
-bool SceneDumper::WritePrefs(const std::string& path, std::string& error) { return JsonFile::Write(path, Prefs(), error); }
+bool SceneDumper::WritePrefs(const std::string& path, std::string& error) {
+    return JsonFile::Write(path, Prefs(), error);
+}

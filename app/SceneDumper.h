@@ -1,9 +1,8 @@
 #pragma once
 // --dump-scene and --dump-prefs: the running scene (every object, world placement, each component's
 // registered fields) and the preference store (key -> value) as JSON files.
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 class SceneDumper {
 public:

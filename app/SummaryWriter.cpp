@@ -1,7 +1,6 @@
 #include "app/SummaryWriter.h"
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "app/JsonFile.h"

@@ -2,9 +2,8 @@
 // The JSON summary of a run: "frames", "game_time", "real_time", "scene", "failed_loads", plus
 // whatever contributors add (a level's outcome, coins, ...). A contributor registers once, by name.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 class SummaryWriter {
 public:

@@ -80,9 +80,13 @@ std::vector<const ComponentType*> ComponentRegistry::Types() {
     return out;
 }
 
-void ComponentRegistry::SetEnum(const std::type_info& t, EnumNames names) { T().enums[std::type_index(t)] = std::move(names); }
+void ComponentRegistry::SetEnum(const std::type_info& t, EnumNames names) {
+    T().enums[std::type_index(t)] = std::move(names);
+}
 
-void ComponentRegistry::SetText(const std::type_info& t, TextCodec codec) { T().texts[std::type_index(t)] = std::move(codec); }
+void ComponentRegistry::SetText(const std::type_info& t, TextCodec codec) {
+    T().texts[std::type_index(t)] = std::move(codec);
+}
 
 RecordType& ComponentRegistry::RecordSlot(const std::type_info& t, bool& fresh) {
     auto& slot = T().records[std::type_index(t)];

@@ -7,9 +7,9 @@
 #include "engine/serialization/FieldType.h"
 
 struct BindingRecord {
-    ObjectId owner;             // the component holding the event
+    ObjectId owner;  // the component holding the event
     const void* event = nullptr;
-    ObjectId target;            // the component whose method is called
+    ObjectId target;  // the component whose method is called
     std::string typeName;
     std::string method;
     bool hasArg = false;

@@ -15,7 +15,10 @@ bool ParseHex(std::string_view s, float* out, int count) {
         int v = 0;
         for (int k = 0; k < 2; ++k) {
             char c = s[static_cast<size_t>(i * 2 + k)];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0) return false;
             v = v * 16 + d;
         }
@@ -52,19 +55,24 @@ void FieldReader::Fail(const std::string& pointer, const std::string& message) c
 
 std::string FieldReader::Describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
+        case json::value_t::null:
+            return "null";
         case json::value_t::boolean:
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return v.dump();
+        case json::value_t::number_float:
+            return v.dump();
         case json::value_t::string: {
             const auto& s = v.get_ref<const std::string&>();
             json shown = s.size() > 40 ? s.substr(0, 40) + "..." : s;
             return shown.dump(-1, ' ', false, json::error_handler_t::replace);
         }
-        case json::value_t::array: return "an array of " + std::to_string(v.size());
-        case json::value_t::object: return "an object";
-        default: return "something else";
+        case json::value_t::array:
+            return "an array of " + std::to_string(v.size());
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -216,11 +224,12 @@ void FieldReader::Read(const json& v, const FieldType* t, void* addr, const std:
                 t->setRef(addr, nullptr);
                 return;
             }
-            Expect(v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '#',
-                   v, pointer, "a reference \"#path/to/object\" or \"#path:Type\"");
+            Expect(
+                v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '#',
+                v, pointer, "a reference \"#path/to/object\" or \"#path:Type\"");
             if (inScratch_) Fail(pointer, "references are not supported inside this field");
-            links_.refs.push_back({v.get<std::string>(), file_, pointer, scope_, t,
-                                   [t, addr](Object* o) { return t->setRef(addr, o); }});
+            links_.refs.push_back(
+                {v.get<std::string>(), file_, pointer, scope_, t, [t, addr](Object* o) { return t->setRef(addr, o); }});
             return;
         }
         case FieldKind::Record: {
@@ -260,7 +269,8 @@ void FieldReader::ReadEvent(const json& v, const FieldType* t, void* addr, const
                 b.method = value.get<std::string>();
             } else if (key == "arg") {
                 b.hasArg = true;
-                if (value.is_boolean()) b.arg = MethodArg::From(value.get<bool>());
+                if (value.is_boolean())
+                    b.arg = MethodArg::From(value.get<bool>());
                 else if (value.is_number_integer() && !value.is_number_unsigned()) {
                     int64_t n = value.get<int64_t>();
                     Expect(n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max(), value,
@@ -270,8 +280,10 @@ void FieldReader::ReadEvent(const json& v, const FieldType* t, void* addr, const
                     bool ok = false;
                     b.arg = MethodArg::From(ReadFloat(value, ok));
                     Expect(ok, value, kp, "a number in float range");
-                } else if (value.is_string()) b.arg = MethodArg::From(value.get<std::string>());
-                else Expect(false, value, kp, "a bool, number or string argument");
+                } else if (value.is_string())
+                    b.arg = MethodArg::From(value.get<std::string>());
+                else
+                    Expect(false, value, kp, "a bool, number or string argument");
             } else {
                 Fail(kp, "unknown key \"" + key + "\" in a binding (expected target, method, arg)");
             }

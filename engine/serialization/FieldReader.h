@@ -1,10 +1,9 @@
 #pragma once
 // Reads field values from JSON through the registry's type descriptors. Plain values are stored at
 // once; references and event bindings are queued in PendingLinks for the second pass.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/PendingLinks.h"

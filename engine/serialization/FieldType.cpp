@@ -9,11 +9,16 @@
 
 const char* MethodArg::KindName(Kind k) {
     switch (k) {
-        case Bool: return "bool";
-        case Int: return "int";
-        case Float: return "float";
-        case String: return "string";
-        default: return "no argument";
+        case Bool:
+            return "bool";
+        case Int:
+            return "int";
+        case Float:
+            return "float";
+        case String:
+            return "string";
+        default:
+            return "no argument";
     }
 }
 

@@ -51,29 +51,39 @@ struct MethodArg {
 };
 
 template <class P>
-constexpr bool IsBindableArg = std::is_same_v<std::remove_cvref_t<P>, bool> || std::is_same_v<std::remove_cvref_t<P>, int> ||
-                               std::is_same_v<std::remove_cvref_t<P>, float> ||
-                               std::is_same_v<std::remove_cvref_t<P>, double> ||
-                               std::is_same_v<std::remove_cvref_t<P>, std::string>;
+constexpr bool IsBindableArg =
+    std::is_same_v<std::remove_cvref_t<P>, bool> || std::is_same_v<std::remove_cvref_t<P>, int> ||
+    std::is_same_v<std::remove_cvref_t<P>, float> || std::is_same_v<std::remove_cvref_t<P>, double> ||
+    std::is_same_v<std::remove_cvref_t<P>, std::string>;
 
 template <class P>
 constexpr MethodArg::Kind ArgKindOf() {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, bool>) return MethodArg::Bool;
-    else if constexpr (std::is_same_v<D, int>) return MethodArg::Int;
-    else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) return MethodArg::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return MethodArg::String;
-    else static_assert(sizeof(D) == 0, "bindable methods take no argument or one bool, int, float or string");
+    if constexpr (std::is_same_v<D, bool>)
+        return MethodArg::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return MethodArg::Int;
+    else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>)
+        return MethodArg::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return MethodArg::String;
+    else
+        static_assert(sizeof(D) == 0, "bindable methods take no argument or one bool, int, float or string");
 }
 
 template <class P>
 std::remove_cvref_t<P> ArgAs(const MethodArg& a) {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, bool>) return a.AsBool();
-    else if constexpr (std::is_same_v<D, int>) return a.AsInt();
-    else if constexpr (std::is_same_v<D, float>) return a.AsFloat();
-    else if constexpr (std::is_same_v<D, double>) return a.number;
-    else return a.text;
+    if constexpr (std::is_same_v<D, bool>)
+        return a.AsBool();
+    else if constexpr (std::is_same_v<D, int>)
+        return a.AsInt();
+    else if constexpr (std::is_same_v<D, float>)
+        return a.AsFloat();
+    else if constexpr (std::is_same_v<D, double>)
+        return a.number;
+    else
+        return a.text;
 }
 
 struct FieldType;
@@ -159,7 +169,9 @@ template <class... A>
 struct IsEvent<Event<A...>> : std::true_type {};
 
 template <class S>
-concept HasFields = requires(RecordRegistrar<S>& r) { S::Fields(r); };
+concept HasFields = requires(RecordRegistrar<S>& r) {
+    S::Fields(r);
+};
 }  // namespace field_detail
 
 template <class T>
@@ -217,9 +229,12 @@ const FieldType* RefType() {
             return true;
         };
         f.pick = [](GameObject* go) -> Object* {
-            if constexpr (std::is_same_v<T, GameObject>) return go;
-            else if constexpr (std::is_same_v<T, Transform>) return go->transform;
-            else return go->GetComponent<T>();
+            if constexpr (std::is_same_v<T, GameObject>)
+                return go;
+            else if constexpr (std::is_same_v<T, Transform>)
+                return go->transform;
+            else
+                return go->GetComponent<T>();
         };
         return f;
     }();
@@ -239,13 +254,16 @@ struct EventTraits<Event<>> {
 template <class A>
 struct EventTraits<Event<A>> {
     static constexpr MethodArg::Kind kArg = [] {
-        if constexpr (IsBindableArg<A>) return ArgKindOf<A>();
-        else return MethodArg::None;
+        if constexpr (IsBindableArg<A>)
+            return ArgKindOf<A>();
+        else
+            return MethodArg::None;
     }();
     static uint32_t Add(void* e, std::function<void(const MethodArg&)> fn, const Object* owner) {
         return static_cast<Event<A>*>(e)->AddListener(
             [fn = std::move(fn)](A a) {
-                if constexpr (IsBindableArg<A>) fn(MethodArg::From(std::remove_cvref_t<A>(a)));
+                if constexpr (IsBindableArg<A>)
+                    fn(MethodArg::From(std::remove_cvref_t<A>(a)));
                 else {
                     (void)a;
                     fn(MethodArg{});
@@ -281,19 +299,32 @@ const RecordType* RecordTypeOf();
 template <class T>
 const FieldType* FieldTypeOf() {
     using namespace field_detail;
-    if constexpr (std::is_same_v<T, bool>) return Builtin(FieldKind::Bool);
-    else if constexpr (std::is_same_v<T, int>) return Builtin(FieldKind::Int);
-    else if constexpr (std::is_same_v<T, float>) return Builtin(FieldKind::Float);
-    else if constexpr (std::is_same_v<T, double>) return Builtin(FieldKind::Double);
-    else if constexpr (std::is_same_v<T, std::string>) return Builtin(FieldKind::String);
-    else if constexpr (std::is_same_v<T, Vector2>) return Builtin(FieldKind::Vector2);
-    else if constexpr (std::is_same_v<T, Vector3>) return Builtin(FieldKind::Vector3);
-    else if constexpr (std::is_same_v<T, Quaternion>) return Builtin(FieldKind::Quaternion);
-    else if constexpr (std::is_same_v<T, Color>) return Builtin(FieldKind::Color);
-    else if constexpr (std::is_enum_v<T>) return EnumType<T>();
-    else if constexpr (IsVector<T>::value) return ListType<T>();
-    else if constexpr (IsRef<T>::value) return RefType<T>();
-    else if constexpr (IsEvent<T>::value) return EventType<T>();
+    if constexpr (std::is_same_v<T, bool>)
+        return Builtin(FieldKind::Bool);
+    else if constexpr (std::is_same_v<T, int>)
+        return Builtin(FieldKind::Int);
+    else if constexpr (std::is_same_v<T, float>)
+        return Builtin(FieldKind::Float);
+    else if constexpr (std::is_same_v<T, double>)
+        return Builtin(FieldKind::Double);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return Builtin(FieldKind::String);
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Builtin(FieldKind::Vector2);
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Builtin(FieldKind::Vector3);
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        return Builtin(FieldKind::Quaternion);
+    else if constexpr (std::is_same_v<T, Color>)
+        return Builtin(FieldKind::Color);
+    else if constexpr (std::is_enum_v<T>)
+        return EnumType<T>();
+    else if constexpr (IsVector<T>::value)
+        return ListType<T>();
+    else if constexpr (IsRef<T>::value)
+        return RefType<T>();
+    else if constexpr (IsEvent<T>::value)
+        return EventType<T>();
     else if constexpr (HasFields<T>) {
         static const FieldType type = [] {
             FieldType f = MakeCommon<T>(FieldKind::Record, "record");
@@ -301,5 +332,6 @@ const FieldType* FieldTypeOf() {
             return f;
         }();
         return &type;
-    } else return TextType<T>();
+    } else
+        return TextType<T>();
 }

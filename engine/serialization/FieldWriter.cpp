@@ -18,14 +18,18 @@ json FieldWriter::Number(float f) {
 
 json FieldWriter::Write(const FieldType* t, const void* addr) const {
     switch (t->kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(addr);
-        case FieldKind::Int: return *static_cast<const int*>(addr);
-        case FieldKind::Float: return Number(*static_cast<const float*>(addr));
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(addr);
+        case FieldKind::Int:
+            return *static_cast<const int*>(addr);
+        case FieldKind::Float:
+            return Number(*static_cast<const float*>(addr));
         case FieldKind::Double: {
             double d = *static_cast<const double*>(addr);
             return std::isfinite(d) ? json(d) : Number(static_cast<float>(d));
         }
-        case FieldKind::String: return *static_cast<const std::string*>(addr);
+        case FieldKind::String:
+            return *static_cast<const std::string*>(addr);
         case FieldKind::Vector2: {
             auto v = *static_cast<const Vector2*>(addr);
             return json::array({Number(v.x), Number(v.y)});
@@ -67,8 +71,10 @@ json FieldWriter::Write(const FieldType* t, const void* addr) const {
             Object* o = t->getRef(addr);
             return o && formatRef ? formatRef(o, t) : json(nullptr);
         }
-        case FieldKind::Record: return WriteFields(t->record()->fields, const_cast<void*>(addr));
-        case FieldKind::Event: return formatEvent ? formatEvent(addr, t) : json::array();
+        case FieldKind::Record:
+            return WriteFields(t->record()->fields, const_cast<void*>(addr));
+        case FieldKind::Event:
+            return formatEvent ? formatEvent(addr, t) : json::array();
     }
     return nullptr;
 }

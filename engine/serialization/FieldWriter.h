@@ -2,9 +2,8 @@
 // Writes field values as JSON in the same shapes FieldReader accepts. How references and event
 // bindings are spelled is up to the caller (paths for dumps, handles for copies).
 #include <functional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/serialization/ComponentRegistry.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -71,7 +72,8 @@ void SceneBuilder::BuildScene(const json& doc, const std::string& file) {
         d = &copy;
     }
     Src top{&d->root, d, "", 0};
-    if (!d->root.is_object()) Fail(top, "expected a scene object {\"objects\": [...]}, got " + FieldReader::Describe(d->root));
+    if (!d->root.is_object())
+        Fail(top, "expected a scene object {\"objects\": [...]}, got " + FieldReader::Describe(d->root));
     std::vector<std::unique_ptr<ObjNode>> nodes;
     for (const auto& [key, value] : d->root.items()) {
         Src at{&value, d, JsonPointer::Append("", key), 0};
@@ -211,11 +213,13 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
     auto section = [&](const char* k) -> const json* {
         auto it = doc.root.find(k);
         if (it == doc.root.end()) return nullptr;
-        if (!it->is_array()) Fail({&*it, &doc, JsonPointer::Append("", k), scope}, std::string("expected an array of ") + k);
+        if (!it->is_array())
+            Fail({&*it, &doc, JsonPointer::Append("", k), scope}, std::string("expected an array of ") + k);
         return &*it;
     };
     for (const auto& [k, value] : doc.root.items())
-        if (k == "name") root->name = Src{&value, &doc, "/name", scope};
+        if (k == "name")
+            root->name = Src{&value, &doc, "/name", scope};
         else if (k != "tracks" && k != "junctions" && k != "zones" && k != "objects")
             Fail({&value, &doc, JsonPointer::Append("", k), scope},
                  "unknown key \"" + k + "\" in a level (expected name, tracks, junctions, zones, objects)");
@@ -251,7 +255,8 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
                 } else if (k == "components") {
                     if (!value.is_array()) Fail(s, "expected an array of components");
                     for (size_t c = 0; c < value.size(); ++c)
-                        node->comps.push_back(ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
+                        node->comps.push_back(
+                            ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
                 } else {
                     Fail(s, "unknown key \"" + k + "\" in a track (expected name, points, closed, components)");
                 }
@@ -263,7 +268,8 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
             node->comps.insert(node->comps.begin(), spline);
             const ComponentType* cpType = ComponentRegistry::Find("SplineControlPoint");
             for (size_t p = 0; p < st.points.size(); ++p) {
-                Src ps{&(*ts.value)["points"][p], &doc, JsonPointer::Append(JsonPointer::Append(ts.pointer, "points"), p), scope};
+                Src ps{&(*ts.value)["points"][p], &doc,
+                       JsonPointer::Append(JsonPointer::Append(ts.pointer, "points"), p), scope};
                 auto cp = std::make_unique<ObjNode>();
                 cp->src = ps;
                 cp->name = Synth("CP" + std::to_string(p), ps);
@@ -300,10 +306,16 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
             if (!conn.type) Fail(js, "SplineConnection is not registered");
             conn.src = js;
             bool hasPoints = false;
+            ObjNode* firstPoint = nullptr;
+            std::optional<Src> pointComps;
             for (const auto& [k, value] : j.items()) {
                 Src s{&value, &doc, JsonPointer::Append(js.pointer, k), scope};
-                if (k == "name") node->name = s;
-                else if (k == "tag") node->tag = s;
+                if (k == "name")
+                    node->name = s;
+                else if (k == "tag")
+                    node->tag = s;
+                else if (k == "pointComponents")
+                    pointComps = s;
                 else if (k == "points") {
                     if (!value.is_array() || value.size() < 2) Fail(s, "expected at least 2 points \"track:index\"");
                     json refs = json::array();
@@ -321,18 +333,32 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
                         if (index >= static_cast<int>(t.points.size()))
                             Fail(ps, "track \"" + t.name + "\" has " + std::to_string(t.points.size()) + " points");
                         refs.push_back("#tracks/" + t.name + "/CP" + std::to_string(index) + ":SplineControlPoint");
+                        if (p == 0)
+                            firstPoint = trackGroup->children[static_cast<size_t>(&t - tracks.data())]
+                                             ->children[static_cast<size_t>(index)]
+                                             .get();
                     }
                     conn.fields["controlPoints"] = Synth(std::move(refs), s);
                     hasPoints = true;
                 } else if (k == "components") {
                     if (!value.is_array()) Fail(s, "expected an array of components");
                     for (size_t c = 0; c < value.size(); ++c)
-                        node->comps.push_back(ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
+                        node->comps.push_back(
+                            ReadComponent({&value[c], &doc, JsonPointer::Append(s.pointer, c), scope}));
                 } else {
-                    Fail(s, "unknown key \"" + k + "\" in a junction (expected name, tag, points, components)");
+                    Fail(s, "unknown key \"" + k +
+                                "\" in a junction (expected name, tag, points, components, pointComponents)");
                 }
             }
             if (!hasPoints) Fail(js, "junction without \"points\"");
+            // The switch a mover finds on the point it passes, where the branch leaves.
+            if (pointComps) {
+                const json& value = *pointComps->value;
+                if (!value.is_array()) Fail(*pointComps, "expected an array of components");
+                for (size_t c = 0; c < value.size(); ++c)
+                    firstPoint->comps.push_back(
+                        ReadComponent({&value[c], &doc, JsonPointer::Append(pointComps->pointer, c), scope}));
+            }
             node->comps.insert(node->comps.begin(), conn);
             junctionGroup->children.push_back(std::move(node));
         }
@@ -354,7 +380,8 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
                 if (!z.is_object()) Fail(zs, "expected a zone {\"track\": ..., \"at\": metres, ...}");
                 auto trackIt = z.find("track");
                 if (trackIt == z.end()) Fail(zs, "zone without \"track\"");
-                ScratchTrack& t = findTrack(*trackIt, {&*trackIt, &doc, JsonPointer::Append(zs.pointer, "track"), scope});
+                ScratchTrack& t =
+                    findTrack(*trackIt, {&*trackIt, &doc, JsonPointer::Append(zs.pointer, "track"), scope});
                 if (!t.object) {
                     t.object = GameObject::Create("scratch track");
                     t.track = t.object->AddComponent<SplineTrack>();
@@ -364,14 +391,15 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
                 float at = 0;
                 auto atIt = z.find("at");
                 auto fracIt = z.find("fraction");
-                if ((atIt == z.end()) == (fracIt == z.end())) Fail(zs, "a zone needs one of \"at\" (metres) or \"fraction\"");
+                if ((atIt == z.end()) == (fracIt == z.end()))
+                    Fail(zs, "a zone needs one of \"at\" (metres) or \"fraction\"");
                 if (atIt != z.end()) {
                     std::string p = JsonPointer::Append(zs.pointer, "at");
                     reader.Read(*atIt, FieldTypeOf<float>(), &at, p);
                     if (!(at >= 0 && at <= length))
                         Fail({&*atIt, &doc, p, scope}, "expected a distance from 0 to the track's length " +
-                                                          FieldReader::Describe(json(length)) + ", got " +
-                                                          FieldReader::Describe(*atIt));
+                                                           FieldReader::Describe(json(length)) + ", got " +
+                                                           FieldReader::Describe(*atIt));
                 } else {
                     std::string p = JsonPointer::Append(zs.pointer, "fraction");
                     float f = 0;
@@ -421,14 +449,21 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
     for (const auto& [key, value] : at.value->items()) {
         Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
         if (key == "prefab" || key == "level") continue;
-        if (zone && (key == "track" || key == "at" || key == "fraction" || key == "offset" || key == "turn" || key == "size"))
+        if (zone &&
+            (key == "track" || key == "at" || key == "fraction" || key == "offset" || key == "turn" || key == "size"))
             continue;
-        if (zone && key == "transform") Fail(s, "a zone is placed by \"track\" and \"at\" (with \"offset\" and \"turn\"), not by a transform");
-        if (key == "name") node.name = s;
-        else if (key == "tag") node.tag = s;
-        else if (key == "layer") node.layer = s;
-        else if (key == "active") node.active = s;
-        else if (key == "transform") ApplyTransform(node, s);
+        if (zone && key == "transform")
+            Fail(s, "a zone is placed by \"track\" and \"at\" (with \"offset\" and \"turn\"), not by a transform");
+        if (key == "name")
+            node.name = s;
+        else if (key == "tag")
+            node.tag = s;
+        else if (key == "layer")
+            node.layer = s;
+        else if (key == "active")
+            node.active = s;
+        else if (key == "transform")
+            ApplyTransform(node, s);
         else if (key == "components") {
             if (!value.is_array()) Fail(s, "expected an array of components, got " + FieldReader::Describe(value));
             for (size_t i = 0; i < value.size(); ++i)
@@ -436,7 +471,8 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
         } else if (key == "children") {
             if (!value.is_array()) Fail(s, "expected an array of objects, got " + FieldReader::Describe(value));
             for (size_t i = 0; i < value.size(); ++i)
-                node.children.push_back(Expand({&value[i], at.doc, JsonPointer::Append(s.pointer, i), at.scope}, depth + 1));
+                node.children.push_back(
+                    Expand({&value[i], at.doc, JsonPointer::Append(s.pointer, i), at.scope}, depth + 1));
         } else if (key == "overrides" && instance) {
             if (!value.is_array()) Fail(s, "expected an array of overrides, got " + FieldReader::Describe(value));
             for (size_t i = 0; i < value.size(); ++i)
@@ -457,16 +493,21 @@ void SceneBuilder::ApplyTransform(ObjNode& node, const Src& at) {
     if (!v.is_object()) Fail(at, "expected {\"position\": [x, y, z], \"rotation\": [x, y, z], \"scale\": [x, y, z]}");
     for (const auto& [key, value] : v.items()) {
         Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
-        if (key == "position") node.position = s;
-        else if (key == "rotation") node.rotation = s;
-        else if (key == "scale") node.scale = s;
-        else Fail(s, "unknown key \"" + key + "\" in a transform (expected position, rotation, scale)");
+        if (key == "position")
+            node.position = s;
+        else if (key == "rotation")
+            node.rotation = s;
+        else if (key == "scale")
+            node.scale = s;
+        else
+            Fail(s, "unknown key \"" + key + "\" in a transform (expected position, rotation, scale)");
     }
 }
 
 SceneBuilder::CompNode SceneBuilder::ReadComponent(const Src& at) {
     const json& v = *at.value;
-    if (!v.is_object()) Fail(at, "expected a component {\"type\": ..., \"fields\": {...}}, got " + FieldReader::Describe(v));
+    if (!v.is_object())
+        Fail(at, "expected a component {\"type\": ..., \"fields\": {...}}, got " + FieldReader::Describe(v));
     CompNode c;
     c.src = at;
     auto type = v.find("type");
@@ -478,7 +519,8 @@ SceneBuilder::CompNode SceneBuilder::ReadComponent(const Src& at) {
     for (const auto& [key, value] : v.items()) {
         Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
         if (key == "type") continue;
-        if (key == "enabled") c.enabled = s;
+        if (key == "enabled")
+            c.enabled = s;
         else if (key == "fields") {
             if (!value.is_object()) Fail(s, "expected an object of fields, got " + FieldReader::Describe(value));
             for (const auto& [name, fv] : value.items()) {
@@ -498,7 +540,8 @@ SceneBuilder::CompNode SceneBuilder::ReadComponent(const Src& at) {
 
 void SceneBuilder::ApplyOverride(ObjNode& root, const Src& at) {
     const json& v = *at.value;
-    if (!v.is_object()) Fail(at, "expected an override {\"object\": \"path/in/prefab\", ...}, got " + FieldReader::Describe(v));
+    if (!v.is_object())
+        Fail(at, "expected an override {\"object\": \"path/in/prefab\", ...}, got " + FieldReader::Describe(v));
     ObjNode* target = &root;
     if (auto obj = v.find("object"); obj != v.end()) {
         Src os{&*obj, at.doc, JsonPointer::Append(at.pointer, "object"), at.scope};
@@ -525,13 +568,19 @@ void SceneBuilder::ApplyOverride(ObjNode& root, const Src& at) {
     for (const auto& [key, value] : v.items()) {
         Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
         if (key == "object") continue;
-        if (key == "name") target->name = s;
-        else if (key == "tag") target->tag = s;
-        else if (key == "layer") target->layer = s;
-        else if (key == "active") target->active = s;
-        else if (key == "transform") ApplyTransform(*target, s);
+        if (key == "name")
+            target->name = s;
+        else if (key == "tag")
+            target->tag = s;
+        else if (key == "layer")
+            target->layer = s;
+        else if (key == "active")
+            target->active = s;
+        else if (key == "transform")
+            ApplyTransform(*target, s);
         else if (key == "components") {
-            if (!value.is_array()) Fail(s, "expected an array of component overrides, got " + FieldReader::Describe(value));
+            if (!value.is_array())
+                Fail(s, "expected an array of component overrides, got " + FieldReader::Describe(value));
             for (size_t i = 0; i < value.size(); ++i) {
                 CompNode patch = ReadComponent({&value[i], at.doc, JsonPointer::Append(s.pointer, i), at.scope});
                 auto it = std::find_if(target->comps.begin(), target->comps.end(),
@@ -543,7 +592,8 @@ void SceneBuilder::ApplyOverride(ObjNode& root, const Src& at) {
                 for (auto& [name, fs] : patch.fields) it->fields[name] = fs;
             }
         } else {
-            Fail(s, "unknown key \"" + key + "\" in an override (expected object, name, tag, layer, active, transform, components)");
+            Fail(s, "unknown key \"" + key +
+                        "\" in an override (expected object, name, tag, layer, active, transform, components)");
         }
     }
 }
@@ -661,7 +711,8 @@ void SceneBuilder::Resolve() {
             if (r.type->refKind != RefKind::Component)
                 throw LoadError(r.file, r.pointer, "a " + r.type->name + " reference takes no component type");
             const ComponentType* ct = ComponentRegistry::Find(typeName);
-            if (!ct) throw LoadError(r.file, r.pointer, "unknown component type \"" + typeName + "\" in \"" + r.text + "\"");
+            if (!ct)
+                throw LoadError(r.file, r.pointer, "unknown component type \"" + typeName + "\" in \"" + r.text + "\"");
             target = nullptr;
             if (go)
                 for (const auto& c : go->components())
@@ -669,29 +720,38 @@ void SceneBuilder::Resolve() {
                         target = c.get();
                         break;
                     }
-            if (!target) throw LoadError(r.file, r.pointer, "dangling reference \"" + r.text + "\": the object has no " + typeName);
+            if (!target)
+                throw LoadError(r.file, r.pointer,
+                                "dangling reference \"" + r.text + "\": the object has no " + typeName);
         } else if (go) {
             target = r.type->pick(go);
             if (!target)
-                throw LoadError(r.file, r.pointer,
-                                "dangling reference \"" + r.text + "\": the object has no component for " + r.type->name);
+                throw LoadError(
+                    r.file, r.pointer,
+                    "dangling reference \"" + r.text + "\": the object has no component for " + r.type->name);
         } else if (auto* c = dynamic_cast<Component*>(found)) {
             // A copied reference to a component: keep it, or its object for object references.
-            if (r.type->refKind == RefKind::GameObject) target = c->gameObject;
-            else if (r.type->refKind == RefKind::Transform) target = c->transform;
+            if (r.type->refKind == RefKind::GameObject)
+                target = c->gameObject;
+            else if (r.type->refKind == RefKind::Transform)
+                target = c->transform;
         }
         if (!r.assign(target))
-            throw LoadError(r.file, r.pointer, "\"" + r.text + "\" is not a " + r.type->name.substr(4, r.type->name.size() - 5));
+            throw LoadError(r.file, r.pointer,
+                            "\"" + r.text + "\" is not a " + r.type->name.substr(4, r.type->name.size() - 5));
     }
     for (const PendingBinding& b : links_.bindings) {
         std::string typeName;
         GameObject* go = nullptr;
-        Object* found = ResolveTarget(b.target, b.scope, b.file, JsonPointer::Append(b.pointer, "target"), typeName, go);
+        Object* found =
+            ResolveTarget(b.target, b.scope, b.file, JsonPointer::Append(b.pointer, "target"), typeName, go);
         Component* comp = nullptr;
         const ComponentType* ct = nullptr;
         if (!typeName.empty()) {
             ct = ComponentRegistry::Find(typeName);
-            if (!ct) throw LoadError(b.file, JsonPointer::Append(b.pointer, "target"), "unknown component type \"" + typeName + "\"");
+            if (!ct)
+                throw LoadError(b.file, JsonPointer::Append(b.pointer, "target"),
+                                "unknown component type \"" + typeName + "\"");
             if (go) {
                 for (const auto& c : go->components())
                     if (ct->is(c.get())) {
@@ -731,20 +791,22 @@ void SceneBuilder::Resolve() {
         }
         if (b.hasArg) {
             if (m->param == MethodArg::None)
-                throw LoadError(b.file, JsonPointer::Append(b.pointer, "arg"), ct->name + "." + m->name + " takes no argument");
+                throw LoadError(b.file, JsonPointer::Append(b.pointer, "arg"),
+                                ct->name + "." + m->name + " takes no argument");
             if (!ArgFits(b.arg.kind, b.arg, m->param))
                 throw LoadError(b.file, JsonPointer::Append(b.pointer, "arg"),
-                                "expected " + std::string(MethodArg::KindName(m->param)) + " for " + ct->name + "." + m->name +
-                                    ", got " + MethodArg::KindName(b.arg.kind));
+                                "expected " + std::string(MethodArg::KindName(m->param)) + " for " + ct->name + "." +
+                                    m->name + ", got " + MethodArg::KindName(b.arg.kind));
         } else if (m->param != MethodArg::None) {
             MethodArg::Kind ev = b.eventType->eventArg;
             bool fits = ev == m->param || (ev == MethodArg::Float && m->param == MethodArg::Int) ||
                         (ev == MethodArg::Int && m->param == MethodArg::Float);
             if (!fits)
-                throw LoadError(b.file, b.pointer,
-                                ct->name + "." + m->name + " takes " + MethodArg::KindName(m->param) +
-                                    (ev == MethodArg::None ? ": give it an \"arg\""
-                                                           : " but the event passes " + std::string(MethodArg::KindName(ev))));
+                throw LoadError(
+                    b.file, b.pointer,
+                    ct->name + "." + m->name + " takes " + MethodArg::KindName(m->param) +
+                        (ev == MethodArg::None ? ": give it an \"arg\""
+                                               : " but the event passes " + std::string(MethodArg::KindName(ev))));
         }
         Ref<Component> target(comp);
         auto call = m->call;

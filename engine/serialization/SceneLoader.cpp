@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -82,7 +81,8 @@ bool SceneLoader::Install(const std::string& assetRoot, std::string* error) {
         if (!list || !list->is_array()) throw LoadError(display, "/scenes", "expected an array of scene names");
         std::vector<std::string> names;
         for (size_t i = 0; i < list->size(); ++i) {
-            if (!(*list)[i].is_string()) throw LoadError(display, "/scenes/" + std::to_string(i), "expected a scene name");
+            if (!(*list)[i].is_string())
+                throw LoadError(display, "/scenes/" + std::to_string(i), "expected a scene name");
             names.push_back((*list)[i].get<std::string>());
         }
         SetBuildList(names);

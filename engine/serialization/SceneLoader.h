@@ -17,10 +17,9 @@
 // resolved once every object exists. A load either builds everything or reports one error naming
 // the file, the JSON path and what was expected.
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct SceneInfo;
 class GameObject;
@@ -59,7 +58,7 @@ public:
 
     // Scene-level keys besides "objects" ("render", ...). The handler throws LoadError for a bad value;
     // it is called with apply = false while loading and with apply = true once the load succeeded.
-    using Section = std::function<void(const nlohmann::json& value, const std::string& file,
-                                       const std::string& pointer, bool apply)>;
+    using Section = std::function<void(const nlohmann::json& value, const std::string& file, const std::string& pointer,
+                                       bool apply)>;
     static void AddSection(const std::string& key, Section section);
 };

@@ -11,7 +11,9 @@ using nlohmann::json;
 namespace {
 std::string ClassName(const Component* c) { return field_detail::TypeName(typeid(*c)); }
 
-json Vec(Vector3 v) { return json::array({FieldWriter::Number(v.x), FieldWriter::Number(v.y), FieldWriter::Number(v.z)}); }
+json Vec(Vector3 v) {
+    return json::array({FieldWriter::Number(v.x), FieldWriter::Number(v.y), FieldWriter::Number(v.z)});
+}
 
 // A writer whose references and bindings are spelled as paths or as handles.
 FieldWriter MakeWriter(bool handles, const Component** current) {
@@ -30,11 +32,20 @@ FieldWriter MakeWriter(bool handles, const Component** current) {
                       {"method", b.method}};
             if (b.hasArg) {
                 switch (b.arg.kind) {
-                    case MethodArg::Bool: e["arg"] = b.arg.AsBool(); break;
-                    case MethodArg::Int: e["arg"] = b.arg.AsInt(); break;
-                    case MethodArg::Float: e["arg"] = FieldWriter::Number(b.arg.AsFloat()); break;
-                    case MethodArg::String: e["arg"] = b.arg.text; break;
-                    default: break;
+                    case MethodArg::Bool:
+                        e["arg"] = b.arg.AsBool();
+                        break;
+                    case MethodArg::Int:
+                        e["arg"] = b.arg.AsInt();
+                        break;
+                    case MethodArg::Float:
+                        e["arg"] = FieldWriter::Number(b.arg.AsFloat());
+                        break;
+                    case MethodArg::String:
+                        e["arg"] = b.arg.text;
+                        break;
+                    default:
+                        break;
                 }
             }
             list.push_back(std::move(e));

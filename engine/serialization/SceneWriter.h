@@ -1,10 +1,9 @@
 #pragma once
 // Objects written back as JSON through the registry: scene-format entries (for copies) and the
 // flat dump of a running scene (every object with the current value of each registered field).
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class GameObject;
 class Object;

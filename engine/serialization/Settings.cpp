@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -30,13 +29,20 @@ bool EndsWith(const std::string& s, const char* tail) {
 void Flatten(const json& v, const std::string& prefix, const std::string& source) {
     for (const auto& [key, value] : v.items()) {
         std::string k = prefix.empty() ? key : prefix + "." + key;
-        if (value.is_object()) Flatten(value, k, source);
-        else if (value.is_string()) gValues[k] = {value.get<std::string>(), source};
-        else if (value.is_boolean()) gValues[k] = {value.get<bool>() ? "true" : "false", source};
-        else if (value.is_number_integer()) gValues[k] = {value.dump(), source};
-        else if (value.is_number()) gValues[k] = {value.dump(), source};
-        else if (value.is_null()) gValues[k] = {"", source};
-        else Debug::LogWarning("Settings: \"" + k + "\" must be a string, number or bool; ignored");
+        if (value.is_object())
+            Flatten(value, k, source);
+        else if (value.is_string())
+            gValues[k] = {value.get<std::string>(), source};
+        else if (value.is_boolean())
+            gValues[k] = {value.get<bool>() ? "true" : "false", source};
+        else if (value.is_number_integer())
+            gValues[k] = {value.dump(), source};
+        else if (value.is_number())
+            gValues[k] = {value.dump(), source};
+        else if (value.is_null())
+            gValues[k] = {"", source};
+        else
+            Debug::LogWarning("Settings: \"" + k + "\" must be a string, number or bool; ignored");
     }
 }
 
@@ -66,7 +72,8 @@ std::string Settings::UserFilePath() {
 
 std::string Settings::EnvironmentName(const std::string& key) {
     std::string name = "JX_";
-    for (char c : key) name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 

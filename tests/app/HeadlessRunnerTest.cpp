@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
@@ -22,9 +21,9 @@ TEST(HeadlessRunner, RunsTheDemoSceneAndWritesSummaryAndDumps) {
     Harness h;
     SummaryWriter::AddContributor("test", [](nlohmann::json& s) { s["extra"] = 7; });
     std::string out = h.dataDir + "/out";
-    int code = h.RunJunction({"--headless", "--scene", "Demo", "--frames", "480", "--dt", "0.0166666667", "--summary-json",
-                              out + "/summary.json", "--dump-scene", out + "/scene.json", "--dump-prefs",
-                              out + "/prefs.json"});
+    int code = h.RunJunction({"--headless", "--scene", "Demo", "--frames", "480", "--dt", "0.0166666667",
+                              "--summary-json", out + "/summary.json", "--dump-scene", out + "/scene.json",
+                              "--dump-prefs", out + "/prefs.json"});
     SummaryWriter::RemoveContributor("test");
     EXPECT_EQ(code, 0) << h.lastError;
 
@@ -70,7 +69,8 @@ TEST(HeadlessRunner, ABrokenSceneExitsNonZeroWithTheError) {
     Harness h;
     std::string assets = h.dataDir + "/assets";
     std::filesystem::create_directories(assets + "/scenes");
-    std::ofstream(assets + "/scenes/Bad.json") << R"({"objects": [{"name": "a", "components": [{"type": "Spinner", "fields": {"speed": 1}}]}]})";
+    std::ofstream(assets + "/scenes/Bad.json")
+        << R"({"objects": [{"name": "a", "components": [{"type": "Spinner", "fields": {"speed": 1}}]}]})";
     std::string summary = h.dataDir + "/summary.json";
     EXPECT_EQ(h.RunJunction({"--headless", "--assets", assets, "--scene", "Bad", "--summary-json", summary}), 1);
     EXPECT_TRUE(Log::Contains("Bad.json: /objects/0/components/0/fields/speed: unknown field \"speed\" of Spinner"));
@@ -82,8 +82,8 @@ TEST(HeadlessRunner, ABrokenSceneExitsNonZeroWithTheError) {
 TEST(CommandLine, ParsesTheRunnersFlagsAndRejectsBadOnes) {
     CommandLine cl;
     std::string error;
-    ASSERT_TRUE(cl.Parse({"--headless", "--scene=Demo", "--frames", "10", "--dt", "0.02", "--set", "ping_host=127.0.0.1",
-                          "--set", "a=b=c"},
+    ASSERT_TRUE(cl.Parse({"--headless", "--scene=Demo", "--frames", "10", "--dt", "0.02", "--set",
+                          "ping_host=127.0.0.1", "--set", "a=b=c"},
                          error))
         << error;
     EXPECT_TRUE(cl.headless);
@@ -93,9 +93,9 @@ TEST(CommandLine, ParsesTheRunnersFlagsAndRejectsBadOnes) {
     ASSERT_EQ(cl.sets.size(), 2u);
     EXPECT_EQ(cl.sets[1], (std::pair<std::string, std::string>{"a", "b=c"}));
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "-1"}, {"--frames", "ten"}, {"--dt", "0"}, {"--dt", "nan"}, {"--scene"},
-        {"--set", "novalue"}, {"--bogus"},      {"--headless=yes"}};
+    const std::vector<std::vector<std::string>> bad = {{"--frames", "-1"}, {"--frames", "ten"}, {"--dt", "0"},
+                                                       {"--dt", "nan"},    {"--scene"},         {"--set", "novalue"},
+                                                       {"--bogus"},        {"--headless=yes"}};
     for (const auto& args : bad) {
         CommandLine c;
         EXPECT_FALSE(c.Parse(args, error)) << args[0];

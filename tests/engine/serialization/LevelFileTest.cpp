@@ -73,7 +73,8 @@ TEST_F(SerializationTest, LevelMistakesNameTheLevelFileAndPath) {
         const char* level;
         const char* message;
     } cases[] = {
-        {R"({"tracks": [{"name": "a", "points": [[0, 0, 0]]}]})", "levels/02.json: /tracks/0/points: a track needs at least 2 points"},
+        {R"({"tracks": [{"name": "a", "points": [[0, 0, 0]]}]})",
+         "levels/02.json: /tracks/0/points: a track needs at least 2 points"},
         {R"({"tracks": [{"name": "a", "points": [[0, 0, 0], [0, 0, 10]]}], "zones": [{"track": "b", "at": 1}]})",
          "levels/02.json: /zones/0/track: no track \"b\" in this level"},
         {R"({"tracks": [{"name": "a", "points": [[0, 0, 0], [0, 0, 10]]}], "zones": [{"track": "a", "at": 11}]})",

@@ -42,7 +42,9 @@ TEST_F(SerializationTest, PrefabInstancesReferTheirOwnPartsAndTakeOverrides) {
 
 TEST_F(SerializationTest, PrefabsNestAndSpawnAtRunTime) {
     h.SetPrefab("Car", R"({"name": "car", "components": [{"type": "Target"}], "children": [{"name": "axle"}]})");
-    h.SetPrefab("Train", R"({"name": "Train", "components": [{"type": "AllTypes", "fields": {"gos": ["#front/axle", "#back/axle"]}}],
+    h.SetPrefab(
+        "Train",
+        R"({"name": "Train", "components": [{"type": "AllTypes", "fields": {"gos": ["#front/axle", "#back/axle"]}}],
         "children": [{"prefab": "Car", "name": "front"}, {"prefab": "Car", "name": "back", "transform": {"position": [0, 0, -10]}}]})");
     ASSERT_TRUE(Load(R"([{"prefab": "Train", "name": "t1"}])")) << h.lastError;
     EXPECT_EQ(Comp<AllTypes>("t1")->gos[1].get(), Get("t1/back/axle"));

@@ -3,7 +3,10 @@
 #include "engine/serialization/ComponentRegistry.h"
 
 void Stop::Fields(RecordRegistrar<Stop>& r) {
-    r.Field("name", &Stop::name).Field("at", &Stop::at).Field("marker", &Stop::marker).Field("platforms", &Stop::platforms);
+    r.Field("name", &Stop::name)
+        .Field("at", &Stop::at)
+        .Field("marker", &Stop::marker)
+        .Field("platforms", &Stop::platforms);
 }
 
 void RegisterTestComponents() {
