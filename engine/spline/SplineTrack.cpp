@@ -29,7 +29,11 @@ constexpr double kWeights[5] = {0.11846344252809454, 0.23931433524968324, 0.2844
 
 // Table samples per segment: enough that the linear first guess is close, bounded so a lookup inside
 // a segment stays cheap.
-int IntervalsFor(double chord) { return std::clamp(static_cast<int>(std::ceil(chord / 2.0)), 4, 32); }
+int IntervalsFor(double chord) {
+    // Clamped before the conversion: a huge or NaN chord (bad scene data) must not overflow the int.
+    double n = std::ceil(chord / 2.0);
+    return n >= 4.0 ? (n <= 32.0 ? static_cast<int>(n) : 32) : 4;
+}
 
 }  // namespace
 
