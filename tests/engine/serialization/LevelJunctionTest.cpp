@@ -12,7 +12,7 @@ const char* kLoopLevel = R"({
     {"name": "main", "points": [[0, 0, 0], [0, 0, 100], [0, 0, 200], [0, 0, 300]]},
     {"name": "loop", "points": [[0, 0, 100], [25, 0, 150], [25, 0, 250], [0, 0, 300]]}],
   "junctions": [
-    {"name": "out", "points": ["main:1", "loop:0"], "pointComponents": [{"type": "Target", "fields": {"flag": true}}]},
+    {"name": "out", "points": ["main:1", "loop:0"], "pointComponents": [{"type": "Target", "fields": {"hits": 7}}]},
     {"name": "back", "points": ["loop:3", "main:3"]}]
 })";
 }  // namespace
@@ -24,7 +24,7 @@ TEST_F(SerializationTest, LevelJunctionSwitchSitsOnThePointAndLeadsOntoTheBranch
     auto* loopStart = Comp<SplineControlPoint>("L3/tracks/loop/CP0");
     ASSERT_TRUE(out && loopStart);
     ASSERT_NE(out->GetComponent<Target>(), nullptr);
-    EXPECT_TRUE(out->GetComponent<Target>()->flag);
+    EXPECT_EQ(out->GetComponent<Target>()->hits, 7);
     EXPECT_EQ(Get("L3/junctions/out")->GetComponent<Target>(), nullptr);
     ASSERT_NE(out->connection.get(), nullptr);
     EXPECT_EQ(out->connection->FirstOther(out), loopStart);
