@@ -1,4 +1,4 @@
-#include "app/desktop/ClipSynth.h"
+#include "app/ClipSynth.h"
 
 #include <cmath>
 #include <cstdint>
@@ -213,5 +213,9 @@ std::vector<float> ClipSynth::Make(const std::string& n) {
 }
 
 void ClipSynth::RegisterAll() {
+    // Once per process: every run and test after the first finds them registered.
+    static bool done = false;
+    if (done) return;
+    done = true;
     for (const std::string& name : Names()) AudioClips::Register(name, AudioClip::FromSamples(name, Make(name), kRate));
 }

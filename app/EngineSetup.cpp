@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/ClipSynth.h"
 #include "app/DemoComponents.h"
 #include "app/PrefsSystem.h"
 #include "engine/audio/Audio.h"
@@ -27,6 +28,8 @@ void EngineSetup::Install(const std::string& dataDir) {
     Audio::Install();
     Engine::AddSystem(&PrefsSystem::Instance());
     if (!dataDir.empty()) PlayerPrefs::Open(dataDir);
+    // Scenes name their sounds; headless runs have the same clips (and lengths) as the window.
+    ClipSynth::RegisterAll();
     RegisterComponents();
 }
 

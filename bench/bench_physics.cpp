@@ -3,8 +3,8 @@
 // most 1.5x the 100-zone step.
 //
 // Zones are gates 1 m thick across the track. 10 000 of them on 20 km are one every 2 m, so a 12 m
-// train is inside six or seven at any time and hears two OnTriggerStay per zone per step, where
-// with 100 zones (one every 200 m) it is mostly inside none. To tell that work apart from the
+// train is inside six or seven at any time, where with 100 zones (one every 200 m) it is mostly
+// inside none. To tell that work apart from the
 // zone count, the runs are repeated with a 3 m train (the nose trigger) and with 10 000 zones on
 // 100 parallel lines 50 m apart: the same density around the train as 100 zones on one line.
 // BM_StepRatio measures all of them in one run and reports the ratios.
@@ -26,12 +26,12 @@ constexpr float kLine = 20000.0f;
 constexpr float kStep = 0.02f;
 constexpr float kAdvance = 30.0f * kStep;
 
-// What the train's trigger script does with a zone: look at it.
+// What the train's trigger script does with a zone: look at it when it enters. Like the game's
+// dispatcher it does not listen to OnTriggerStay, so the stays cost nothing to deliver.
 class ZoneCounter : public Component {
 public:
     long enters = 0, stays = 0;
     void OnTriggerEnter(Collider&) override { ++enters; }
-    void OnTriggerStay(Collider&) override { ++stays; }
 };
 
 class Track {

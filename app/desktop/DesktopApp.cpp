@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/desktop/AudioMixer.h"
-#include "app/desktop/ClipSynth.h"
+#include "app/ClipSynth.h"
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/PixelBuffer.h"

@@ -16,7 +16,8 @@ class Transform;
 class Collider;
 struct Collision;
 
-enum TickFlags : uint8_t { TickUpdate = 1, TickLateUpdate = 2, TickFixedUpdate = 4 };
+// Also marks the types that listen to OnTriggerStay, so physics skips the rest.
+enum TickFlags : uint8_t { TickUpdate = 1, TickLateUpdate = 2, TickFixedUpdate = 4, TickTriggerStay = 8 };
 
 class Component : public Object {
 public:
@@ -114,5 +115,6 @@ constexpr uint8_t TickFlagsOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) f |= TickUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) f |= TickLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) f |= TickFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) f |= TickTriggerStay;
     return f;
 }

@@ -553,6 +553,7 @@ void PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other) {
         }
         Component* c = go->components()[i].get();
         if (c == go->transform || !c->enabled()) continue;
+        if (ev.kind == EventKind::TriggerStay && !(c->tickFlags & TickTriggerStay)) continue;
         called = true;
         switch (ev.kind) {
             case EventKind::TriggerEnter:

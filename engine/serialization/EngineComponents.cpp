@@ -32,6 +32,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/kits/OrbitCamera.h"
+#include "engine/kits/RotationTween.h"
+#include "engine/kits/SceneLoaderKit.h"
+#include "engine/kits/VehicleController.h"
+#include "engine/kits/VehicleUIButton.h"
+#include "engine/tween/Ease.h"
 
 namespace {
 // The scene-wide look as a record, so the "render" section reads like a component's fields.
@@ -60,9 +66,10 @@ struct RenderLook {
     }
     static RenderLook Current() {
         using R = RenderSettings;
-        return {R::skyTopColor,    R::skyBottomColor,  R::fogColor,       R::groundColor,
-                R::groundColor2,   R::fog,             R::ground,         R::fogStartDistance,
-                R::fogEndDistance, R::groundHeight,    R::groundTileSize, R::sunIntensity,
+        return {R::skyTopColor,      R::skyBottomColor,   R::fogColor,
+                R::groundColor,      R::groundColor2,     R::fog,
+                R::ground,           R::fogStartDistance, R::fogEndDistance,
+                R::groundHeight,     R::groundTileSize,   R::sunIntensity,
                 R::ambientIntensity, R::sunDirection};
     }
     void Apply() const {
@@ -76,25 +83,30 @@ struct RenderLook {
 };
 
 void RegisterRenderSection() {
-    SceneLoader::AddSection("render", [](const nlohmann::json& v, const std::string& file, const std::string& pointer,
-                                         bool apply) {
-        // A scene's look starts from the defaults: nothing carries over from the previous scene.
-        if (apply) RenderSettings::Reset();
-        RenderLook look = RenderLook::Current();
-        PendingLinks links;
-        FieldReader reader(links);
-        reader.At(file, 0, {});
-        reader.ReadFields(v, RecordTypeOf<RenderLook>()->fields, &look, "render settings", pointer);
-        if (apply) look.Apply();
-    });
+    SceneLoader::AddSection(
+        "render", [](const nlohmann::json& v, const std::string& file, const std::string& pointer, bool apply) {
+            // A scene's look starts from the defaults: nothing carries over from the previous scene.
+            if (apply) RenderSettings::Reset();
+            RenderLook look = RenderLook::Current();
+            PendingLinks links;
+            FieldReader reader(links);
+            reader.At(file, 0, {});
+            reader.ReadFields(v, RecordTypeOf<RenderLook>()->fields, &look, "render settings", pointer);
+            if (apply) look.Apply();
+        });
 }
 }  // namespace
 
 void RegisterEngineComponents() {
     using R = ComponentRegistry;
 
-    R::TextType<Sprite>("sprite", [](const std::string& s, Sprite& out) { out.name = s; return true; },
-                        [](const Sprite& s) { return s.name; });
+    R::TextType<Sprite>(
+        "sprite",
+        [](const std::string& s, Sprite& out) {
+            out.name = s;
+            return true;
+        },
+        [](const Sprite& s) { return s.name; });
     R::TextType<AudioClip*>(
         "audio clip",
         [](const std::string& s, AudioClip*& out) {
@@ -266,4 +278,39 @@ void RegisterEngineComponents() {
         .Field("labelColor", &ShapeRenderer::labelColor);
 
     RegisterRenderSection();
+
+    // Kits
+    R::Register<VehicleUIButton>("VehicleUIButton")
+        .Field("pressing", &VehicleUIButton::pressing)
+        .Method("Press", &VehicleUIButton::Press)
+        .Method("Release", &VehicleUIButton::Release);
+    R::Enum<VehicleController::AudioMode>("AudioMode", {{"On", VehicleController::AudioMode::On},
+                                                         {"Off", VehicleController::AudioMode::Off}});
+    R::Register<VehicleController>("VehicleController")
+        .Field("audioMode", &VehicleController::audioMode)
+        .Field("canControl", &VehicleController::canControl)
+        .Field("gasButton", &VehicleController::gasButton)
+        .Field("brakeButton", &VehicleController::brakeButton)
+        .Field("leftButton", &VehicleController::leftButton)
+        .Field("rightButton", &VehicleController::rightButton)
+        .Field("engineSound", &VehicleController::engineSound)
+        .Field("maxSpeed", &VehicleController::maxSpeed);
+    R::Register<OrbitCamera>("OrbitCamera")
+        .Field("target", &OrbitCamera::target)
+        .Field("distance", &OrbitCamera::distance)
+        .Field("pitch", &OrbitCamera::pitch)
+        .Field("orbitSpeed", &OrbitCamera::orbitSpeed);
+    {
+        EnumNames eases{"Ease", {}};
+        for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) eases.values.emplace_back(Eases::Name(static_cast<Ease>(e)), e);
+        R::SetEnum(typeid(Ease), std::move(eases));
+    }
+    R::Register<RotationTween>("RotationTween")
+        .Field("from", &RotationTween::from)
+        .Field("to", &RotationTween::to)
+        .Field("duration", &RotationTween::duration)
+        .Field("ease", &RotationTween::ease)
+        .Method("PlayForward", &RotationTween::PlayForward)
+        .Method("PlayReverse", &RotationTween::PlayReverse);
+    R::Register<SceneLoaderKit>("SceneLoaderKit").Field("loadingScreen", &SceneLoaderKit::loadingScreen);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/desktop/AudioMixer.h"
-#include "app/desktop/ClipSynth.h"
+#include "app/ClipSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
