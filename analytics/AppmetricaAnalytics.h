@@ -8,7 +8,15 @@
 
 class AppmetricaAnalytics {
 public:
-    enum class AdFormat { Banner = 0, MREC = 1, Interstitial = 2, Rewarded = 3, AppOpen = 4, NativeAd = 5, RewardedInter = 6 };
+    enum class AdFormat {
+        Banner = 0,
+        MREC = 1,
+        Interstitial = 2,
+        Rewarded = 3,
+        AppOpen = 4,
+        NativeAd = 5,
+        RewardedInter = 6
+    };
 
     // Nothing is sent for a missing or empty list.
     static void ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data);

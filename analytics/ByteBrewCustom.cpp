@@ -14,14 +14,15 @@ void ByteBrewCustom::Report_CustomEvent(const std::string& eventStr) {
 
 void ByteBrewCustom::LevelProgressionCustomEvent(const std::string& modetype, const std::string& levelstatus,
                                                  int LevelNo) {
-    SdkServices::CustomEvents()->NewCustomEvent(
-        modetype, {{"LevelStatus", levelstatus}, {"LevelNo", std::to_string(LevelNo)}});
+    SdkServices::CustomEvents()->NewCustomEvent(modetype,
+                                                {{"LevelStatus", levelstatus}, {"LevelNo", std::to_string(LevelNo)}});
 }
 
 void ByteBrewCustom::Report_ThirdPartyAttribution(const std::string& network, const std::string& campaign,
                                                   const std::string& adSet, const std::string& adGroup) {
     SdkServices::CustomEvents()->NewCustomEvent(
-        "ThirdPartyAttribution", {{"Network", network}, {"Campaign", campaign}, {"AdSet", adSet}, {"AdGroup", adGroup}});
+        "ThirdPartyAttribution",
+        {{"Network", network}, {"Campaign", campaign}, {"AdSet", adSet}, {"AdGroup", adGroup}});
 }
 
 void ByteBrewCustom::Report_Placement(AppmetricaAnalytics::AdFormat AdFormat, const std::string& AdPlacement,

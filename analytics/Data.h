@@ -13,8 +13,8 @@ public:
     // Placement code of the current or last rewarded request.
     static inline int AdType = 0;
 
-    static inline Event<int, int, int> completeReported;                  // level, coins, train
-    static inline Event<int, std::string, std::string> failReported;      // level, mode, reason
+    static inline Event<int, int, int> completeReported;              // level, coins, train
+    static inline Event<int, std::string, std::string> failReported;  // level, mode, reason
 
     static void SendCompleteEvent(int currentLevel, int currentCoin, int currentPlayer);
     static void SendFailEvent(int currentLevel, const std::string& Mode, const std::string& levelFailReason);

@@ -61,7 +61,8 @@ void LevelCompleteScript::UnlockNextLevel() {
     const int level = PrefsManager::GetCurrentLevel();
     switch (PrefsManager::GetLevelMode()) {
         case 0:
-            if (level >= PrefsManager::GetLevelLocking()) PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+            if (level >= PrefsManager::GetLevelLocking())
+                PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
             break;
         case 1:
             if (level >= PrefsManager::GetSnowLevelLocking())

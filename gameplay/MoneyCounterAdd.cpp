@@ -53,7 +53,8 @@ void MoneyCounterAdd::StartCounting() {
 }
 
 void MoneyCounterAdd::SetLabel(int i, int value) {
-    if (i < static_cast<int>(rewradMoneyText.size()) && rewradMoneyText[i]) rewradMoneyText[i]->text = std::to_string(value);
+    if (i < static_cast<int>(rewradMoneyText.size()) && rewradMoneyText[i])
+        rewradMoneyText[i]->text = std::to_string(value);
 }
 
 Routine MoneyCounterAdd::Count() {

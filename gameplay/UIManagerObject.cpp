@@ -40,11 +40,9 @@ std::vector<std::string> UIManagerObject::DefaultObjectiveText() {
     const std::string forklift = "Another job ? Load Cars on Trailor truck using Forklift.";
     const std::string unloadForklift = "UnLoad Cars from Trailor truck using Forklift.";
     const std::string toTruck = "Get behind the wheels and transport the cars to the trailor truck.";
-    const std::string coins =
-        " Collect coins while practicing your driving skills and dont let loaded cars fell down.";
-    return {load,     transport, unload,   forklift, transport, unloadForklift, toTruck,
-            forklift, toTruck,   forklift, forklift, forklift,  forklift,       forklift,
-            forklift, forklift,  forklift, coins,    coins,     coins};
+    const std::string coins = " Collect coins while practicing your driving skills and dont let loaded cars fell down.";
+    return {load,     transport, unload,   forklift, transport, unloadForklift, toTruck,  forklift, toTruck, forklift,
+            forklift, forklift,  forklift, forklift, forklift,  forklift,       forklift, coins,    coins,   coins};
 }
 
 void UIManagerObject::Register() {
