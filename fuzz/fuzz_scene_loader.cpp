@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the scene loader as a scene file. Whatever loads is stepped a few frames,
+// Feeds arbitrary bytes to the scene loader: as a level file when they start with 'L', as a prefab
+// with 'P', else as a scene file. Whatever loads is stepped a few frames,
 // copied with Instantiate and dumped, so values that got in (NaN, huge sizes, odd references) are
 // also used. A failed load must leave the scene empty.
 #include <cstddef>
@@ -83,7 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (Setup(), true);
     (void)ready;
     Engine::Reset();
-    SceneLoader::SetFileText("scenes/Fuzz.json", std::string(reinterpret_cast<const char*>(data), size));
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (size > 0 && (data[0] == 'L' || data[0] == 'P')) {
+        SceneLoader::SetFileText(data[0] == 'L' ? "levels/F.json" : "prefabs/F.json", text.substr(1));
+        text = data[0] == 'L' ? R"({"objects": [{"level": "F", "overrides": [{"object": "zones/z", "active": false}]}]})"
+                              : R"({"objects": [{"name": "a"}, {"prefab": "F", "name": "b"}]})";
+    }
+    SceneLoader::SetFileText("scenes/Fuzz.json", text);
     if (SceneManager::LoadNow(0)) {
         for (int f = 0; f < 3; ++f) Engine::Step(1.0f / 60.0f);
         auto roots = SceneManager::GetActiveScene()->GetRootGameObjects();
