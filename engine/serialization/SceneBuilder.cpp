@@ -45,7 +45,8 @@ const SceneBuilder::Doc& SceneBuilder::AddDoc(const std::string& file, const std
     Doc& d = docs_.emplace_back();
     d.file = file;
     try {
-        d.root = json::parse(text);
+        // Files may carry // and /* */ comments.
+        d.root = json::parse(text, nullptr, true, true);
     } catch (const json::exception& e) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> the part after the tag.

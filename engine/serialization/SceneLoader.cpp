@@ -76,7 +76,7 @@ bool SceneLoader::Install(const std::string& assetRoot, std::string* error) {
     std::string text, display;
     if (!ReadAssetFile("scenes/build.json", text, display)) return true;
     try {
-        json doc = json::parse(text);
+        json doc = json::parse(text, nullptr, true, true);
         const json* list = doc.is_object() && doc.contains("scenes") ? &doc["scenes"] : nullptr;
         if (!list || !list->is_array()) throw LoadError(display, "/scenes", "expected an array of scene names");
         std::vector<std::string> names;

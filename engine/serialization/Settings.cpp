@@ -52,7 +52,7 @@ bool LoadFile(const std::string& path, const std::string& source) {
     if (!in) return true;
     std::ostringstream ss;
     ss << in.rdbuf();
-    json doc = json::parse(ss.str(), nullptr, false);
+    json doc = json::parse(ss.str(), nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) {
         Debug::LogError("Settings: " + path + " is not a JSON object of settings; ignored");
         return false;

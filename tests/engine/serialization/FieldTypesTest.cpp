@@ -88,8 +88,8 @@ TEST_F(SerializationTest, ColoursAndRotationsAcceptEveryWrittenForm) {
 }
 
 TEST_F(SerializationTest, ObjectEntriesSetNameTagLayerActiveAndTransform) {
-    ASSERT_TRUE(Load(R"([{"name": "cab", "tag": "Player", "layer": 8, "active": false,
-                          "transform": {"position": [1, 2, 3], "rotation": [0, 180, 0], "scale": [2, 2, 2]},
+    ASSERT_TRUE(Load(R"([/* comments are allowed */ {"name": "cab", "tag": "Player", "layer": 8, "active": false,
+                          "transform": {"position": [1, 2, 3], "rotation": [0, 180, 0], "scale": [2, 2, 2]},  // line comments too
                           "components": [{"type": "Target", "enabled": false}],
                           "children": [{"name": "seat"}]}])"))
         << h.lastError;
