@@ -32,6 +32,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/kits/OrbitCamera.h"
 #include "engine/kits/RotationTween.h"
 #include "engine/kits/SceneLoaderKit.h"
@@ -278,6 +279,21 @@ void RegisterEngineComponents() {
         .Field("labelColor", &ShapeRenderer::labelColor);
 
     RegisterRenderSection();
+
+    {
+        EnumNames keys{"KeyCode", {}};
+        for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) keys.values.emplace_back(KeyCodeName(static_cast<KeyCode>(k)), k);
+        R::SetEnum(typeid(KeyCode), std::move(keys));
+    }
+    R::Enum<KeyShortcut::Mode>("KeyShortcut.Mode", {{"Click", KeyShortcut::Mode::Click},
+                                                    {"Hold", KeyShortcut::Mode::Hold},
+                                                    {"SliderUp", KeyShortcut::Mode::SliderUp},
+                                                    {"SliderDown", KeyShortcut::Mode::SliderDown}});
+    R::Register<KeyShortcut>("KeyShortcut")
+        .Field("key", &KeyShortcut::key)
+        .Field("altKey", &KeyShortcut::altKey)
+        .Field("mode", &KeyShortcut::mode)
+        .Field("rate", &KeyShortcut::rate);
 
     // Kits
     R::Register<VehicleUIButton>("VehicleUIButton")

@@ -1,0 +1,25 @@
+#pragma once
+// A keyboard shortcut for the control on the same object: a key clicks a button, holds it while
+// down, or moves a slider while held. It acts only while its control is shown and interactable, so
+// keys never work a hidden control.
+#include "engine/core/Component.h"
+#include "engine/input/KeyCode.h"
+
+class KeyShortcut : public Component {
+public:
+    enum class Mode { Click, Hold, SliderUp, SliderDown };
+
+    KeyCode key = KeyCode::None;
+    KeyCode altKey = KeyCode::None;
+    Mode mode = Mode::Click;
+    float rate = 20.0f;  // slider units per real second while held
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool Down() const;
+    bool WentDown() const;
+    bool WentUp() const;
+    bool holding_ = false;
+};
