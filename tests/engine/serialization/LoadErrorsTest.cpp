@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadErrors, ::testing::ValuesIn(kCases), [](cons
 });
 
 TEST_F(SerializationTest, AMissingSceneFileIsALoadError) {
+    SceneManager::SetLoader(&SceneLoader::Load);
     SceneLoader::SetBuildList({"NoSuchScene"});
     EXPECT_FALSE(SceneManager::LoadNow(0));
     EXPECT_NE(SceneManager::lastError.find("NoSuchScene.json: cannot read"), std::string::npos)
