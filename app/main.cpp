@@ -25,7 +25,11 @@ int main(int argc, char** argv) {
     }
     if (cl.headless) return HeadlessRunner::Run(cl);
 #ifdef JX_HAVE_DESKTOP
-    return RunDesktop(args);
+    int code = RunDesktop(args);
+    // 2: no display could be opened. A plain start still runs the game, headless.
+    if (code != 2 || cl.Has("--screenshot")) return code;
+    Debug::Log("No display available; running headless");
+    return HeadlessRunner::Run(cl);
 #else
     if (cl.Has("--screenshot")) {
         std::fprintf(stderr, "junction: --screenshot needs the desktop build\n");
