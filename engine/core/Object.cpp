@@ -7,13 +7,15 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
+// Never freed: objects of the scenes held in namespace-scope statics are destroyed at exit, after
+// any function-local table would already be gone.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // index 0 is never used
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);  // index 0 is never used
+    return *slots;
 }
 std::vector<uint32_t>& FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>;
+    return *free;
 }
 size_t gLive = 0;
 }  // namespace
