@@ -34,6 +34,8 @@ void EngineSetup::Install(const std::string& dataDir) {
 }
 
 void EngineSetup::Shutdown() {
-    Engine::Shutdown();
+    // The scenes go while every system still exists (not in static destruction), then the final
+    // flush. The quit callbacks have run already (Engine::Shutdown).
+    Engine::Reset();
     PlayerPrefs::Close();
 }

@@ -10,6 +10,6 @@ public:
     static void Install(const std::string& dataDir);
     // Component registrations only (what a scene load needs).
     static void RegisterComponents();
-    // OnApplicationQuit, systems' OnQuit, then the preference store closes (after a final flush).
+    // After Engine::Shutdown: frees the scenes, then the preference store closes (after a final flush).
     static void Shutdown();
 };

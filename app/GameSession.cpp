@@ -131,6 +131,8 @@ bool GameSession::Begin(const CommandLine& cl, std::string& error) {
         PrefsManager::SetGameMode(cl.Value("--mode"));
     else if (cl.Has("--level"))
         PrefsManager::SetGameMode("Challenge");
+    // Challenge levels are level set 0, as the mode screen stores it.
+    if (PrefsManager::GetGameMode() == "Challenge") PrefsManager::SetLevelMode(0);
     if (cl.Has("--train")) PrefsManager::SetSelectedPlayerValue(std::stoi(cl.Value("--train")));
 
     if (!gSession) {
