@@ -93,14 +93,14 @@ void Autopilot::Drive() {
     AnswerPrompts(cab);
     if (Time::timeScale == 0.0f) return;  // a prompt or a screen holds the game
 
-    // Junction zones: choose the arrow that takes the branch before the zone applies it.
+    // Junction zones: choose the arrow that takes the branch before the zone applies it. Kept lit
+    // while the zone is near, since a choice lapses (30 s, or 3 s after a junction prompt).
     GameObject* junction = nullptr;
-    if (Ahead(std::string(Tags::ChangeTrack).c_str(), &junction) >= 0 && junction &&
-        static_cast<int>(junction->id().index) != pressedFor_) {
+    float junctionAt = Ahead(std::string(Tags::ChangeTrack).c_str(), &junction);
+    if (junction && junctionAt >= 0 && junctionAt < kLookAhead) {
         if (auto* changer = junction->GetComponent<TrackChanger>()) {
             bool lit = changer->junctionValue > 0 ? cab->isRightHighlighted : cab->isLeftHighlighted;
             if (!lit) changer->junctionValue > 0 ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
-            pressedFor_ = static_cast<int>(junction->id().index);
         }
     }
 
@@ -117,10 +117,13 @@ void Autopilot::Drive() {
     if (board && boardAt >= 0 && boardAt < kLookAhead)
         if (auto* b = board->GetComponent<ChangeSpeedLimit>(); b && b->limit < lm->SpeedLimit)
             want = std::min(want, kCruise * static_cast<float>(b->limit) / shown);
-    if ((station >= 0 && station < kSlowDown) || (hurdle >= 0 && hurdle < kSlowDown)) want = std::min(want, kCreep);
+    // The brake needs room in proportion to the square of the speed (about 48 units from 24: the
+    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second).
+    float slowDown = std::max(kSlowDown, 0.09f * train_->Speed * train_->Speed + 12.0f);
+    if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown)) want = std::min(want, kCreep);
     GameObject* stopLine = nullptr;
     float stopAt = Ahead(std::string(Tags::SignalEnd).c_str(), &stopLine);
-    if (stopLine && stopAt >= 0 && stopAt < kSlowDown)
+    if (stopLine && stopAt >= 0 && stopAt < slowDown)
         if (auto* line = stopLine->GetComponent<SignalEnd>(); line && line->manger && line->manger->isRed)
             want = stopAt < 15.0f ? 0.0f : std::min(want, kCreep);
     if (stopped_) want = 0.0f;
