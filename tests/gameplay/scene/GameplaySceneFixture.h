@@ -1,0 +1,58 @@
+#pragma once
+// The real gameplay scene from the source tree's assets, loaded the way the executable loads it:
+// every system and component installed, level, mode and train stored first.
+#include <string>
+
+#include "app/Autopilot.h"
+#include "app/EngineSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/serialization/SceneLoader.h"
+#include "gameplay/LevelManger.h"
+#include "gameplay/TrainManager.h"
+#include "progress/PrefsManager.h"
+#include "tests/support/Harness.h"
+
+struct GameplayScene {
+    Harness h;
+    std::string error;
+
+    GameplayScene() {
+        EngineSetup::Install(h.dataDir);
+        SceneLoader::Install(JX_SOURCE_DIR "/assets");
+    }
+    ~GameplayScene() {
+        Time::timeScale = 1.0f;
+        PlayerPrefs::Close();
+    }
+
+    bool Load(int level, int train = 0, const std::string& mode = "Challenge") {
+        PrefsManager::SetCurrentLevel(level);
+        PrefsManager::SetSelectedPlayerValue(train);
+        PrefsManager::SetGameMode(mode);
+        int index = SceneLoader::EnsureInBuildList("SampleScene");
+        bool ok = index >= 0 && SceneManager::LoadNow(index);
+        error = ok ? "" : SceneManager::lastError;
+        return ok;
+    }
+
+    static TrainManager* Train() {
+        LevelManger* lm = LevelManger::instance;
+        return lm && lm->selectPlayer ? lm->selectPlayer->GetComponent<TrainManager>() : nullptr;
+    }
+
+    // Frames driven by the autopilot (it acts before each frame, as in headless runs).
+    template <class Stop>
+    int Drive(int maxFrames, Stop stop) {
+        Autopilot pilot;
+        for (int i = 0; i < maxFrames; ++i) {
+            pilot.Drive();
+            Engine::Step(h.frameTime);
+            if (stop()) return i + 1;
+        }
+        return maxFrames;
+    }
+};

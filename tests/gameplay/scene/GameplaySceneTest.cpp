@@ -1,0 +1,287 @@
+// The shipped gameplay scene with its prefabs and levels: it loads whole, every level starts with
+// the chosen train on the level's track, and the autopilot (a careful player) wins the designed
+// levels the way each is meant to be played.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/spline/SplineMover.h"
+#include "engine/spline/SplineTrack.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "gameplay/CheckpointController.h"
+#include "gameplay/GameHandler.h"
+#include "gameplay/MDJunctionControl.h"
+#include "gameplay/ObjectiveHandler.h"
+#include "gameplay/SignalManager.h"
+#include "gameplay/TimeController.h"
+#include "gameplay/TrainCarManager.h"
+#include "gameplay/TriggerObject.h"
+#include "gameplay/UIManagerObject.h"
+#include "menus/SoundManager.h"
+#include "tests/gameplay/scene/GameplaySceneFixture.h"
+
+namespace {
+constexpr int kLevels = 20;
+constexpr int kTrains = 8;
+const int kCars[kTrains] = {3, 1, 2, 3, 4, 5, 2, 4};
+
+bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+bool LevelWon() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelCompleteMenu); }
+bool LevelLost() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelFailMenu); }
+
+// By full path, inactive objects too.
+GameObject* Find(const std::string& path) {
+    for (GameObject* go : AllGameObjects())
+        if (go->path() == path) return go;
+    return nullptr;
+}
+
+// The error lines logged so far, one per line.
+std::string Errors() {
+    std::string out;
+    for (const LogEntry& e : Log::Captured())
+        if (e.level == LogLevel::Error) out += e.message + "\n";
+    return out;
+}
+}  // namespace
+
+TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    s.h.Step(2);
+    EXPECT_EQ(Errors(), "");
+    LevelManger* lm = LevelManger::instance;
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(lm->Levels.size(), static_cast<size_t>(kLevels));
+    EXPECT_EQ(lm->playerposition.size(), static_cast<size_t>(kLevels));
+    EXPECT_EQ(lm->reward.size(), static_cast<size_t>(kLevels));
+    ASSERT_EQ(lm->Players.size(), static_cast<size_t>(kTrains));
+    for (int i = 0; i < kLevels; ++i) {
+        EXPECT_TRUE(lm->Levels[i] && lm->playerposition[i]) << "level " << i + 1;
+        EXPECT_GT(lm->reward[i], 0);
+    }
+    ASSERT_TRUE(lm->allCoins && lm->cointoshow && lm->mainCamera);
+    EXPECT_FALSE(lm->allCoins->activeSelf());
+
+    auto* timer = FindObjectOfType<TimeController>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->timeToCompleteLevels.size(), static_cast<size_t>(kLevels));
+    EXPECT_GT(timer->timeForFreeCoin, 0);
+    ASSERT_NE(ObjectiveHandler::instance, nullptr);
+    EXPECT_EQ(ObjectiveHandler::instance->AllObjectives.size(), static_cast<size_t>(kLevels));
+
+    SoundManager* sound = SoundManager::Instance;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->gameObject->tag, "SoundManager");
+    ASSERT_TRUE(sound->resource && sound->resources2);
+    EXPECT_EQ(sound->resource.get(), sound->transform->GetChild(0)->gameObject);
+    for (AudioClip* clip : {sound->menuSound, sound->BgSound, sound->LevelComplete, sound->levelFail, sound->click,
+                            sound->TrainSelection, sound->TrainHorn, sound->trainBreake, sound->trainCrush,
+                            sound->checkpointSound, sound->idleSound, sound->TrainSlow, sound->TrainFast, sound->one,
+                            sound->two, sound->three, sound->go})
+        EXPECT_NE(clip, nullptr);
+
+    // Each train: cars with a body and two bogie movers, four camera views, the look of its own.
+    std::set<std::string> looks;  // the leading car's colour and height
+    for (int i = 0; i < kTrains; ++i) {
+        GameObject* t = lm->Players[i].get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->activeSelf(), i == 0);
+        EXPECT_EQ(t->tag, "Player");
+        auto* tm = t->GetComponent<TrainManager>();
+        ASSERT_NE(tm, nullptr);
+        auto cars = t->GetComponentsInChildren<TrainCarManager>(true);
+        EXPECT_EQ(cars.size(), static_cast<size_t>(kCars[i])) << "train " << i;
+        for (auto* car : cars) EXPECT_TRUE(car->Waggon && car->FrontAxis && car->BackAxis);
+        auto* trigger = t->GetComponent<TriggerObject>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_GE(trigger->allCameras.size(), 4u);
+        EXPECT_TRUE(trigger->cameraOrbit && trigger->fade && trigger->levelCompleteSticker && trigger->gameplayCanvas);
+        auto* body = t->transform->Find("car0/body");
+        ASSERT_NE(body, nullptr);
+        auto* look = body->gameObject->GetComponent<ShapeRenderer>();
+        ASSERT_NE(look, nullptr);
+        looks.insert(std::to_string(look->color.r) + "," + std::to_string(look->color.g) + "," +
+                     std::to_string(look->color.b) + "," + std::to_string(look->size.y));
+    }
+    EXPECT_EQ(looks.size(), static_cast<size_t>(kTrains));
+}
+
+TEST(GameplayScene, EveryLevelPutsTheChosenTrainOnItsTrack) {
+    for (int level = 1; level <= kLevels; ++level) {
+        int train = (level - 1) % kTrains;
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level, train)) << s.error;
+        s.h.Step(3);
+        LevelManger* lm = LevelManger::instance;
+        ASSERT_NE(lm, nullptr);
+        EXPECT_EQ(lm->currentLevel, level - 1);
+        for (int i = 0; i < kLevels; ++i) EXPECT_EQ(lm->Levels[i]->activeSelf(), i == level - 1) << level << " " << i;
+        for (int i = 0; i < kTrains; ++i) EXPECT_EQ(lm->Players[i]->activeSelf(), i == train) << level << " " << i;
+        TrainManager* tm = GameplayScene::Train();
+        ASSERT_NE(tm, nullptr);
+        EXPECT_EQ(lm->selectPlayer.get(), lm->Players[train].get());
+        SplineTrack* track = lm->playerposition[level - 1].get();
+        EXPECT_EQ(tm->Spline.get(), track);
+        ASSERT_TRUE(track->IsInitialized());
+        for (auto& car : tm->Cars)
+            for (SplineMover* m : {car->Waggon.get(), car->FrontAxis.get(), car->BackAxis.get()}) {
+                EXPECT_EQ(m->track.get(), track) << "level " << level;
+                EXPECT_GT(m->distance(), 0.0f);
+            }
+        // The leading car's body at Position - CarSize / 2, on the curve.
+        EXPECT_NEAR(tm->Cars[0]->Position(), tm->Position - tm->CarSize / 2, 1e-3f);
+        Vector3 on = track->PositionAtDistance(tm->Cars[0]->Position());
+        EXPECT_LT((tm->Cars[0]->transform->position() - on).magnitude(), 0.05f);
+        EXPECT_EQ(Errors(), "") << "level " << level;
+    }
+}
+
+TEST(GameplayScene, StoredValuesOutsideTheArraysPlayTheFirstLevelAndTrain) {
+    struct Case {
+        int level, train, expectLevel, expectTrain;
+    } cases[] = {{0, 0, 0, 0}, {-3, 2, 0, 2}, {22, 1, 0, 1}, {99, 0, 0, 0}, {5, 9, 4, 0}, {3, -1, 2, 0}};
+    for (const Case& c : cases) {
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(c.level, c.train)) << s.error;
+        s.h.Step(3);
+        LevelManger* lm = LevelManger::instance;
+        ASSERT_NE(lm, nullptr);
+        EXPECT_TRUE(lm->Levels[c.expectLevel]->activeSelf()) << c.level;
+        EXPECT_EQ(lm->selectPlayer.get(), lm->Players[c.expectTrain].get()) << c.train;
+        TrainManager* tm = GameplayScene::Train();
+        ASSERT_NE(tm, nullptr);
+        EXPECT_EQ(tm->Spline.get(), lm->playerposition[c.expectLevel].get());
+    }
+}
+
+TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    GameObject* arrival = Find("Level1/zones/station/Arrival");
+    ASSERT_NE(arrival, nullptr);
+    bool stickerShown = false;
+    int frames = s.Drive(6000, [&] {
+        if (auto* t = TriggerObject::Instance; t && Up(t->levelCompleteSticker)) stickerShown = true;
+        return LevelWon() || LevelLost();
+    });
+    ASSERT_TRUE(LevelWon()) << "after " << frames << " frames";
+    EXPECT_TRUE(stickerShown);
+    EXPECT_TRUE(arrival->activeSelf());
+    EXPECT_FALSE(TriggerObject::Instance->IsOnce);
+    EXPECT_LT(GameplayScene::Train()->Speed, 5.0f);
+    EXPECT_FALSE(Find("GameplayCanvas")->activeSelf());
+    // Three coins on the way and the level's reward.
+    EXPECT_EQ(LevelManger::instance->coincounter, 30);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 30 + LevelManger::instance->reward[0]);
+}
+
+TEST(GameplayScene, LevelTwoTakesTheLoopRoundTheBrokenStretchAndRejoins) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(2)) << s.error;
+    auto* loop = Find("Level2/tracks/loop")->GetComponent<SplineTrack>();
+    auto* main = Find("Level2/tracks/main")->GetComponent<SplineTrack>();
+    auto* junction = Find("Level2/tracks/main/CP8")->GetComponent<MDJunctionControl>();
+    ASSERT_TRUE(loop && main && junction);
+    EXPECT_FALSE(junction->UseJunction);
+    bool onLoop = false, backOnMain = false, prompted = false;
+    s.Drive(12000, [&] {
+        TrainManager* t = GameplayScene::Train();
+        SplineTrack* now = t->Cars.back()->BackAxis->track.get();
+        if (now == loop) onLoop = true;
+        if (onLoop && now == main) backOnMain = true;
+        if (GameHandler::Instance && Up(GameHandler::Instance->hand2)) prompted = true;
+        return LevelWon() || LevelLost();
+    });
+    EXPECT_TRUE(prompted);
+    EXPECT_TRUE(junction->UseJunction);
+    EXPECT_TRUE(onLoop);
+    EXPECT_TRUE(backOnMain);
+    EXPECT_TRUE(LevelWon());
+    EXPECT_NE(Find("Level2/zones/brokenTrack"), nullptr);  // never reached
+}
+
+TEST(GameplayScene, LevelThreeRunsItsSignalBarrierCheckpointsAndHurdle) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(3)) << s.error;
+    auto* signal = Find("Level3/zones/signalApproach")->GetComponent<SignalManager>();
+    GameObject* second = Find("Level3/zones/signal/SecondTrain");
+    GameObject* arm = Find("Level3/zones/crossing/arm");
+    ASSERT_TRUE(signal && second && arm);
+    auto* checkpoints = Find("Level3/Checkpoints")->GetComponent<CheckpointController>();
+    ASSERT_NE(checkpoints, nullptr);
+    int taken = 0;
+    uint32_t listener = CheckpointController::onCheckpointTaken.AddListener([&] { ++taken; });
+    bool red = false, secondMoved = false, barrierDown = false, chain = false;
+    float secondStart = 0;
+    s.Drive(15000, [&] {
+        if (signal->isRed) red = true;
+        if (second->activeSelf()) {
+            auto* tm = second->GetComponent<TrainManager>();
+            float d = tm->Cars[0]->Position();
+            if (secondStart == 0) secondStart = d;
+            if (d > secondStart + 50) secondMoved = true;
+        }
+        if (std::abs(arm->transform->localEulerAngles().z) < 1.0f) barrierDown = true;
+        if (GameHandler::Instance && Up(GameHandler::Instance->hand5)) chain = true;
+        return LevelWon() || LevelLost();
+    });
+    CheckpointController::onCheckpointTaken.RemoveListener(listener);
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(secondMoved);
+    EXPECT_FALSE(second->activeSelf());  // removed when the light turned green
+    EXPECT_TRUE(barrierDown);
+    EXPECT_TRUE(chain);  // brake, then camera, then horn
+    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(LevelManger::instance->coincounter, 50);
+    EXPECT_TRUE(LevelWon());
+}
+
+TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
+    // A driver who never brakes, tapping the brake only to close a prompt.
+    auto flatOut = [](GameplayScene& s, int maxFrames) {
+        bool set = false;
+        for (int i = 0; i < maxFrames && !LevelWon() && !LevelLost(); ++i) {
+            if (GameHandler* cab = GameHandler::Instance) {
+                if (!set && cab->sliderSpeed) cab->sliderSpeed->SetValue(30), set = true;
+                if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
+            }
+            Engine::Step(s.h.frameTime);
+        }
+    };
+    {
+        GameplayScene s;  // level 6 has a hurdle before its station
+        ASSERT_TRUE(s.Load(6)) << s.error;
+        flatOut(s, 8000);
+        ASSERT_TRUE(LevelLost());
+        EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Use Brakes to stop the train on Station");
+    }
+    {
+        GameplayScene s;  // level 1: through the station at 5, then the clock runs out
+        ASSERT_TRUE(s.Load(1)) << s.error;
+        flatOut(s, 12000);
+        ASSERT_TRUE(LevelLost());
+        EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Time up!");
+        EXPECT_FALSE(Find("Level1/zones/station/Arrival")->activeSelf());
+        EXPECT_TRUE(TriggerObject::Instance->IsOnce);
+    }
+}
+
+TEST(GameplayScene, CoinModeShowsTheCoinLevelsCoins) {
+    GameplayScene s;
+    PrefsManager::SetCoinMode(1);
+    ASSERT_TRUE(s.Load(7, 0, "Free")) << s.error;
+    s.h.Step(2);
+    LevelManger* lm = LevelManger::instance;
+    EXPECT_TRUE(lm->Levels[19]->activeSelf());
+    EXPECT_TRUE(lm->allCoins->activeInHierarchy());
+    EXPECT_TRUE(lm->cointoshow->activeSelf());
+    EXPECT_EQ(GameplayScene::Train()->Spline.get(), lm->playerposition[19].get());
+    s.Drive(3000, [] { return LevelManger::instance->coincounter >= 50; });
+    EXPECT_GE(lm->coincounter, 50);
+}
