@@ -80,10 +80,10 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
     EXPECT_EQ(sound->gameObject->tag, "SoundManager");
     ASSERT_TRUE(sound->resource && sound->resources2);
     EXPECT_EQ(sound->resource.get(), sound->transform->GetChild(0)->gameObject);
-    for (AudioClip* clip : {sound->menuSound, sound->BgSound, sound->LevelComplete, sound->levelFail, sound->click,
-                            sound->TrainSelection, sound->TrainHorn, sound->trainBreake, sound->trainCrush,
-                            sound->checkpointSound, sound->idleSound, sound->TrainSlow, sound->TrainFast, sound->one,
-                            sound->two, sound->three, sound->go})
+    for (AudioClip* clip :
+         {sound->menuSound, sound->BgSound, sound->LevelComplete, sound->levelFail, sound->click, sound->TrainSelection,
+          sound->TrainHorn, sound->trainBreake, sound->trainCrush, sound->checkpointSound, sound->idleSound,
+          sound->TrainSlow, sound->TrainFast, sound->one, sound->two, sound->three, sound->go})
         EXPECT_NE(clip, nullptr);
 
     // Each train: cars with a body and two bogie movers, four camera views, the look of its own.
