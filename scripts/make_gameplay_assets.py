@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the gameplay scene, its prefabs and its 20 levels (assets/scenes/SampleScene.json,
-assets/prefabs/*.json, assets/levels/NN.json).
+"""Writes the gameplay scene, its prefabs, its 20 levels and the cab's pictures
+(assets/scenes/SampleScene.json, assets/prefabs/*.json, assets/levels/NN.json, assets/sprites/*.png).
 
 The files are the game's data and are committed; this script is how they were laid out, so that
 a change to all eight trains or all twenty levels stays one edit. Run it from the repository root:
@@ -12,6 +12,8 @@ import json
 import math
 import os
 import random
+import struct
+import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 LEVEL_COUNT = 20
@@ -248,9 +250,11 @@ def prefab_train():
         {"prefab": "Loco", "name": "car0", "tag": "Player",
          "components": [trigger((3.2, 4.5, 10), (0, 2.2, 0))],
          "children": [
-             obj("cam0", pos=[0, 2, 0]),
-             obj("cam1", pos=[0, 3, -25]),
-             obj("cam2", pos=[0, 2.5, 12]),
+             # The rig rides 20 behind and 5 above the anchor: just behind the locomotive, far
+             # back over the train, and ahead of it looking down the line.
+             obj("cam0", pos=[0, 4, 9]),
+             obj("cam1", pos=[0, 7, -16]),
+             obj("cam2", pos=[0, 2.5, 26]),
              obj("cam3", pos=[0, 0, 0]),
              obj("orbitPoint", pos=[0, 2.5, 0]),
              part("coinEffect", "Sphere", (1.2, 1.2, 1.2), "#FFD700", (0, 7, 0), active=False, emissive=True),
@@ -644,6 +648,103 @@ def write_levels():
     return lengths
 
 
+
+# ---------------------------------------------------------------- sprites (plain shapes, drawn here)
+
+def write_png(rel, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a) in 0..255, sampled 4x4 per pixel for smooth edges."""
+    rows = []
+    for y in range(height):
+        row = bytearray([0])
+        for x in range(width):
+            acc = [0, 0, 0, 0]
+            for sy in range(4):
+                for sx in range(4):
+                    c = pixel((x + (sx + 0.5) / 4) / width, (y + (sy + 0.5) / 4) / height)
+                    a = c[3]
+                    acc[0] += c[0] * a
+                    acc[1] += c[1] * a
+                    acc[2] += c[2] * a
+                    acc[3] += a
+            a = acc[3] / 16
+            rgb = [int(acc[i] / acc[3]) if acc[3] else 0 for i in range(3)]
+            row += bytes(rgb + [int(a)])
+        rows.append(bytes(row))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def inside_polygon(x, y, poly):
+    hit = False
+    for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            hit = not hit
+    return hit
+
+
+def star(cx, cy, outer, inner):
+    return [(cx + (outer if k % 2 == 0 else inner) * math.sin(k * math.pi / 5),
+             cy - (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / 5)) for k in range(10)]
+
+
+def write_sprites():
+    clear = (0, 0, 0, 0)
+    arrow = [(0.12, 0.5), (0.5, 0.14), (0.5, 0.34), (0.88, 0.34), (0.88, 0.66), (0.5, 0.66), (0.5, 0.86)]
+    for side, flip in (("left", False), ("right", True)):
+        poly = [((1 - x) if flip else x, y) for x, y in arrow]
+        for state, fill, ring in (("off", (200, 200, 200, 150), (90, 90, 90, 200)),
+                                  ("on", (255, 220, 40, 255), (255, 255, 255, 255))):
+            def px(x, y, poly=poly, fill=fill, ring=ring):
+                d = math.hypot(x - 0.5, y - 0.5)
+                if inside_polygon(x, y, poly):
+                    return fill
+                if d < 0.48:
+                    return ring if d > 0.43 else (30, 30, 30, 110)
+                return clear
+            write_png("sprites/arrow_%s_%s.png" % (side, state), 96, 96, px)
+
+    def hand(x, y):
+        if math.hypot(x - 0.5, y - 0.66) < 0.24:
+            return (255, 214, 170, 255)
+        if 0.42 < x < 0.58 and 0.08 < y < 0.62:
+            return (255, 214, 170, 255) if math.hypot(x - 0.5, y - 0.1) < 0.08 or y > 0.1 else clear
+        return clear
+    write_png("sprites/hand.png", 64, 64, hand)
+
+    def coin(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        if d < 0.3:
+            return (255, 200, 0, 255)
+        if d < 0.46:
+            return (255, 230, 90, 255)
+        return clear
+    write_png("sprites/coin.png", 48, 48, coin)
+
+    stars = [star(0.2, 0.55, 0.16, 0.07), star(0.5, 0.45, 0.22, 0.09), star(0.8, 0.55, 0.16, 0.07)]
+
+    def three_stars(x, y):
+        yy = y * 0.45 + 0.275  # the picture is wider than high
+        return (255, 210, 40, 255) if any(inside_polygon(x, yy, s_) for s_ in stars) else clear
+    write_png("sprites/stars.png", 180, 80, three_stars)
+
+    def sticker(x, y):
+        dx, dy = max(abs(x - 0.5) - 0.42, 0), max(abs(y - 0.5) - 0.32, 0)
+        d = math.hypot(dx, dy)
+        if d < 0.04:
+            return (255, 215, 0, 255)
+        if d < 0.07:
+            return (120, 60, 0, 255)
+        return clear
+    write_png("sprites/level_complete_sticker.png", 160, 40, sticker)
+
 # ---------------------------------------------------------------- the scene
 
 def ui(name, pos, size, components=(), children=None, active=None, anchor=None, **extra):
@@ -913,6 +1014,7 @@ def write_scene(lengths):
 
 
 if __name__ == "__main__":
+    write_sprites()
     write_prefabs()
     lengths = write_levels()
     rewards, times = write_scene(lengths)
