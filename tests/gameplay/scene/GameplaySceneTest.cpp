@@ -272,6 +272,22 @@ TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
     }
 }
 
+TEST(GameplayScene, LevelTwoEndsAtTheBrokenTrackForADriverWhoStaysOnTheMainLine) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(2)) << s.error;
+    bool set = false;
+    for (int i = 0; i < 12000 && !LevelWon() && !LevelLost(); ++i) {
+        if (GameHandler* cab = GameHandler::Instance) {
+            if (!set && cab->sliderSpeed) cab->sliderSpeed->SetValue(24), set = true;
+            if (Up(cab->hand2)) cab->OnRightArrowPressed();  // the loop is on the left
+        }
+        Engine::Step(s.h.frameTime);
+    }
+    ASSERT_TRUE(LevelLost());
+    EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Crashed! \n Drive Carefully!");
+    EXPECT_FALSE(Find("Level2/tracks/main/CP8")->GetComponent<MDJunctionControl>()->UseJunction);
+}
+
 TEST(GameplayScene, CoinModeShowsTheCoinLevelsCoins) {
     GameplayScene s;
     PrefsManager::SetCoinMode(1);
