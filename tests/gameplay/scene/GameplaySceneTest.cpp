@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameHandler.h"
+#include "gameplay/LevelCompleteScript.h"
 #include "gameplay/MDJunctionControl.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/SignalManager.h"
@@ -179,6 +180,28 @@ TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
     // Three coins on the way and the level's reward.
     EXPECT_EQ(LevelManger::instance->coincounter, 30);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 30 + LevelManger::instance->reward[0]);
+}
+
+TEST(GameplayScene, NextOnTheRewardScreenLoadsTheFollowingLevel) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    GameObject* buttons = Find("Screens/LevelComplete/Buttons");
+    ASSERT_NE(buttons, nullptr);
+    s.Drive(9000, [&] { return buttons->activeSelf() || LevelLost(); });
+    ASSERT_TRUE(buttons->activeSelf());
+    // By handle: the new scene's controller may take the old one's memory.
+    ObjectId before = LevelManger::instance->id();
+    auto replaced = [&] { return LevelManger::instance && !(LevelManger::instance->id() == before); };
+    Find("Screens/LevelComplete")->GetComponent<LevelCompleteScript>()->NextButtonEvent();
+    for (int i = 0; i < 600 && !replaced(); ++i) s.h.Step();
+    s.h.Step(3);
+    ASSERT_TRUE(replaced());
+    EXPECT_EQ(PrefsManager::GetCurrentLevel(), 2);
+    EXPECT_EQ(LevelManger::instance->currentLevel, 1);
+    EXPECT_EQ(GameplayScene::Train()->Spline.get(), LevelManger::instance->playerposition[1].get());
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_EQ(FindObjectsOfType<SoundManager>().size(), 1u);  // the first scene's player stays
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST(GameplayScene, LevelTwoTakesTheLoopRoundTheBrokenStretchAndRejoins) {
