@@ -23,5 +23,4 @@ private:
     bool braking_ = false;
     bool stopped_ = false;
     float promptBrakeUntil_ = -1.0f;
-    int pressedFor_ = 0;  // instance id of the junction zone already answered
 };

@@ -84,27 +84,25 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
 }
 
 void ControlScript::RunDue() {
+    // The cab starts in the scene's first frame; actions wait for it rather than being lost.
+    if (!GameHandler::Instance) return;
     while (next_ < actions_.size() && actions_[next_].time <= Time::time + 1e-4f) Run(actions_[next_++]);
 }
 
 void ControlScript::Run(const ControlAction& a) {
     GameHandler* cab = GameHandler::Instance;
-    auto needCab = [&]() {
-        if (!cab) Debug::LogWarning("script line " + std::to_string(a.line) + ": no cab in this scene");
-        return cab != nullptr;
-    };
     if (a.action == "throttle") {
-        if (needCab() && cab->sliderSpeed) cab->sliderSpeed->SetValue(a.value);
+        if (cab->sliderSpeed) cab->sliderSpeed->SetValue(a.value);
     } else if (a.action == "brake") {
-        if (needCab()) a.argument == "down" ? cab->breakeDown() : cab->breakeUp();
+        a.argument == "down" ? cab->breakeDown() : cab->breakeUp();
     } else if (a.action == "left") {
-        if (needCab()) cab->OnLeftArrowPressed();
+        cab->OnLeftArrowPressed();
     } else if (a.action == "right") {
-        if (needCab()) cab->OnRightArrowPressed();
+        cab->OnRightArrowPressed();
     } else if (a.action == "horn") {
-        if (needCab()) cab->PlayTrainHorn();
+        cab->PlayTrainHorn();
     } else if (a.action == "camera") {
-        if (needCab()) cab->ChangeCamera();
+        cab->ChangeCamera();
     } else if (a.action == "key") {
         std::istringstream args(a.argument);
         std::string key, state;

@@ -15,7 +15,9 @@
 #include "progress/PrefsManager.h"
 
 namespace {
-constexpr float kLinger = 2.0f;  // game seconds a run goes on after its last screen settled
+// Seconds a run goes on after its last screen settled; real time, since the fail screen and the
+// time-up dialog stop the game clock.
+constexpr float kLinger = 2.0f;
 
 bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 }  // namespace
@@ -55,7 +57,7 @@ void OutcomeWatcher::AfterFrame() {
             // The reward screen shows its buttons when the count has finished.
             MoneyCounterAdd* reward = ui->levelCompleteMenu ? ui->levelCompleteMenu->GetComponentInChildren<MoneyCounterAdd>(true) : nullptr;
             if (!reward || Up(reward->AllButton)) {
-                endAt_ = Time::time + kLinger;
+                endAt_ = Time::unscaledTime + kLinger;
                 Debug::Log("Coins paid: " + std::to_string(PrefsManager::GetCoinsValue() - coinsBefore_) + ", balance " +
                            std::to_string(PrefsManager::GetCoinsValue()) + ", unlocked level " +
                            std::to_string(PrefsManager::GetLevelLocking()));
@@ -70,15 +72,15 @@ void OutcomeWatcher::AfterFrame() {
         outcome_ = "fail";
         failStatement_ = ui->LevelfailSetment ? ui->LevelfailSetment->text : ui->statment;
         Debug::Log("Outcome: level failed: " + failStatement_);
-        endAt_ = Time::time + kLinger;
+        endAt_ = Time::unscaledTime + kLinger;
     } else if (Up(ui->timeupsDialog)) {
         outcome_ = "timeup";
         Debug::Log("Outcome: time up");
-        endAt_ = Time::time + kLinger;
+        endAt_ = Time::unscaledTime + kLinger;
     }
 }
 
-bool OutcomeWatcher::Finished() const { return endAt_ >= 0 && Time::time >= endAt_; }
+bool OutcomeWatcher::Finished() const { return endAt_ >= 0 && Time::unscaledTime >= endAt_; }
 
 void OutcomeWatcher::AddTo(nlohmann::json& j) const {
     j["outcome"] = outcome_;

@@ -10,7 +10,7 @@ class OutcomeWatcher {
 public:
     void Begin();       // after the scene loaded
     void AfterFrame();  // once per frame
-    // 2 s of game time after the reward count finished, the fail screen or the time-up dialog showed.
+    // 2 s after the reward count finished, the fail screen or the time-up dialog showed.
     bool Finished() const;
     void AddTo(nlohmann::json& summary) const;
     const std::string& outcome() const { return outcome_; }
