@@ -8,6 +8,7 @@ public:
     Vector3 size{1, 1, 1};
 
     Vector3 shapeParameters() const override { return size; }
+    const Vector3* shapeParametersField() const override { return &size; }
 
 protected:
     ColliderShape BuildShape(Vector3 worldCenter, Quaternion rotation, Vector3 lossyScale) const override;

@@ -38,6 +38,9 @@ public:
     ColliderShape ShapeAt(const WorldPose& pose) const;
     // Size or radius; lets the world notice edits without rebuilding the world shape.
     virtual Vector3 shapeParameters() const = 0;
+    // The field shapeParameters() returns, when it is just one, so the world can watch it without a
+    // call. A subclass that computes shapeParameters() differently returns nullptr here.
+    virtual const Vector3* shapeParametersField() const { return nullptr; }
 
     int physicsSlot = -1;  // the physics world's bookkeeping
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,13 +43,60 @@ void Prefetch(const T* p) {
     __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(T) / 2);
 }
 
+// A transform's local fields and, on the next line, its parent.
+void PrefetchPlacement(const Transform* t) {
+    __builtin_prefetch(&t->localPosition);
+    __builtin_prefetch(reinterpret_cast<const char*>(&t->localScale) + sizeof(Vector3) + sizeof(void*));
+}
+
+// Compared bit for bit: a value written again unchanged is not a move, and comparing words costs no
+// branches. Zero when a and b hold the same bits.
+template <class T>
+uint64_t Difference(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    const char* x = reinterpret_cast<const char*>(&a);
+    const char* y = reinterpret_cast<const char*>(&b);
+    uint64_t d = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, sizeof u);
+        std::memcpy(&v, y + i, sizeof v);
+        d |= u ^ v;
+    }
+    if (i < sizeof(T)) {
+        uint32_t u, v;
+        std::memcpy(&u, x + i, sizeof u);
+        std::memcpy(&v, y + i, sizeof v);
+        d |= u ^ v;
+    }
+    return d;
+}
+
+bool ObjectListens(const GameObject* go) {
+    for (const auto& c : go->components())
+        if ((c->tickFlags & TickTriggerStay) && c->enabled() && c.get() != go->transform) return true;
+    return false;
+}
+
+// Whether a collider's side of a pair would hear OnTriggerStay now: its object or its body's object.
+bool SideListens(ObjectId collider, ObjectId body) {
+    auto* c = Live<Collider>(collider);
+    if (!c) return false;
+    if (ObjectListens(c->gameObject)) return true;
+    auto* rb = body ? Live<Rigidbody>(body) : nullptr;
+    return rb && rb->gameObject != c->gameObject && ObjectListens(rb->gameObject);
+}
+
+// Bounds::Intersects where the compiler can see it.
+inline bool Overlap(const Bounds& a, const Bounds& b) {
+    Vector3 d = b.center - a.center;
+    return std::fabs(d.x) <= a.extents.x + b.extents.x && std::fabs(d.y) <= a.extents.y + b.extents.y &&
+           std::fabs(d.z) <= a.extents.z + b.extents.z;
+}
+
 unsigned LayerOf(const Collider* c) { return static_cast<unsigned>(c->gameObject->layer) & 31u; }
 }  // namespace
-
-size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const {
-    uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull + (k.a << 6) + (k.a >> 2));
-    return static_cast<size_t>(h ^ (h >> 29) ^ (k.trigger ? 0x5bd1e995u : 0u));
-}
 
 PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld world;
@@ -72,6 +120,7 @@ void PhysicsWorld::Register(Collider* c) {
     e = Entry{};
     e.collider = c;
     e.id = c->id();
+    e.parametersField = c->shapeParametersField();
     e.state = State::Pending;
     c->physicsSlot = slot;
     // Fields are usually set right after AddComponent: the shape is read at the next step.
@@ -79,6 +128,7 @@ void PhysicsWorld::Register(Collider* c) {
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
+    ++departures_;
     int slot = c->physicsSlot;
     if (slot < 0 || slot >= static_cast<int>(entries_.size()) || entries_[slot].collider != c) return;
     Detach(slot);
@@ -96,6 +146,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb, bool walkHierarchy) {
+    ++departures_;
     int i = rb->physicsSlot;
     if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[i] != rb) return;
     bodies_[i] = bodies_.back();
@@ -245,17 +296,19 @@ void PhysicsWorld::ProcessPending() {
     }
 }
 
-bool PhysicsWorld::PlacementMoved(const Entry& e) {
+[[gnu::always_inline]] inline bool PhysicsWorld::PlacementMoved(const Entry& e) {
     const Transform* t = e.transform;
-    if (!(t->localPosition == e.localPosition) || !(t->localRotation == e.localRotation) ||
-        !(t->localScale == e.localScale) || t->parent() != e.parent)
-        return true;
+    uint64_t d = Difference(t->localPosition, e.localPosition) | Difference(t->localRotation, e.localRotation) |
+                 Difference(t->localScale, e.localScale);
+    if (d != 0 || t->parent() != e.parent) return true;
     // Under a parent, any ancestor may have moved: re-read the whole chain.
     return e.parent && !(e.collider->worldPose() == e.pose);
 }
 
-bool PhysicsWorld::Moved(const Entry& e) {
-    return PlacementMoved(e) || !(e.collider->center == e.center) || !(e.collider->shapeParameters() == e.parameters);
+[[gnu::always_inline]] inline bool PhysicsWorld::Moved(const Entry& e) {
+    if (PlacementMoved(e) || Difference(e.collider->center, e.center) != 0) return true;
+    Vector3 parameters = e.parametersField ? *e.parametersField : e.collider->shapeParameters();
+    return Difference(parameters, e.parameters) != 0;
 }
 
 bool PhysicsWorld::CheckResting(int slot, bool placementOnly) {
@@ -268,15 +321,24 @@ bool PhysicsWorld::CheckResting(int slot, bool placementOnly) {
 void PhysicsWorld::CheckRestingRoundRobin() {
     size_t n = entries_.size();
     size_t budget = std::min(n, static_cast<size_t>(std::max(0, restingChecksPerStep)));
-    // Ask for all the transforms first so that their cache misses overlap.
-    for (size_t k = 0, i = roundRobin_; k < budget; ++k) {
-        i = i + 1 < n ? i + 1 : 0;
-        if (const Transform* t = entries_[i].transform) Prefetch(t);
-    }
+    if (budget == 0) return;
+    auto next = [n](size_t i) { return i + 1 < n ? i + 1 : 0; };
     for (size_t k = 0; k < budget; ++k) {
-        roundRobin_ = roundRobin_ + 1 < n ? roundRobin_ + 1 : 0;
+        roundRobin_ = next(roundRobin_);
         State s = entries_[roundRobin_].state;
         if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_), true);
+    }
+    // Among thousands of zones these are cache misses. Ask now for the transforms of the next step's
+    // batch (its entries were asked for a step ago) and for the entries of the batch after, so that
+    // the memory arrives while the rest of this step runs.
+    size_t i = roundRobin_;
+    for (size_t k = 0; k < budget; ++k) {
+        i = next(i);
+        if (const Transform* t = entries_[i].transform) PrefetchPlacement(t);
+    }
+    for (size_t k = 0; k < budget; ++k) {
+        i = next(i);
+        __builtin_prefetch(&entries_[i]);
     }
 }
 
@@ -305,17 +367,24 @@ void PhysicsWorld::UpdateMovers() {
 
 void PhysicsWorld::FindPairs() {
     found_.clear();
-    candidates_.clear();
-    // First gather what the grid holds around movers with a body.
-    for (int m : movers_) {
-        if (!entries_[m].bodyId) continue;
-        SpatialHashGrid::CellRange r = grid_.RangeOf(entries_[m].box);
+    later_.clear();
+    added_.clear();
+    // First gather what the grid holds around movers with a body, all of it before any candidate
+    // is looked at (that may take one out of the grid). A train covers the same cells for many
+    // steps, so the last answer stands until it moves on or the grid changes.
+    size_t movers = movers_.size();  // candidates found moved join the list; they have no body
+    for (size_t i = 0; i < movers; ++i) {
+        Entry& e = entries_[movers_[i]];
+        if (!e.bodyId) continue;
+        SpatialHashGrid::CellRange r = grid_.RangeOf(e.box);
+        if (e.nearVersion == grid_.version() && e.nearCells == r) continue;
+        e.near.clear();
         ++stamp_;
         auto visit = [&](int s) {
             Entry& c = entries_[s];
             if (c.stamp == stamp_) return;
             c.stamp = stamp_;
-            candidates_.push_back({m, s});
+            e.near.push_back(s);
         };
         if (r.count() <= kMaxQueryCells) {
             grid_.Query(r, visit);
@@ -323,18 +392,74 @@ void PhysicsWorld::FindPairs() {
             for (int s = 0; s < static_cast<int>(entries_.size()); ++s)
                 if (entries_[s].state == State::Resting) visit(s);
         }
+        e.nearCells = r;
+        e.nearVersion = grid_.version();
+        // New candidates are likely cold; the others were read last step.
+        for (int s : e.near) {
+            PrefetchPlacement(entries_[s].transform);
+            Prefetch(entries_[s].collider);
+        }
     }
-    // A candidate whose own fields changed leaves the grid and is tested with the movers below.
-    for (auto [m, s] : candidates_) {
-        Prefetch(entries_[s].transform);
-        Prefetch(entries_[s].collider);
-    }
-    for (auto [m, s] : candidates_)
-        if (entries_[s].state == State::Resting && !CheckResting(s, false)) TestPair(m, s);
+    for (size_t i = 0; i < movers; ++i)
+        if (entries_[movers_[i]].bodyId) TestCandidates(movers_[i]);
     for (int m : movers_)
         if (entries_[m].bodyId)
             for (int s : large_) TestPair(m, s);
     MoverPairs();
+}
+
+void PhysicsWorld::TestCandidates(int m) {
+    // TestPair for a mover against resting colliders, with what belongs to the mover read once.
+    const Entry& me = entries_[m];
+    Rigidbody* body = me.body;
+    if (!body) {
+        // Nothing to test, but a candidate whose own fields changed still leaves the grid.
+        for (int s : me.near)
+            if (entries_[s].state == State::Resting && Moved(entries_[s])) Wake(s);
+        return;
+    }
+    const Collider* mc = me.collider;
+    uint32_t ignored = ignore_[LayerOf(mc)];
+    bool moverTrigger = mc->isTrigger;
+    bool moverDynamic = !body->isKinematic;
+    int dying = -1;  // Dying(mc->transform), when first needed
+    for (int s : me.near) {
+        Entry& c = entries_[s];
+        if (c.state != State::Resting) continue;
+        if (Moved(c)) {
+            // It leaves the grid and is tested with the movers.
+            Wake(s);
+            continue;
+        }
+        if (!Overlap(me.box, c.box)) continue;
+        Collider* cc = c.collider;
+        if (ignored & (1u << LayerOf(cc))) continue;
+        bool trigger = moverTrigger || cc->isTrigger;
+        if (!trigger && !moverDynamic) continue;  // a resting collider has no body
+        if (!(trigger && me.shape.aligned && c.shape.aligned)) {
+            // Not settled by the bounds: the exact test (and a contact for solids) in the general path.
+            TestOverlap(m, s);
+            continue;
+        }
+        if (dying < 0) dying = Dying(mc->transform);
+        if (dying || Dying(cc->transform)) continue;
+        // Usually still in the pair it was in last step: Touched, short of looking the pair up.
+        int h = c.pairHint;
+        if (h >= 0 && h < static_cast<int>(pairs_.size())) {
+            Pair& p = pairs_[h];
+            if (p.trigger && p.a == me.id && p.b == c.id && p.seen != step_) {
+                p.seen = step_;
+                p.bodyA = body->id();
+                p.bodyB = ObjectId{};
+                if (Listens(entries_[m]) || Listens(c))
+                    PairEvents(p, EventKind::TriggerStay, nullptr, later_);
+                else
+                    later_.push_back({EventKind::QuietStay, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f});
+                continue;
+            }
+        }
+        Touched(m, s, true, nullptr);
+    }
 }
 
 void PhysicsWorld::MoverPairs() {
@@ -371,34 +496,47 @@ void PhysicsWorld::MoverPairs() {
 }
 
 void PhysicsWorld::TestPair(int sa, int sb) {
-    Entry& a = entries_[sa];
-    Entry& b = entries_[sb];
+    // Most candidates end here, on what the entries hold.
+    const Entry& a = entries_[sa];
+    const Entry& b = entries_[sb];
+    if (a.body == b.body) return;  // no body on either side, or parts of one body
+    if (!Overlap(a.box, b.box)) return;
+    TestOverlap(sa, sb);
+}
+
+void PhysicsWorld::TestOverlap(int sa, int sb) {
+    const Entry& a = entries_[sa];
+    const Entry& b = entries_[sb];
     Rigidbody* ra = a.body;
     Rigidbody* rb = b.body;
-    if (!ra && !rb) return;
-    if (ra == rb) return;  // parts of one body
     Collider* ca = a.collider;
     Collider* cb = b.collider;
     if (ignore_[LayerOf(ca)] & (1u << LayerOf(cb))) return;
     bool trigger = ca->isTrigger || cb->isTrigger;
     if (!trigger && !(ra && !ra->isKinematic) && !(rb && !rb->isKinematic)) return;
-    if (!a.box.Intersects(b.box)) return;
-    Found f{sa, sb, trigger, ra ? ra->id() : ObjectId{}, rb ? rb->id() : ObjectId{}, {}, {}, {}};
-    bool exact = trigger && a.shape.aligned && b.shape.aligned;  // the bounds test above was the whole test
-    if (!exact && !a.shape.Overlaps(b.shape, trigger ? nullptr : &f.contact)) return;
+    ColliderShape::Contact contact;
+    bool exact = trigger && a.shape.aligned && b.shape.aligned;  // the bounds test was the whole test
+    if (!exact && !a.shape.Overlaps(b.shape, trigger ? nullptr : &contact)) return;
     if (Dying(ca->transform) || Dying(cb->transform)) return;
-    if (!trigger) {
-        f.velocityA = ra ? ra->GetPointVelocity(f.contact.point) : Vector3::zero();
-        f.velocityB = rb ? rb->GetPointVelocity(f.contact.point) : Vector3::zero();
+    if (trigger) {
+        Touched(sa, sb, true, nullptr);
+        return;
     }
-    found_.push_back(f);
+    Found& f = found_.emplace_back();
+    f.a = sa;
+    f.b = sb;
+    f.bodyA = ra ? ra->id() : ObjectId{};
+    f.bodyB = rb ? rb->id() : ObjectId{};
+    f.contact = contact;
+    f.velocityA = ra ? ra->GetPointVelocity(contact.point) : Vector3::zero();
+    f.velocityB = rb ? rb->GetPointVelocity(contact.point) : Vector3::zero();
+    Touched(sa, sb, false, &f);
 }
 
 void PhysicsWorld::Resolve() {
     // One pass of push-out and inelastic impulse with a little friction: enough for parts falling
     // onto the ground and boxes knocked aside, not a stacking solver.
     for (const Found& f : found_) {
-        if (f.trigger) continue;
         auto* ra = Live<Rigidbody>(f.bodyA);
         auto* rb = Live<Rigidbody>(f.bodyB);
         float wa = ra ? ra->inverseMass() : 0.0f;
@@ -439,30 +577,63 @@ void PhysicsWorld::PairEvents(const Pair& p, EventKind kind, const Found* f, std
     out.push_back(eb);
 }
 
-void PhysicsWorld::Diff() {
-    later_.clear();
-    for (const Found& f : found_) {
-        const Entry& a = entries_[f.a];
-        const Entry& b = entries_[f.b];
-        PairKey key = KeyOf(a.id, b.id, f.trigger);
-        auto it = pairIndex_.find(key);
-        if (it != pairIndex_.end()) {
-            Pair& p = pairs_[it->second];
-            if (p.seen == step_) continue;
-            p.seen = step_;
-            // Keep the pair's own orientation; refresh which body each side belongs to.
-            bool same = p.a == a.id;
-            p.bodyA = same ? f.bodyA : f.bodyB;
-            p.bodyB = same ? f.bodyB : f.bodyA;
-            if (f.trigger) PairEvents(p, EventKind::TriggerStay, nullptr, later_);
-            continue;
-        }
-        Pair p{a.id, b.id, f.bodyA, f.bodyB, f.trigger, step_};
-        pairIndex_.emplace(key, static_cast<int>(pairs_.size()));
-        pairs_.push_back(p);
-        PairEvents(p, f.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, f.trigger ? nullptr : &f,
-                   later_);
+
+[[gnu::always_inline]] inline bool PhysicsWorld::Listens(Entry& e) {
+    // Once per step: a train's side is asked for every zone it is in.
+    if (e.listenStep != step_) [[unlikely]] {
+        const GameObject* go = e.collider->gameObject;
+        e.listens = ObjectListens(go) || (e.body && e.body->gameObject != go && ObjectListens(e.body->gameObject));
+        e.listenStep = step_;
     }
+    return e.listens;
+}
+
+int PhysicsWorld::PairOf(Entry& a, Entry& b, bool trigger) {
+    // Most pairs are the ones seen last step: try the pair each side remembers before searching.
+    for (int h : {b.pairHint, a.pairHint}) {
+        if (h < 0 || h >= static_cast<int>(pairs_.size())) continue;
+        const Pair& p = pairs_[h];
+        if (p.trigger == trigger && ((p.a == a.id && p.b == b.id) || (p.a == b.id && p.b == a.id))) return h;
+    }
+    int index = FindPair(KeyOf(a.id, b.id, trigger));
+    if (index >= 0) a.pairHint = b.pairHint = index;
+    return index;
+}
+
+void PhysicsWorld::Touched(int sa, int sb, bool trigger, const Found* solid) {
+    // Compared with the last step as soon as found: nothing that runs before delivery (the contacts
+    // being pushed apart) changes what this decides, and the events keep the order found.
+    Entry& a = entries_[sa];
+    Entry& b = entries_[sb];
+    ObjectId bodyA = a.body ? a.body->id() : ObjectId{};
+    ObjectId bodyB = b.body ? b.body->id() : ObjectId{};
+    int index = PairOf(a, b, trigger);
+    if (index >= 0) {
+        Pair& p = pairs_[index];
+        if (p.seen == step_) return;
+        p.seen = step_;
+        // Keep the pair's own orientation; refresh which body each side belongs to.
+        bool same = p.a == a.id;
+        p.bodyA = same ? bodyA : bodyB;
+        p.bodyB = same ? bodyB : bodyA;
+        if (!trigger) return;
+        // No user code runs between here and delivery, so who listens now is who would hear it.
+        if (Listens(a) || Listens(b))
+            PairEvents(p, EventKind::TriggerStay, nullptr, later_);
+        else
+            later_.push_back({EventKind::QuietStay, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f});
+        return;
+    }
+    int n = static_cast<int>(pairs_.size());
+    pairs_.push_back({a.id, b.id, bodyA, bodyB, trigger, step_, sa, sb});
+    a.pairHint = b.pairHint = n;
+    added_.push_back({KeyOf(a.id, b.id, trigger), n});
+    if (added_.size() >= 32) IndexAdded();  // keeps FindPair's look through added_ short
+    PairEvents(pairs_.back(), trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, solid, later_);
+}
+
+void PhysicsWorld::Diff() {
+    IndexAdded();
     // Exits first, so that a train leaving one zone and entering the next hears it in that order.
     for (size_t i = 0; i < pairs_.size();) {
         if (pairs_[i].seen == step_) {
@@ -472,7 +643,10 @@ void PhysicsWorld::Diff() {
         if (pairs_[i].trigger) PairEvents(pairs_[i], EventKind::TriggerExit, nullptr, events_);
         RemovePair(i);
     }
-    events_.insert(events_.end(), later_.begin(), later_.end());
+    if (events_.empty())
+        events_.swap(later_);
+    else
+        events_.insert(events_.end(), later_.begin(), later_.end());
 }
 
 bool PhysicsWorld::Departed(ObjectId id) const {
@@ -506,11 +680,52 @@ PhysicsWorld::PairKey PhysicsWorld::KeyOf(ObjectId a, ObjectId b, bool trigger) 
     return {std::min(ka, kb), std::max(ka, kb), trigger};
 }
 
+int PhysicsWorld::FindPair(const PairKey& key) const {
+    auto it = std::lower_bound(pairIndex_.begin(), pairIndex_.end(), key,
+                               [](const PairSlot& s, const PairKey& k) { return s.key < k; });
+    if (it != pairIndex_.end() && it->key == key) return it->index;
+    // Found new earlier in this step: a few at most, except when a level starts.
+    for (const PairSlot& s : added_)
+        if (s.key == key) return s.index;
+    return -1;
+}
+
+void PhysicsWorld::IndexAdded() {
+    if (added_.empty()) return;
+    if (added_.size() == 1) {  // the usual case: the next zone along the track
+        auto at = std::lower_bound(pairIndex_.begin(), pairIndex_.end(), added_[0].key,
+                                   [](const PairSlot& s, const PairKey& k) { return s.key < k; });
+        pairIndex_.insert(at, added_[0]);
+        added_.clear();
+        return;
+    }
+    std::sort(added_.begin(), added_.end(), [](const PairSlot& x, const PairSlot& y) { return x.key < y.key; });
+    // Merge from the back, in place: no buffer to allocate.
+    size_t i = pairIndex_.size(), j = added_.size();
+    pairIndex_.resize(i + j);
+    for (size_t out = pairIndex_.size(); j > 0;) {
+        if (i > 0 && added_[j - 1].key < pairIndex_[i - 1].key)
+            pairIndex_[--out] = pairIndex_[--i];
+        else
+            pairIndex_[--out] = added_[--j];
+    }
+    added_.clear();
+}
+
 void PhysicsWorld::RemovePair(size_t i) {
-    pairIndex_.erase(KeyOf(pairs_[i].a, pairs_[i].b, pairs_[i].trigger));
+    auto slotOf = [this](const Pair& p) {
+        PairKey key = KeyOf(p.a, p.b, p.trigger);
+        return std::lower_bound(pairIndex_.begin(), pairIndex_.end(), key,
+                                [](const PairSlot& s, const PairKey& k) { return s.key < k; });
+    };
+    pairIndex_.erase(slotOf(pairs_[i]));
     if (i + 1 != pairs_.size()) {
-        pairs_[i] = pairs_.back();
-        pairIndex_[KeyOf(pairs_[i].a, pairs_[i].b, pairs_[i].trigger)] = static_cast<int>(i);
+        Pair& p = pairs_[i];
+        p = pairs_.back();
+        slotOf(p)->index = static_cast<int>(i);
+        int n = static_cast<int>(entries_.size());
+        if (p.slotA < n && entries_[p.slotA].id == p.a) entries_[p.slotA].pairHint = static_cast<int>(i);
+        if (p.slotB < n && entries_[p.slotB].id == p.b) entries_[p.slotB].pairHint = static_cast<int>(i);
     }
     pairs_.pop_back();
 }
@@ -521,35 +736,75 @@ void PhysicsWorld::Deliver() {
     if (events_.empty()) return;
     std::vector<Event> batch;
     batch.swap(events_);
+    // Callbacks reached so far in this batch. A quiet stay is only looked at again after one ran,
+    // and what a side was found to hear holds until the next one.
+    uint32_t calls = 0;
+    struct Heard {
+        ObjectId collider, body;
+        uint32_t calls = UINT32_MAX;
+        bool listens = false;
+    } heard[2];
+    auto listens = [&calls](Heard& h, ObjectId collider, ObjectId body) {
+        if (h.calls != calls || !(h.collider == collider) || !(h.body == body))
+            h = {collider, body, calls, SideListens(collider, body)};
+        return h.listens;
+    };
     for (const Event& ev : batch) {
-        auto* self = Live<Collider>(ev.self);
-        auto* other = Live<Collider>(ev.other);
-        if (!self || !other) continue;  // nothing to pass: it was freed
-        GameObject* selfObject = self->gameObject;
-        auto* body = Live<Rigidbody>(ev.selfBody);
-        GameObject* bodyObject = body && body->gameObject != selfObject ? body->gameObject : nullptr;
-        ObjectId bodyObjectId = bodyObject ? bodyObject->id() : ObjectId{};
-        DeliverTo(selfObject, ev, other);
-        if (bodyObject && (bodyObject = Live<GameObject>(bodyObjectId)) && (other = Live<Collider>(ev.other)))
-            DeliverTo(bodyObject, ev, other);
+        if (ev.kind != EventKind::QuietStay) {
+            calls += DeliverEvent(ev);
+            continue;
+        }
+        if (calls == 0) continue;
+        if (!listens(heard[0], ev.self, ev.selfBody) && !listens(heard[1], ev.other, ev.otherBody)) continue;
+        Event stay = ev;
+        stay.kind = EventKind::TriggerStay;
+        calls += DeliverEvent(stay);
+        std::swap(stay.self, stay.other);
+        std::swap(stay.selfBody, stay.otherBody);
+        calls += DeliverEvent(stay);
     }
     batch.clear();
     if (events_.empty()) events_.swap(batch);  // keep the capacity
 }
 
-void PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other) {
-    if (!go->activeInHierarchy() || Dying(go->transform)) return;
+
+bool PhysicsWorld::DeliverEvent(const Event& ev) {
+    auto* self = Live<Collider>(ev.self);
+    auto* other = Live<Collider>(ev.other);
+    if (!self || !other) return false;  // nothing to pass: it was freed
+    GameObject* selfObject = self->gameObject;
+    auto* body = Live<Rigidbody>(ev.selfBody);
+    GameObject* bodyObject = body && body->gameObject != selfObject ? body->gameObject : nullptr;
+    ObjectId bodyObjectId = bodyObject ? bodyObject->id() : ObjectId{};
+    bool called = DeliverTo(selfObject, ev, other, self->physicsSlot >= 0);
+    if (bodyObject && (bodyObject = Live<GameObject>(bodyObjectId)) && (other = Live<Collider>(ev.other))) {
+        body = Live<Rigidbody>(ev.selfBody);
+        called |= DeliverTo(bodyObject, ev, other, body && body->physicsSlot >= 0);
+    }
+    return called;
+}
+
+bool PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other, bool registered) {
+    if (!go->activeInHierarchy() || Dying(go->transform)) return false;
+    // The object holds a registered collider or body, and so does the other side: neither can be
+    // freed without leaving the world first.
+    bool pinned = registered && other->physicsSlot >= 0;
     ObjectId objectId = go->id();
     // By index and up to the count at the start: a callback may add components (they hear the next
     // event); removal only happens at the end of the frame or with the whole object.
     size_t n = go->components().size();
     bool called = false;
+    uint64_t departures = departures_;
     for (size_t i = 0; i < n; ++i) {
         if (called) {
-            // Any earlier callback may have destroyed or deactivated either side.
-            go = Live<GameObject>(objectId);
-            other = Live<Collider>(ev.other);
-            if (!go || !other || !go->activeInHierarchy() || i >= go->components().size()) break;
+            // Any earlier callback may have destroyed or deactivated either side. Both hold a
+            // registered collider or body, so while none has left the pointers are still good.
+            if (!pinned || departures_ != departures) {
+                go = Live<GameObject>(objectId);
+                other = Live<Collider>(ev.other);
+                if (!go || !other) break;
+            }
+            if (!go->activeInHierarchy() || i >= go->components().size()) break;
         }
         Component* c = go->components()[i].get();
         if (c == go->transform || !c->enabled()) continue;
@@ -576,8 +831,11 @@ void PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other) {
                 c->OnCollisionEnter(col);
                 break;
             }
+            case EventKind::QuietStay:
+                break;
         }
     }
+    return called;
 }
 
 // ---------------------------------------------------------------- settings and queries
@@ -738,6 +996,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radiu
 }
 
 void PhysicsWorld::Reset() {
+    ++departures_;
     for (Entry& e : entries_)
         if (e.collider) e.collider->physicsSlot = -1;
     for (Rigidbody* rb : bodies_) rb->physicsSlot = -1;
@@ -754,10 +1013,10 @@ void PhysicsWorld::Reset() {
     roundRobin_ = 0;
     step_ = 0;
     for (uint32_t& row : ignore_) row = 0;
-    candidates_.clear();
     found_.clear();
     pairs_.clear();
     pairIndex_.clear();
+    added_.clear();
     events_.clear();
     later_.clear();
     Physics::gravity = {0.0f, -9.81f, 0.0f};

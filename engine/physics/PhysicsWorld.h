@@ -11,7 +11,6 @@
 // resting colliders per step re-read their placement (round robin) to find zones moved far from
 // any mover. A collider found moved becomes a mover until it has stood still for a while.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -58,32 +57,42 @@ public:
 
 private:
     enum class State : uint8_t { Free, Pending, Resting, Large, Moving };
-    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    // QuietStay: a stay of a pair where neither side had a listener when the step found it; one
+    // event for both sides, delivered only if an earlier callback of the batch added one.
+    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, QuietStay };
 
-    struct Entry {
-        // What the change checks read, as last seen: the own transform first, then the rest.
-        Collider* collider = nullptr;
+    struct alignas(64) Entry {
+        // The first cache line holds what the round robin reads: the own transform as last seen.
         const Transform* transform = nullptr;
-        State state = State::Free;
+        const Transform* parent = nullptr;
         Vector3 localPosition;
         Quaternion localRotation;
         Vector3 localScale;
-        const Transform* parent = nullptr;
-        Collider::WorldPose pose;
+        State state = State::Free;
+        // Then what a mover's candidates read.
+        uint32_t stamp = 0;
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;  // resolved once per step for movers; no user code runs until it is used
+        Bounds box;
         Vector3 center, parameters;
+        const Vector3* parametersField = nullptr;  // Collider::shapeParametersField()
         ObjectId id;
         ObjectId bodyId;
-        Rigidbody* body = nullptr;  // resolved once per step for movers; no user code runs until it is used
-        int listIndex = -1;         // position in pending_, large_ or movers_
+        uint32_t listenStep = 0;  // the step `listens` was found for
+        bool listens = false;     // an enabled OnTriggerStay listener on the object or its body's object
+        int pairHint = -1;        // a pair this collider was last seen in, if it still is
+        int listIndex = -1;       // position in pending_, large_ or movers_
         int quietSteps = 0;
-        uint32_t stamp = 0;
-        Bounds box;
+        Collider::WorldPose pose;
         ColliderShape shape;
         SpatialHashGrid::CellRange cells;
+        // A mover's grid candidates, kept while it covers the same cells and the grid is unchanged.
+        SpatialHashGrid::CellRange nearCells;
+        uint64_t nearVersion = 0;
+        std::vector<int> near;
     };
-    struct Found {
+    struct Found {  // a solid contact, pushed apart before delivery
         int a, b;
-        bool trigger;
         ObjectId bodyA, bodyB;
         ColliderShape::Contact contact;
         Vector3 velocityA, velocityB;
@@ -91,15 +100,17 @@ private:
     struct PairKey {
         uint64_t a, b;
         bool trigger;
-        bool operator==(const PairKey&) const = default;
+        auto operator<=>(const PairKey&) const = default;
     };
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const;
+    struct PairSlot {
+        PairKey key;
+        int index;  // into pairs_
     };
     struct Pair {
         ObjectId a, b, bodyA, bodyB;
         bool trigger;
         uint32_t seen;
+        int slotA, slotB;  // the entries of a and b when found, to keep their pairHint current
     };
     struct Event {
         EventKind kind;
@@ -124,17 +135,26 @@ private:
     void UpdateMovers();
     void CheckRestingRoundRobin();
     void FindPairs();
+    void TestCandidates(int mover);
     void TestPair(int a, int b);
+    void TestOverlap(int a, int b);
+    void Touched(int a, int b, bool trigger, const Found* solid);
     void MoverPairs();
     void Resolve();
     void Diff();
     void PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out);
+    bool Listens(Entry& e);
+    int PairOf(Entry& a, Entry& b, bool trigger);
     static PairKey KeyOf(ObjectId a, ObjectId b, bool trigger);
+    int FindPair(const PairKey& key) const;
+    void IndexAdded();
     void RemovePair(size_t index);
     bool Departed(ObjectId id) const;
     void SweepDepartures();
     void Deliver();
-    void DeliverTo(GameObject* go, const Event& ev, Collider* other);
+    bool DeliverEvent(const Event& ev);
+    // registered: go holds a collider or body that is in the world.
+    bool DeliverTo(GameObject* go, const Event& ev, Collider* other, bool registered);
     void MarkSubtree(Transform* t);
     template <class F>
     void ForEachUnresting(F&& fn);
@@ -149,12 +169,15 @@ private:
     bool hasRestingBounds_ = false;
     uint32_t stamp_ = 0;
     uint32_t step_ = 0;
+    // Counts colliders and bodies leaving (and resets): while it stands still, every object that
+    // takes part in a pair is alive, so delivery may keep its pointers across callbacks.
+    uint64_t departures_ = 0;
     size_t roundRobin_ = 0;
     uint32_t ignore_[32] = {};
 
-    std::vector<std::pair<int, int>> candidates_;
     std::vector<Found> found_;
     std::vector<Pair> pairs_;
-    std::unordered_map<PairKey, int, PairKeyHash> pairIndex_;
+    // Sorted by key; pairs found new this step wait in added_ until the step's pairs are all seen.
+    std::vector<PairSlot> pairIndex_, added_;
     std::vector<Event> events_, later_;
 };

@@ -38,12 +38,14 @@ uint64_t SpatialHashGrid::Key(int x, int y, int z) {
 }
 
 void SpatialHashGrid::Insert(int item, const CellRange& r) {
+    ++version_;
     for (int x = r.min[0]; x <= r.max[0]; ++x)
         for (int y = r.min[1]; y <= r.max[1]; ++y)
             for (int z = r.min[2]; z <= r.max[2]; ++z) cells_[Key(x, y, z)].push_back(item);
 }
 
 void SpatialHashGrid::Remove(int item, const CellRange& r) {
+    ++version_;
     for (int x = r.min[0]; x <= r.max[0]; ++x)
         for (int y = r.min[1]; y <= r.max[1]; ++y)
             for (int z = r.min[2]; z <= r.max[2]; ++z) {

@@ -14,6 +14,7 @@ public:
         int min[3] = {0, 0, 0};
         int max[3] = {-1, -1, -1};
         int64_t count() const;
+        bool operator==(const CellRange&) const = default;
     };
 
     explicit SpatialHashGrid(float cellSize = 16.0f);
@@ -23,8 +24,13 @@ public:
     int CellOf(float coordinate) const;
     void Insert(int item, const CellRange& r);
     void Remove(int item, const CellRange& r);
-    void Clear() { cells_.clear(); }
+    void Clear() {
+        cells_.clear();
+        ++version_;
+    }
     size_t occupiedCells() const { return cells_.size(); }
+    // Changes with every insertion and removal: lets a caller keep what a query returned.
+    uint64_t version() const { return version_; }
     const std::vector<int>* Cell(int x, int y, int z) const;
 
     // Calls fn(item) for every item listed in the range; an item spanning cells comes once per cell.
@@ -41,5 +47,6 @@ private:
     static uint64_t Key(int x, int y, int z);
     float cellSize_;
     float inverseCellSize_;
+    uint64_t version_ = 1;
     std::unordered_map<uint64_t, std::vector<int>> cells_;
 };
