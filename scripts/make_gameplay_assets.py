@@ -252,7 +252,7 @@ def prefab_train():
          "children": [
              # The rig rides 20 behind and 5 above the anchor: just behind the locomotive, far
              # back over the train, and ahead of it looking down the line.
-             obj("cam0", pos=[0, 4, 9]),
+             obj("cam0", pos=[0, 8, 6]),
              obj("cam1", pos=[0, 7, -16]),
              obj("cam2", pos=[0, 2.5, 26]),
              obj("cam3", pos=[0, 0, 0]),
@@ -327,8 +327,12 @@ def board(tag, component, label, color):
 
 
 def prefab_coin():
+    # The disc stands on edge and turns about the vertical.
     return obj("Coin", [trigger((3, 3, 2), (0, 1.8, 0))], [
-        part("disc", "Cylinder", (1.4, 0.25, 1.4), "#FFD000", (0, 1.8, 0), rot=[90, 0, 0], emissive=True),
+        obj("spin", [comp("Spinner", degreesPerSecond=[0, 180, 0])], [
+            part("disc", "Cylinder", (1.4, 0.25, 1.4), "#FFD000", (0, 0, 0), rot=[90, 0, 0]),
+            part("face", "Cylinder", (1.0, 0.28, 1.0), "#FFE866", (0, 0, 0), rot=[90, 0, 0], emissive=True),
+        ], pos=[0, 1.8, 0]),
     ], tag="coin")
 
 
@@ -783,6 +787,16 @@ def button(name, pos, size, color, text, on_click=None, down=None, up=None, spri
               active=active)
 
 
+def keys(key, alt=None, mode="Click", rate=None):
+    """A keyboard shortcut for the control on the same object (it never works a hidden control)."""
+    f = {"key": key, "mode": mode}
+    if alt:
+        f["altKey"] = alt
+    if rate is not None:
+        f["rate"] = rate
+    return comp("KeyShortcut", **f)
+
+
 def hand(name, pos, hint):
     return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")],
               [label("Hint", (0, 70), (320, 40), hint, 24, "#FFFF80", bold=True)], active=False)
@@ -799,6 +813,9 @@ def gameplay_canvas():
              handleRect="#GameplayCanvas/Throttle/Handle:RectTransform", minValue=0, maxValue=60, value=0,
              onValueChanged=bind(CAB, "UpdateSliderValue")),
         comp("VehicleUIButton"),
+        # Held, a key moves the throttle over its whole range in two seconds.
+        keys("W", "UpArrow", "SliderUp", 30),
+        keys("S", "DownArrow", "SliderDown", 30),
     ], [
         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 0))),
         ui("Handle", (0, 0), (80, 30), [comp("Image", color="#F0F0F0")]),
@@ -807,15 +824,17 @@ def gameplay_canvas():
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0)], [
         throttle,
         button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
-               up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton")], font=30),
+               up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold")], font=30),
         button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
-               sprite="arrow_left_off", extra=[comp("VehicleUIButton")]),
+               sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow")]),
         button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
-               sprite="arrow_right_off", extra=[comp("VehicleUIButton")]),
+               sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]),
         button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
-               extra=[comp("VehicleUIButton")]),
-        button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera")),
-        button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu")),
+               extra=[comp("VehicleUIButton"), keys("H")]),
+        button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
+               extra=[keys("C")]),
+        button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
+               extra=[keys("Escape")]),
         label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True),
         label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18),
         label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True),
@@ -890,7 +909,8 @@ def screens_canvas():
         ], active=False),
         ui("PauseMenu", (0, 0), (700, 460), [comp("Image", color=panel)], [
             label("Heading", (0, 170), (600, 70), "PAUSED", 50, bold=True),
-            button("Resume", (0, 60), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu")),
+            button("Resume", (0, 60), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
+                   extra=[keys("Escape")]),
             button("Replay", (0, -40), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
             button("Home", (0, -140), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
         ], active=False),

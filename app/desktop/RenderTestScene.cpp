@@ -95,6 +95,8 @@ void Board(float d, int limit) {
     Part(board->transform, "post", Shape::Box, {0, 1.2f, 0}, {0.12f, 2.4f, 0.12f}, {0.5f, 0.5f, 0.5f});
     auto* face = Part(board->transform, "face", Shape::Box, {0, 2.7f, 0}, {1.2f, 1.2f, 0.08f}, Color::white());
     face->label = std::to_string(limit);
+    // The number is on the +Z face; turned round, it faces the oncoming train.
+    face->transform->localRotation = Quaternion::Euler(0, 180, 0);
 }
 }  // namespace
 

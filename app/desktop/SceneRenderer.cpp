@@ -257,9 +257,9 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
                mesh.triangles.size(), shapeToView, nullptr, sr->color, sr->emissive, mesh.twoSided, sr->sortingOrder,
                v);
         if (!sr->label.empty()) {
-            // On the front face, facing the camera, the height of most of the board.
-            Vector3 p = shapeToView.Apply({0, 0, -0.5f});
-            Vector3 normal = shapeToView.ApplyLinear({0, 0, -1});
+            // On the front (+Z) face when it is turned to the camera, the height of most of the board.
+            Vector3 p = shapeToView.Apply({0, 0, 0.5f});
+            Vector3 normal = shapeToView.ApplyLinear({0, 0, 1});
             if (p.z > v.nearZ && Vector3::Dot(normal, p) < 0) {
                 float worldH = shapeToView.ApplyLinear({0, 1, 0}).magnitude();
                 labels_.push_back({v.cx + p.x / p.z * v.focal, v.cy - p.y / p.z * v.focal,

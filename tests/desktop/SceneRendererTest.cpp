@@ -132,7 +132,8 @@ TEST_F(SceneRendererTest, RolledCameraTiltsTheHorizon) {
 TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     ShapeRenderer* board = AddShape({0, 2, 0}, Color::white(), {3, 3, 0.1f});
     board->label = "40";
-    board->emissive = true;  // pure white, so the number's pixels are the only others
+    board->emissive = true;
+    board->transform->localRotation = Quaternion::Euler(0, 180, 0);  // its +Z face towards the camera  // pure white, so the number's pixels are the only others
     Render();
     ASSERT_EQ(renderer.scene().labels().size(), 1u);
     const auto& l = renderer.scene().labels()[0];
@@ -148,7 +149,7 @@ TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     EXPECT_EQ(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 0);
     wall->gameObject->SetActive(false);
     // A board seen from behind shows no number.
-    board->transform->localRotation = Quaternion::Euler(0, 180, 0);
+    board->transform->localRotation = Quaternion::identity();
     Render();
     EXPECT_TRUE(renderer.scene().labels().empty());
 }

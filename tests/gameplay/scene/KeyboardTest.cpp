@@ -1,0 +1,153 @@
+// The cab's keyboard in the shipped scene: keys fed the way the desktop front end feeds them work
+// the on-screen controls (throttle, brake, arrows, horn, camera, pause), set the kit buttons'
+// pressing flags, and do nothing while their control is hidden.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/kits/VehicleUIButton.h"
+#include "engine/spline/SmoothFollow.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/GameHandler.h"
+#include "gameplay/RCCButtons.h"
+#include "gameplay/TriggerObject.h"
+#include "gameplay/UIManagerObject.h"
+#include "menus/SoundManager.h"
+#include "tests/gameplay/scene/GameplaySceneFixture.h"
+
+namespace {
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        ASSERT_TRUE(s.Load(1)) << s.error;
+        s.h.Step(3);
+        cab = GameHandler::Instance;
+        ASSERT_NE(cab, nullptr);
+        ASSERT_TRUE(cab->sliderSpeed);
+        throttle = cab->sliderSpeed.get();
+    }
+    void TearDown() override { Input::Reset(); }
+
+    // Holds a key for some frames, then lets it go (one more frame to see the release).
+    void Hold(KeyCode key, int frames) {
+        Input::SetKey(key, true);
+        s.h.Step(frames);
+        Input::SetKey(key, false);
+        s.h.Step();
+    }
+    void Tap(KeyCode key) { Hold(key, 1); }
+
+    GameplayScene s;
+    GameHandler* cab = nullptr;
+    Slider* throttle = nullptr;
+};
+}  // namespace
+
+TEST_F(KeyboardTest, ThrottleKeysMoveTheSliderAndTheTrainFollows) {
+    EXPECT_EQ(throttle->value(), 0.0f);
+    Hold(KeyCode::W, 30);  // half a second at 30 a second
+    EXPECT_NEAR(throttle->value(), 15.0f, 1.0f);
+    Hold(KeyCode::UpArrow, 30);
+    EXPECT_NEAR(throttle->value(), 30.0f, 1.5f);
+    s.h.Step(120);
+    EXPECT_GT(GameplayScene::Train()->Speed, 1.0f);
+    Hold(KeyCode::S, 30);
+    EXPECT_NEAR(throttle->value(), 15.0f, 1.5f);
+    Hold(KeyCode::DownArrow, 120);
+    EXPECT_EQ(throttle->value(), 0.0f);  // held past the bottom: stays at the minimum
+}
+
+TEST_F(KeyboardTest, SpaceHoldsTheBrakeUntilReleased) {
+    TrainManager* train = GameplayScene::Train();
+    Input::SetKey(KeyCode::Space, true);
+    s.h.Step(5);
+    EXPECT_TRUE(train->HandBrakedown);
+    SoundManager* sound = SoundManager::Instance;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->effectsChannel()->clip, sound->trainBreake);
+    Input::SetKey(KeyCode::Space, false);
+    s.h.Step();
+    EXPECT_FALSE(train->HandBrakedown);
+}
+
+TEST_F(KeyboardTest, ArrowHornAndCameraKeys) {
+    Tap(KeyCode::A);
+    EXPECT_TRUE(cab->isLeftHighlighted);
+    EXPECT_EQ(cab->turnValue, -1.0f);
+    Tap(KeyCode::RightArrow);
+    EXPECT_TRUE(cab->isRightHighlighted);
+    EXPECT_FALSE(cab->isLeftHighlighted);
+    Tap(KeyCode::D);  // a second press of the lit arrow puts it out
+    EXPECT_FALSE(cab->isRightHighlighted);
+    Tap(KeyCode::LeftArrow);
+    EXPECT_TRUE(cab->isLeftHighlighted);
+
+    SoundManager* sound = SoundManager::Instance;
+    Tap(KeyCode::H);
+    EXPECT_EQ(sound->effectsChannel()->clip, sound->TrainHorn);
+    EXPECT_TRUE(sound->effectsChannel()->isPlaying());
+
+    TriggerObject* trigger = GameplayScene::Train()->GetComponent<TriggerObject>();
+    ASSERT_NE(trigger, nullptr);
+    SmoothFollow* follow = cab->followCamera.get();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->target.get(), trigger->allCameras[0]->transform);
+    Tap(KeyCode::C);
+    EXPECT_EQ(trigger->currentcam, 1);
+    EXPECT_EQ(follow->target.get(), trigger->allCameras[1]->transform);
+}
+
+TEST_F(KeyboardTest, EscapePausesAndResumesAndHiddenControlsIgnoreKeys) {
+    UIManagerObject* ui = UIManagerObject::instance;
+    ASSERT_NE(ui, nullptr);
+    Tap(KeyCode::Escape);
+    EXPECT_TRUE(ui->pauseMenu->activeSelf());
+    s.h.Step(60);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+
+    // The cab is hidden behind the pause menu: its keys do nothing.
+    Hold(KeyCode::W, 30);
+    EXPECT_EQ(throttle->value(), 0.0f);
+    Tap(KeyCode::A);
+    EXPECT_FALSE(cab->isLeftHighlighted);
+    Input::SetKey(KeyCode::Space, true);
+    s.h.Step(3);
+    EXPECT_FALSE(GameplayScene::Train()->HandBrakedown);
+    Input::SetKey(KeyCode::Space, false);
+    s.h.Step();
+
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(ui->pauseMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    s.h.Step(5);
+    EXPECT_FALSE(ui->pauseMenu->activeSelf());  // the same press does not pause again
+    Hold(KeyCode::W, 30);
+    EXPECT_GT(throttle->value(), 10.0f);
+}
+
+TEST_F(KeyboardTest, KeyPairsSetTheKitButtonsPressingFlags) {
+    auto* keys = FindObjectOfType<RCCButtons>();
+    ASSERT_NE(keys, nullptr);
+    struct Case {
+        KeyCode key;
+        Ref<VehicleUIButton> RCCButtons::*button;
+        const char* control;
+    } cases[] = {{KeyCode::W, &RCCButtons::raceButton, "Throttle"},
+                 {KeyCode::DownArrow, &RCCButtons::brakeButton, "Brake"},
+                 {KeyCode::A, &RCCButtons::leftButton, "Left"},
+                 {KeyCode::RightArrow, &RCCButtons::rightButton, "Right"}};
+    for (const Case& c : cases) {
+        VehicleUIButton* b = (keys->*c.button).get();
+        ASSERT_NE(b, nullptr) << c.control;
+        EXPECT_EQ(b->gameObject->name, c.control);
+        Input::SetKey(c.key, true);
+        s.h.Step();
+        EXPECT_TRUE(b->pressing) << c.control;
+        Input::SetKey(c.key, false);
+        s.h.Step();
+        EXPECT_FALSE(b->pressing) << c.control;
+    }
+    EXPECT_EQ(keys->nitroButton->gameObject->name, "Horn");
+}
