@@ -132,8 +132,8 @@ TEST_F(SceneRendererTest, RolledCameraTiltsTheHorizon) {
 TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     ShapeRenderer* board = AddShape({0, 2, 0}, Color::white(), {3, 3, 0.1f});
     board->label = "40";
-    board->emissive = true;
-    board->transform->localRotation = Quaternion::Euler(0, 180, 0);  // its +Z face towards the camera  // pure white, so the number's pixels are the only others
+    board->emissive = true;  // pure white, so the number's pixels are the only others
+    board->transform->localRotation = Quaternion::Euler(0, 180, 0);  // its +Z face towards the camera
     Render();
     ASSERT_EQ(renderer.scene().labels().size(), 1u);
     const auto& l = renderer.scene().labels()[0];
