@@ -37,18 +37,6 @@ bool Dying(const Transform* t) {
     return false;
 }
 
-// The local fields of a transform, the centre and size of a collider.
-template <class T>
-void Prefetch(const T* p) {
-    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(T) / 2);
-}
-
-// A transform's local fields and, on the next line, its parent.
-void PrefetchPlacement(const Transform* t) {
-    __builtin_prefetch(&t->localPosition);
-    __builtin_prefetch(reinterpret_cast<const char*>(&t->localScale) + sizeof(Vector3) + sizeof(void*));
-}
-
 // Compared bit for bit: a value written again unchanged is not a move, and comparing words costs no
 // branches. Zero when a and b hold the same bits.
 template <class T>
@@ -79,14 +67,7 @@ bool ObjectListens(const GameObject* go) {
     return false;
 }
 
-// Whether a collider's side of a pair would hear OnTriggerStay now: its object or its body's object.
-bool SideListens(ObjectId collider, ObjectId body) {
-    auto* c = Live<Collider>(collider);
-    if (!c) return false;
-    if (ObjectListens(c->gameObject)) return true;
-    auto* rb = body ? Live<Rigidbody>(body) : nullptr;
-    return rb && rb->gameObject != c->gameObject && ObjectListens(rb->gameObject);
-}
+
 
 // Bounds::Intersects where the compiler can see it.
 inline bool Overlap(const Bounds& a, const Bounds& b) {
@@ -328,18 +309,9 @@ void PhysicsWorld::CheckRestingRoundRobin() {
         State s = entries_[roundRobin_].state;
         if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_), true);
     }
-    // Among thousands of zones these are cache misses. Ask now for the transforms of the next step's
-    // batch (its entries were asked for a step ago) and for the entries of the batch after, so that
-    // the memory arrives while the rest of this step runs.
-    size_t i = roundRobin_;
-    for (size_t k = 0; k < budget; ++k) {
-        i = next(i);
-        if (const Transform* t = entries_[i].transform) PrefetchPlacement(t);
-    }
-    for (size_t k = 0; k < budget; ++k) {
-        i = next(i);
-        __builtin_prefetch(&entries_[i]);
-    }
+    // No software prefetching: entries are read in order, and zones made one after another have
+    // their transforms side by side, which the hardware prefetcher follows better than a loop of
+    // prefetches costs.
 }
 
 void PhysicsWorld::UpdateMovers() {
@@ -366,6 +338,7 @@ void PhysicsWorld::UpdateMovers() {
 }
 
 void PhysicsWorld::FindPairs() {
+    departuresAtFind_ = departures_;
     found_.clear();
     later_.clear();
     added_.clear();
@@ -394,11 +367,6 @@ void PhysicsWorld::FindPairs() {
         }
         e.nearCells = r;
         e.nearVersion = grid_.version();
-        // New candidates are likely cold; the others were read last step.
-        for (int s : e.near) {
-            PrefetchPlacement(entries_[s].transform);
-            Prefetch(entries_[s].collider);
-        }
     }
     for (size_t i = 0; i < movers; ++i)
         if (entries_[movers_[i]].bodyId) TestCandidates(movers_[i]);
@@ -410,55 +378,73 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::TestCandidates(int m) {
     // TestPair for a mover against resting colliders, with what belongs to the mover read once.
-    const Entry& me = entries_[m];
+    Entry* entries = entries_.data();  // nothing here adds an entry
+    Entry& me = entries[m];
     Rigidbody* body = me.body;
     if (!body) {
         // Nothing to test, but a candidate whose own fields changed still leaves the grid.
         for (int s : me.near)
-            if (entries_[s].state == State::Resting && Moved(entries_[s])) Wake(s);
+            if (entries[s].state == State::Resting && Moved(entries[s])) Wake(s);
         return;
     }
     const Collider* mc = me.collider;
-    uint32_t ignored = ignore_[LayerOf(mc)];
-    bool moverTrigger = mc->isTrigger;
-    bool moverDynamic = !body->isKinematic;
-    int dying = -1;  // Dying(mc->transform), when first needed
+    const uint32_t ignored = ignore_[LayerOf(mc)];
+    const bool moverTrigger = mc->isTrigger;
+    const bool moverDynamic = !body->isKinematic;
+    const bool moverAligned = me.shape.aligned;
+    const Bounds box = me.box;
+    const uint64_t moverKey = Packed(me.id);
+    const ObjectId bodyId = body->id();
+    const uint32_t step = step_;
+    Pair* pairs = pairs_.data();
+    size_t pairCount = pairs_.size();
+    int dying = -1;    // Dying(mc->transform), when first needed
+    int listens = -1;  // Listens(me), likewise
     for (int s : me.near) {
-        Entry& c = entries_[s];
+        Entry& c = entries[s];
         if (c.state != State::Resting) continue;
         if (Moved(c)) {
             // It leaves the grid and is tested with the movers.
             Wake(s);
             continue;
         }
-        if (!Overlap(me.box, c.box)) continue;
+        if (!Overlap(box, c.box)) continue;
         Collider* cc = c.collider;
-        if (ignored & (1u << LayerOf(cc))) continue;
+        const GameObject* go = cc->gameObject;
+        if (ignored & (1u << (static_cast<unsigned>(go->layer) & 31u))) continue;
         bool trigger = moverTrigger || cc->isTrigger;
         if (!trigger && !moverDynamic) continue;  // a resting collider has no body
-        if (!(trigger && me.shape.aligned && c.shape.aligned)) {
+        if (!(trigger && moverAligned && c.shape.aligned)) {
             // Not settled by the bounds: the exact test (and a contact for solids) in the general path.
             TestOverlap(m, s);
+            pairs = pairs_.data();
+            pairCount = pairs_.size();
             continue;
         }
         if (dying < 0) dying = Dying(mc->transform);
         if (dying || Dying(cc->transform)) continue;
         // Usually still in the pair it was in last step: Touched, short of looking the pair up.
-        int h = c.pairHint;
-        if (h >= 0 && h < static_cast<int>(pairs_.size())) {
-            Pair& p = pairs_[h];
-            if (p.trigger && p.a == me.id && p.b == c.id && p.seen != step_) {
-                p.seen = step_;
-                p.bodyA = body->id();
+        size_t h = static_cast<size_t>(c.pairHint);
+        if (h < pairCount) {
+            Pair& p = pairs[h];
+            if (Packed(p.a) == moverKey && Packed(p.b) == Packed(c.id) && p.trigger && p.seen != step) {
+                p.seen = step;
+                p.bodyA = bodyId;
                 p.bodyB = ObjectId{};
-                if (Listens(entries_[m]) || Listens(c))
+                p.slotA = m;
+                p.slotB = s;
+                if (listens < 0) listens = Listens(me);
+                // A resting collider has no body: its own object is all that could listen.
+                if (listens || ObjectListens(go))
                     PairEvents(p, EventKind::TriggerStay, nullptr, later_);
                 else
-                    later_.push_back({EventKind::QuietStay, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f});
+                    QuietStay(p, static_cast<int>(h));
                 continue;
             }
         }
         Touched(m, s, true, nullptr);
+        pairs = pairs_.data();
+        pairCount = pairs_.size();
     }
 }
 
@@ -563,8 +549,8 @@ void PhysicsWorld::Resolve() {
 }
 
 void PhysicsWorld::PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out) {
-    Event ea{kind, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f};
-    Event eb{kind, p.b, p.bodyB, p.a, p.bodyA, {}, {}, {}, 0.0f};
+    Event ea{kind, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f, p.slotA, p.slotB};
+    Event eb{kind, p.b, p.bodyB, p.a, p.bodyA, {}, {}, {}, 0.0f, p.slotB, p.slotA};
     if (f) {
         ea.point = eb.point = f->contact.point;
         ea.normal = -f->contact.normal;
@@ -616,20 +602,58 @@ void PhysicsWorld::Touched(int sa, int sb, bool trigger, const Found* solid) {
         bool same = p.a == a.id;
         p.bodyA = same ? bodyA : bodyB;
         p.bodyB = same ? bodyB : bodyA;
+        p.slotA = same ? sa : sb;
+        p.slotB = same ? sb : sa;
         if (!trigger) return;
         // No user code runs between here and delivery, so who listens now is who would hear it.
         if (Listens(a) || Listens(b))
             PairEvents(p, EventKind::TriggerStay, nullptr, later_);
         else
-            later_.push_back({EventKind::QuietStay, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f});
+            QuietStay(p, index);
         return;
     }
     int n = static_cast<int>(pairs_.size());
-    pairs_.push_back({a.id, b.id, bodyA, bodyB, trigger, step_, sa, sb});
+    pairs_.push_back({a.id, b.id, bodyA, bodyB, trigger, step_, sa, sb, -1});
     a.pairHint = b.pairHint = n;
     added_.push_back({KeyOf(a.id, b.id, trigger), n});
     if (added_.size() >= 32) IndexAdded();  // keeps FindPair's look through added_ short
     PairEvents(pairs_.back(), trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, solid, later_);
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld::QuietStay(Pair& p, int index) {
+    p.quiet = static_cast<int>(quiet_.size());
+    quiet_.push_back({index, static_cast<uint32_t>(later_.size())});
+}
+
+Collider* PhysicsWorld::ColliderAt(int slot, ObjectId id) const {
+    // An entry holding the id holds that collider, registered and alive.
+    if (static_cast<size_t>(slot) < entries_.size() && entries_[slot].id == id) return entries_[slot].collider;
+    return Live<Collider>(id);
+}
+
+Rigidbody* PhysicsWorld::BodyAt(int slot, ObjectId id) const {
+    if (!id) return nullptr;
+    // While nothing has left since this step's pairs were found, an entry's body is alive.
+    if (departures_ == departuresAtFind_ && static_cast<size_t>(slot) < entries_.size())
+        if (Rigidbody* rb = entries_[slot].body; rb && rb->id() == id) return rb;
+    return Live<Rigidbody>(id);
+}
+
+bool PhysicsWorld::SideListens(int slot, ObjectId collider, ObjectId body) const {
+    // Whether a side of a pair would hear OnTriggerStay now: its object or its body's object.
+    const Collider* c;
+    const Rigidbody* rb;
+    if (departures_ == departuresAtFind_) {
+        // Nothing has left since the pair was found: its entry still holds the collider and body.
+        c = entries_[slot].collider;
+        rb = entries_[slot].body;
+    } else {
+        c = Live<Collider>(collider);
+        if (!c) return false;
+        rb = body ? Live<Rigidbody>(body) : nullptr;
+    }
+    if (ObjectListens(c->gameObject)) return true;
+    return rb && rb->gameObject != c->gameObject && ObjectListens(rb->gameObject);
 }
 
 void PhysicsWorld::Diff() {
@@ -643,6 +667,7 @@ void PhysicsWorld::Diff() {
         if (pairs_[i].trigger) PairEvents(pairs_[i], EventKind::TriggerExit, nullptr, events_);
         RemovePair(i);
     }
+    quietBase_ = events_.size();
     if (events_.empty())
         events_.swap(later_);
     else
@@ -723,6 +748,8 @@ void PhysicsWorld::RemovePair(size_t i) {
         Pair& p = pairs_[i];
         p = pairs_.back();
         slotOf(p)->index = static_cast<int>(i);
+        if (static_cast<size_t>(p.quiet) < quiet_.size() && quiet_[p.quiet].pair == static_cast<int>(pairs_.size() - 1))
+            quiet_[p.quiet].pair = static_cast<int>(i);
         int n = static_cast<int>(entries_.size());
         if (p.slotA < n && entries_[p.slotA].id == p.a) entries_[p.slotA].pairHint = static_cast<int>(i);
         if (p.slotB < n && entries_[p.slotB].id == p.b) entries_[p.slotB].pairHint = static_cast<int>(i);
@@ -733,47 +760,63 @@ void PhysicsWorld::RemovePair(size_t i) {
 // ---------------------------------------------------------------- delivery
 
 void PhysicsWorld::Deliver() {
-    if (events_.empty()) return;
+    std::vector<Quiet> quiet;
+    quiet.swap(quiet_);  // only this step's pairs: the batch of AfterUpdate has none
+    if (events_.empty()) {
+        // Nothing ran a callback, so no quiet stay can have gained a listener.
+        quiet.clear();
+        if (quiet_.empty()) quiet_.swap(quiet);  // keep the capacity
+        return;
+    }
     std::vector<Event> batch;
     batch.swap(events_);
-    // Callbacks reached so far in this batch. A quiet stay is only looked at again after one ran,
-    // and what a side was found to hear holds until the next one.
+    size_t base = quietBase_;
+    uint64_t resets = resets_;
+    // Events so far in this batch that reached a callback.
     uint32_t calls = 0;
-    struct Heard {
-        ObjectId collider, body;
-        uint32_t calls = UINT32_MAX;
-        bool listens = false;
-    } heard[2];
-    auto listens = [&calls](Heard& h, ObjectId collider, ObjectId body) {
-        if (h.calls != calls || !(h.collider == collider) || !(h.body == body))
-            h = {collider, body, calls, SideListens(collider, body)};
-        return h.listens;
+    size_t q = 0;
+    auto quietUpTo = [&](size_t position) {
+        for (; q < quiet.size() && base + quiet[q].at <= position; ++q)
+            if (calls > 0 && resets_ == resets) {
+                const Pair& p = pairs_[quiet[q].pair];
+                if (!CallbackListens(quiet[q], calls)) continue;
+                Event stay{EventKind::TriggerStay, p.a, p.bodyA, p.b, p.bodyB, {}, {}, {}, 0.0f, p.slotA, p.slotB};
+                calls += DeliverEvent(stay);
+                if (resets_ != resets) continue;
+                stay = {EventKind::TriggerStay, p.b, p.bodyB, p.a, p.bodyA, {}, {}, {}, 0.0f, p.slotB, p.slotA};
+                calls += DeliverEvent(stay);
+            }
     };
-    for (const Event& ev : batch) {
-        if (ev.kind != EventKind::QuietStay) {
-            calls += DeliverEvent(ev);
-            continue;
-        }
-        if (calls == 0) continue;
-        if (!listens(heard[0], ev.self, ev.selfBody) && !listens(heard[1], ev.other, ev.otherBody)) continue;
-        Event stay = ev;
-        stay.kind = EventKind::TriggerStay;
-        calls += DeliverEvent(stay);
-        std::swap(stay.self, stay.other);
-        std::swap(stay.selfBody, stay.otherBody);
-        calls += DeliverEvent(stay);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        quietUpTo(i);
+        calls += DeliverEvent(batch[i]);
     }
+    quietUpTo(SIZE_MAX);
     batch.clear();
     if (events_.empty()) events_.swap(batch);  // keep the capacity
+    quiet.clear();
+    if (quiet_.empty()) quiet_.swap(quiet);
+}
+
+bool PhysicsWorld::CallbackListens(const Quiet& q, uint32_t calls) {
+    // Asked only after a callback ran; the train's side is asked again only after another one.
+    const Pair& p = pairs_[q.pair];
+    if (heardCalls_ != calls || heardStep_ != step_ || !(heardCollider_ == p.a)) {
+        heardCalls_ = calls;
+        heardStep_ = step_;
+        heardCollider_ = p.a;
+        heard_ = SideListens(p.slotA, p.a, p.bodyA);
+    }
+    return heard_ || SideListens(p.slotB, p.b, p.bodyB);
 }
 
 
 bool PhysicsWorld::DeliverEvent(const Event& ev) {
-    auto* self = Live<Collider>(ev.self);
-    auto* other = Live<Collider>(ev.other);
+    Collider* self = ColliderAt(ev.selfSlot, ev.self);
+    Collider* other = ColliderAt(ev.otherSlot, ev.other);
     if (!self || !other) return false;  // nothing to pass: it was freed
     GameObject* selfObject = self->gameObject;
-    auto* body = Live<Rigidbody>(ev.selfBody);
+    Rigidbody* body = BodyAt(ev.selfSlot, ev.selfBody);
     GameObject* bodyObject = body && body->gameObject != selfObject ? body->gameObject : nullptr;
     ObjectId bodyObjectId = bodyObject ? bodyObject->id() : ObjectId{};
     bool called = DeliverTo(selfObject, ev, other, self->physicsSlot >= 0);
@@ -831,8 +874,6 @@ bool PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other, b
                 c->OnCollisionEnter(col);
                 break;
             }
-            case EventKind::QuietStay:
-                break;
         }
     }
     return called;
@@ -997,6 +1038,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radiu
 
 void PhysicsWorld::Reset() {
     ++departures_;
+    ++resets_;
     for (Entry& e : entries_)
         if (e.collider) e.collider->physicsSlot = -1;
     for (Rigidbody* rb : bodies_) rb->physicsSlot = -1;
@@ -1018,6 +1060,7 @@ void PhysicsWorld::Reset() {
     pairIndex_.clear();
     added_.clear();
     events_.clear();
+    quiet_.clear();
     later_.clear();
     Physics::gravity = {0.0f, -9.81f, 0.0f};
     Physics::queriesHitTriggers = true;

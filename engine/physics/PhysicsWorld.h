@@ -57,9 +57,7 @@ public:
 
 private:
     enum class State : uint8_t { Free, Pending, Resting, Large, Moving };
-    // QuietStay: a stay of a pair where neither side had a listener when the step found it; one
-    // event for both sides, delivered only if an earlier callback of the batch added one.
-    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, QuietStay };
+    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
     struct alignas(64) Entry {
         // The first cache line holds what the round robin reads: the own transform as last seen.
@@ -110,13 +108,21 @@ private:
         ObjectId a, b, bodyA, bodyB;
         bool trigger;
         uint32_t seen;
-        int slotA, slotB;  // the entries of a and b when found, to keep their pairHint current
+        int slotA, slotB;  // the entries of a and b when last seen
+        int quiet;         // its place in quiet_ when it was a quiet stay this step
+    };
+    // A stay of a pair where neither side had a listener when the step found it. It is delivered
+    // only if a callback that ran before its place in the batch gave one side a listener.
+    struct Quiet {
+        int pair;     // into pairs_, kept current as exits reshuffle it
+        uint32_t at;  // how many of later_'s events come before it
     };
     struct Event {
         EventKind kind;
         ObjectId self, selfBody, other, otherBody;
         Vector3 point, normal, relativeVelocity;
         float separation;
+        int selfSlot = -1, otherSlot = -1;  // the entries when found: a shortcut, checked before use
     };
 
     Rigidbody* BodyOf(Entry& e);
@@ -144,6 +150,11 @@ private:
     void Diff();
     void PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out);
     bool Listens(Entry& e);
+    bool SideListens(int slot, ObjectId collider, ObjectId body) const;
+    bool CallbackListens(const Quiet& q, uint32_t calls);
+    Collider* ColliderAt(int slot, ObjectId id) const;
+    Rigidbody* BodyAt(int slot, ObjectId id) const;
+    void QuietStay(Pair& p, int index);
     int PairOf(Entry& a, Entry& b, bool trigger);
     static PairKey KeyOf(ObjectId a, ObjectId b, bool trigger);
     int FindPair(const PairKey& key) const;
@@ -172,6 +183,7 @@ private:
     // Counts colliders and bodies leaving (and resets): while it stands still, every object that
     // takes part in a pair is alive, so delivery may keep its pointers across callbacks.
     uint64_t departures_ = 0;
+    uint64_t departuresAtFind_ = 0;  // departures_ when this step's pairs were found
     size_t roundRobin_ = 0;
     uint32_t ignore_[32] = {};
 
@@ -180,4 +192,11 @@ private:
     // Sorted by key; pairs found new this step wait in added_ until the step's pairs are all seen.
     std::vector<PairSlot> pairIndex_, added_;
     std::vector<Event> events_, later_;
+    std::vector<Quiet> quiet_;
+    size_t quietBase_ = 0;  // events_ ahead of later_'s in the batch
+    uint64_t resets_ = 0;
+    // What CallbackListens found for the last first side, and when.
+    ObjectId heardCollider_;
+    uint32_t heardCalls_ = 0, heardStep_ = 0;
+    bool heard_ = false;
 };
