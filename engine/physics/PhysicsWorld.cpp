@@ -302,16 +302,17 @@ bool PhysicsWorld::CheckResting(int slot, bool placementOnly) {
 void PhysicsWorld::CheckRestingRoundRobin() {
     size_t n = entries_.size();
     size_t budget = std::min(n, static_cast<size_t>(std::max(0, restingChecksPerStep)));
-    if (budget == 0) return;
-    auto next = [n](size_t i) { return i + 1 < n ? i + 1 : 0; };
-    for (size_t k = 0; k < budget; ++k) {
-        roundRobin_ = next(roundRobin_);
-        State s = entries_[roundRobin_].state;
-        if (s == State::Resting || s == State::Large) CheckResting(static_cast<int>(roundRobin_), true);
-    }
+    Entry* entries = entries_.data();  // waking adds no entry
+    size_t i = roundRobin_;
     // No software prefetching: entries are read in order, and zones made one after another have
     // their transforms side by side, which the hardware prefetcher follows better than a loop of
     // prefetches costs.
+    for (size_t k = 0; k < budget; ++k) {
+        if (++i >= n) i = 0;
+        const Entry& e = entries[i];
+        if ((e.state == State::Resting || e.state == State::Large) && PlacementMoved(e)) Wake(static_cast<int>(i));
+    }
+    roundRobin_ = i;
 }
 
 void PhysicsWorld::UpdateMovers() {
