@@ -198,11 +198,17 @@ def side_offset(p, q, amount):
 # ---------------------------------------------------------------- prefabs
 
 def bogie(name, z):
+    # Two axles whose wheels run on the rails (the track's gauge is 1.435).
+    wheels = []
+    for k, wz in enumerate((-0.8, 0.8)):
+        for side, wx in (("L", -0.78), ("R", 0.78)):
+            wheels.append(part("wheel%s%d" % (side, k), "Cylinder", (0.9, 0.14, 0.9), "#1C1C1C", (wx, 0.45, wz),
+                               rot=[0, 0, 90], segments=8))
     return obj(name, [comp("SplineMover")], [
-        part("frame", "Box", (2.4, 0.5, 2.6), "#30343A", (0, 0.9, 0)),
-        part("wheelL", "Cylinder", (1.1, 0.25, 1.1), "#1C1C1C", (-1.25, 0.55, 0), rot=[0, 0, 90]),
-        part("wheelR", "Cylinder", (1.1, 0.25, 1.1), "#1C1C1C", (1.25, 0.55, 0), rot=[0, 0, 90]),
-    ])
+        part("frame", "Box", (2.2, 0.45, 2.8), "#30343A", (0, 0.95, 0)),
+        part("sideL", "Box", (0.12, 0.5, 2.6), "#24272C", (-1.0, 0.6, 0)),
+        part("sideR", "Box", (0.12, 0.5, 2.6), "#24272C", (1.0, 0.6, 0)),
+    ] + wheels)
 
 
 def car_components():
@@ -212,10 +218,19 @@ def car_components():
 
 
 def prefab_loco():
+    # A diesel: the long hood ahead of the cab, roof gear on it, windows all round the cab.
     return obj("Loco", car_components(), [
-        part("body", "Box", (3.0, 2.8, 9.4), "#C03030", (0, 2.5, 0)),
+        # The top view's anchor rides on the body, so after a crash it follows the body's flight
+        # instead of the empty car running on along the line.
+        obj("body", [shape("Box", (3.0, 2.8, 9.4), "#C03030")], [obj("cam3", pos=[0, -2.5, 0])], pos=[0, 2.5, 0]),
         part("stripe", "Box", (3.05, 0.35, 9.45), "#F0E0A0", (0, 1.9, 0)),
         part("cab", "Box", (3.1, 1.3, 3.2), "#404650", (0, 4.5, -2.6)),
+        part("cabRoof", "Box", (3.2, 0.2, 3.4), "#2A2E36", (0, 5.25, -2.6)),
+        part("cabFront", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -0.98)),
+        part("cabBack", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -4.22)),
+        part("exhaust", "Cylinder", (0.45, 0.7, 0.45), "#2A2A2A", (0, 4.2, 2.2), segments=8),
+        part("grille", "Box", (3.06, 0.9, 2.2), "#2E2E2E", (0, 3.0, 1.6)),
+        part("rail", "Box", (3.3, 0.1, 9.0), "#202020", (0, 1.12, 0)),
         part("nose", "Box", (2.6, 1.6, 1.2), "#C03030", (0, 1.9, 5.0)),
         part("lamp", "Sphere", (0.5, 0.5, 0.5), "#FFF4C0", (0, 2.9, 5.65), emissive=True),
         bogie("front", 4),
@@ -239,7 +254,7 @@ def prefab_train():
     fx = "#car0/"
     return obj("Train", [
         comp("TrainManager", Position=60, slider="#/GameplayCanvas/Throttle:Slider"),
-        comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "cam3"], forceValue=3,
+        comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "body/cam3"], forceValue=6,
              coinEffect=fx + "coinEffect", cameraOrbit=fx + "orbitPoint", gameplayCanvas="#/GameplayCanvas",
              fade="#/Screens/Fade", checkPointPickParticles=fx + "checkpointParticles",
              levelCompleteSticker="#/Screens/Sticker", confetti=fx + "confetti"),
@@ -250,12 +265,11 @@ def prefab_train():
         {"prefab": "Loco", "name": "car0", "tag": "Player",
          "components": [trigger((3.2, 4.5, 10), (0, 2.2, 0))],
          "children": [
-             # The rig rides 20 behind and 5 above the anchor: just behind the locomotive, far
-             # back over the train, and ahead of it looking down the line.
+             # The rig rides 20 behind and 5 above the anchor: over the locomotive's back with the
+             # line ahead in view, high over the train, and ahead of it looking down the line.
              obj("cam0", pos=[0, 8, 6]),
-             obj("cam1", pos=[0, 7, -16]),
+             obj("cam1", pos=[0, 15, -2]),
              obj("cam2", pos=[0, 2.5, 26]),
-             obj("cam3", pos=[0, 0, 0]),
              obj("orbitPoint", pos=[0, 2.5, 0]),
              part("coinEffect", "Sphere", (1.2, 1.2, 1.2), "#FFD700", (0, 7, 0), active=False, emissive=True),
              part("checkpointParticles", "Sphere", (2, 2, 2), "#40E0FF", (0, 8, 0), active=False, emissive=True),
@@ -264,33 +278,83 @@ def prefab_train():
     ], tag="Player")
 
 
+PEOPLE = ["#D04040", "#3060C0", "#F0C030", "#40A060", "#8050B0", "#E07030", "#2A2A2A", "#F0F0F0"]
+
+
+def person(name, pos, color, turn=0):
+    # Standing on the platform (its top is 1.0 above the rails).
+    return obj(name, children=[
+        part("body", "Cylinder", (0.6, 1.1, 0.5), color, (0, 0.55, 0), segments=6),
+        part("legs", "Box", (0.45, 0.6, 0.3), "#303848", (0, -0.3, 0)),
+        part("head", "Sphere", (0.42, 0.45, 0.42), "#F0C8A0", (0, 1.35, 0), segments=6),
+    ], pos=[pos[0], 1.6, pos[1]], rot=[0, turn, 0])
+
+
 def prefab_station():
-    # The stop zone's parent shows its fourth child (index 3) when the train stops.
+    # The stop zone's parent shows its fourth child (index 3) when the train stops. The platform is
+    # on the right of the line; the train stops with its front near the zone.
+    rng = random.Random("station")
+    waiting = [person("p%d" % k, (rng.uniform(5.2, 8.8), rng.uniform(-6, 30)), PEOPLE[k % len(PEOPLE)],
+                      rng.choice((-90, -60, -120))) for k in range(5)]
+    crowd = [person("c%d" % k, (rng.uniform(5.0, 9.0), rng.uniform(0, 28)), PEOPLE[(k + 3) % len(PEOPLE)],
+                    rng.choice((-90, -75, -105))) for k in range(9)]
+    bunting = []
+    for k in range(8):
+        bunting.append(part("pennant%d" % k, "Box", (0.08, 0.7, 0.7), ("#FF4040", "#FFD000", "#40A0FF", "#40C040")[k % 4],
+                            (9.2, 4.55, -1 + 4 * k), rot=[45, 0, 0], emissive=True))
     return obj("Station", children=[
         obj("StopZone", [trigger((10, 8, 6), (0, 2, 0))], tag="Finish"),
         part("Platform", "Box", (6, 1.0, 44), "#B8B0A0", (6.5, 0.5, 12)),
         obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],
-            pos=[6.5, 5.2, -8], rot=[0, 180, 0]),
+            [part("postA", "Cylinder", (0.2, 4.6, 0.2), "#404040", (-2.0, -2.3, 0.2)),
+             part("postB", "Cylinder", (0.2, 4.6, 0.2), "#404040", (2.0, -2.3, 0.2))],
+            pos=[6.5, 5.6, -8], rot=[0, 180, 0]),
         obj("Arrival", children=[
-            part("flagA", "Box", (0.2, 1.5, 1.2), "#FF4040", (8, 3, 0), emissive=True),
-            part("flagB", "Box", (0.2, 1.5, 1.2), "#40C040", (8, 3, 8), emissive=True),
-            part("flagC", "Box", (0.2, 1.5, 1.2), "#4080FF", (8, 3, 16), emissive=True),
-            part("crowd", "Box", (1.5, 1.8, 10), "#E0A060", (8.5, 1.9, 20)),
-        ], active=False),
-        part("Shelter", "Box", (6, 0.3, 20), "#7A4030", (7.5, 5.0, 14)),
-        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.8, 3, 6)),
-        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.8, 3, 22)),
+            part("flagPoleA", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, -4)),
+            part("flagA", "Box", (0.1, 1.0, 1.6), "#FF4040", (9.2, 5.4, -3.2), emissive=True),
+            part("flagPoleB", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, 30)),
+            part("flagB", "Box", (0.1, 1.0, 1.6), "#40C040", (9.2, 5.4, 30.8), emissive=True),
+            part("string", "Box", (0.05, 0.05, 34), "#F0F0F0", (9.2, 5.05, 13)),
+        ] + bunting + crowd, active=False),
+        part("Edge", "Box", (0.4, 0.04, 44), "#F0D020", (3.8, 1.0, 12)),
+        part("Shelter", "Box", (6.4, 0.3, 20), "#7A4030", (7.0, 5.0, 14)),
+        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 5)),
+        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 14)),
+        part("ShelterPostC", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 23)),
+        part("ShelterBack", "Box", (0.2, 2.6, 18), "#D8CFC0", (9.3, 2.3, 14)),
+        part("Bench", "Box", (0.8, 0.5, 4), "#8A5A30", (8.4, 1.25, 10)),
+        part("Building", "Box", (8, 5, 16), "#D9C8A8", (14.5, 2.5, 14)),
+        part("BuildingRoof", "Box", (9, 0.6, 17), "#8B3A2A", (14.5, 5.3, 14)),
+        part("Door", "Box", (0.1, 2.4, 1.6), "#5A3A20", (10.45, 2.2, 14)),
+        part("WindowA", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, 8)),
+        part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, 20)),
+        part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, 14), rot=[0, 0, 90]),
         part("Buffer", "Box", (3, 1.2, 0.6), "#D03030", (0, 0.8, 60)),
-    ])
+    ] + waiting)
+
+
+def lamp(name, color, pos, size=0.8):
+    """A lit lamp with its glow; the signal managers switch the whole object."""
+    return obj(name, [shape("Sphere", (size, size, size * 0.6), color, emissive=True, segments=10)], [
+        part("glow", "Sphere", (size * 2.2, size * 2.2, size * 0.5), color + "50", (0, 0, -0.1), emissive=True,
+             segments=10),
+    ], pos=list(pos), active=False)
 
 
 def prefab_signal():
-    """Signal beside the line, and the train it lets cross ahead of it on its own track."""
+    """Signal beside the line, and the train it lets cross ahead of it on its own track. The lamps face
+    the oncoming train (-Z); dark lenses show where the unlit one is."""
     return obj("Signal", children=[
         part("pole", "Cylinder", (0.35, 7, 0.35), "#303030", (0, 3.5, 0)),
-        part("head", "Box", (0.9, 2.0, 0.5), "#202020", (0, 7, 0)),
-        part("red", "Sphere", (0.55, 0.55, 0.55), "#FF2020", (0, 7.5, -0.3), active=False, emissive=True),
-        part("green", "Sphere", (0.55, 0.55, 0.55), "#20FF40", (0, 6.5, -0.3), active=False, emissive=True),
+        part("base", "Box", (1.2, 0.5, 1.2), "#808080", (0, 0.25, 0)),
+        part("head", "Box", (1.3, 2.6, 0.6), "#1A1A1A", (0, 7.2, 0)),
+        part("plate", "Box", (1.9, 3.2, 0.08), "#F0F0F0", (0, 7.2, 0.34)),
+        part("lensRed", "Sphere", (0.8, 0.8, 0.4), "#401010", (0, 7.8, -0.3), segments=10),
+        part("lensGreen", "Sphere", (0.8, 0.8, 0.4), "#103818", (0, 6.6, -0.3), segments=10),
+        part("hoodRed", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 8.3, -0.55)),
+        part("hoodGreen", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 7.1, -0.55)),
+        lamp("red", "#FF2020", (0, 7.8, -0.4)),
+        lamp("green", "#30FF50", (0, 6.6, -0.4)),
         obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 45], "duration": 1.5})],
             [part("blade", "Box", (2.4, 0.35, 0.12), "#E0E0E0", (-1.2, 0, 0))], pos=[0, 5.4, 0]),
         obj("crossing", [comp("SplineTrack", points=[[-170, 0, 40], [0, 0, 40], [170, 0, 40]])]),
@@ -308,19 +372,34 @@ def prefab_signal():
 
 
 def prefab_barrier():
-    # The arm stands up (80 degrees); played forward it comes down across the line.
+    # The arm stands up (80 degrees); played forward it comes down across the line. The road crosses
+    # just beyond it; the barrier stands 4.5 right of the line, so the line is at x = -4.5.
+    stripes = [part("bar%d" % k, "Box", (0.95, 0.3, 0.3), "#F03030" if k % 2 == 0 else "#F4F4F4",
+                    (-0.475 - 0.95 * k, 0, 0)) for k in range(10)]
     return obj("Barrier", children=[
-        part("post", "Cylinder", (0.5, 2.4, 0.5), "#E0E0E0", (0, 1.2, 0)),
+        part("post", "Cylinder", (0.5, 2.6, 0.5), "#E0E0E0", (0, 1.3, 0)),
+        part("box", "Box", (0.8, 1.0, 0.6), "#D8D8D8", (0, 1.1, 0)),
         obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 80], "to": [0, 0, 0], "duration": 1.5})],
-            [part("bar", "Box", (9.5, 0.3, 0.3), "#F04040", (-4.75, 0, 0))], pos=[0, 2.2, 0], rot=[0, 0, 80]),
-        part("red", "Sphere", (0.5, 0.5, 0.5), "#FF2020", (0.5, 2.6, -0.4), active=False, emissive=True),
-        part("green", "Sphere", (0.5, 0.5, 0.5), "#20FF40", (0.5, 1.8, -0.4), active=False, emissive=True),
+            stripes, pos=[0, 2.2, 0], rot=[0, 0, 80]),
+        part("lampPlate", "Box", (1.4, 0.7, 0.1), "#151515", (0.9, 3.2, -0.3)),
+        part("lensRed", "Sphere", (0.45, 0.45, 0.3), "#401010", (0.6, 3.2, -0.38), segments=8),
+        part("lensGreen", "Sphere", (0.45, 0.45, 0.3), "#103818", (1.2, 3.2, -0.38), segments=8),
+        lamp("red", "#FF2020", (0.6, 3.2, -0.45), 0.5),
+        lamp("green", "#30FF50", (1.2, 3.2, -0.45), 0.5),
+        part("road", "Box", (70, 0.06, 7), "#4A4C50", (-4.5, 0.03, 6), sortingOrder=-1),
+        part("roadLineA", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 3.2), sortingOrder=-1),
+        part("roadLineB", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 8.8), sortingOrder=-1),
+        part("signPost", "Cylinder", (0.2, 3.2, 0.2), "#707070", (2.5, 1.6, 2.2)),
+        part("crossA", "Box", (1.9, 0.3, 0.08), "#F4F4F4", (2.5, 3.0, 2.1), rot=[0, 0, 35]),
+        part("crossB", "Box", (1.9, 0.3, 0.08), "#E03030", (2.5, 3.0, 2.05), rot=[0, 0, -35]),
     ])
 
 
-def board(tag, component, label, color):
+def board(tag, component, label, color, frame="#D02020"):
+    # The number is on the sign's +Z face, turned round to meet the train; the frame is behind it.
     return obj("Board", [trigger((10, 8, 2), (0, 2, 0)), component], [
         part("pole", "Cylinder", (0.25, 4, 0.25), "#505050", (5.5, 2, 0)),
+        part("frame", "Box", (2.3, 2.3, 0.1), frame, (5.5, 4.6, 0.12)),
         obj("sign", [shape("Box", (1.8, 1.8, 0.15), color, label=label, labelColor="#101010")],
             pos=[5.5, 4.6, 0], rot=[0, 180, 0]),
     ], tag=tag)
@@ -351,6 +430,34 @@ def prefab_checkpoint():
     ])
 
 
+def prefab_pole():
+    # A telegraph pole: the line of them leads the eye along the track.
+    return obj("Pole", children=[
+        part("post", "Cylinder", (0.28, 7.5, 0.28), "#6B5238", (0, 3.75, 0), segments=6),
+        part("arm", "Box", (2.2, 0.16, 0.16), "#5A4530", (0, 7.0, 0)),
+        part("insA", "Box", (0.14, 0.3, 0.14), "#E8E8E8", (-0.9, 7.2, 0)),
+        part("insB", "Box", (0.14, 0.3, 0.14), "#E8E8E8", (0.9, 7.2, 0)),
+    ])
+
+
+def closed_track_parts():
+    """What marks a closed stretch of the main line: a striped stop block and a board across the
+    rails before it, and the broken rails themselves (the zone's frame runs along the line)."""
+    block = [part("block%d" % k, "Box", (0.85, 1.4, 0.8), "#E02020" if k % 2 == 0 else "#F4F4F4",
+                  (-1.275 + 0.85 * k, 0.7, -30)) for k in range(4)]
+    return block + [
+        part("boardPostA", "Cylinder", (0.15, 2.6, 0.15), "#505050", (-1.2, 1.3, -30.5)),
+        part("boardPostB", "Cylinder", (0.15, 2.6, 0.15), "#505050", (1.2, 1.3, -30.5)),
+        obj("closedBoard", [shape("Box", (3.0, 1.0, 0.12), "#C01818", label="CLOSED", labelColor="#FFFFFF")],
+            pos=[0, 2.6, -30.6], rot=[0, 180, 0]),
+        part("wreck", "Box", (4, 1.5, 3), "#802020", (0, 0.75, 0)),
+        part("railA", "Box", (0.15, 0.18, 6), "#8A8A8A", (-2.6, 0.1, 4), rot=[0, 28, 0]),
+        part("railB", "Box", (0.15, 0.18, 5), "#8A8A8A", (2.4, 0.1, -3), rot=[0, -20, 0]),
+        part("sleeperA", "Box", (2.6, 0.12, 0.26), "#5C4230", (-1.5, 0.06, 7), rot=[0, 40, 0]),
+        part("sleeperB", "Box", (2.6, 0.12, 0.26), "#5C4230", (1.8, 0.06, -6), rot=[0, -30, 0]),
+    ]
+
+
 def prefab_tree():
     return obj("Tree", children=[
         part("trunk", "Cylinder", (0.6, 3, 0.6), "#6B4226", (0, 1.5, 0)),
@@ -366,11 +473,13 @@ def write_prefabs():
     write("prefabs/Signal.json", prefab_signal())
     write("prefabs/Barrier.json", prefab_barrier())
     write("prefabs/SpeedBoard.json", board("SpeedLimit", comp("ChangeSpeedLimit", limit=40), "40", "#FFFFFF"))
-    write("prefabs/HeightBoard.json", board("ChangeHeight", comp("ChangeHeight", changeHeight=8), "CAM", "#FFE080"))
+    write("prefabs/HeightBoard.json", board("ChangeHeight", comp("ChangeHeight", changeHeight=8), "CAM", "#FFE080",
+                                                   frame="#303030"))
     write("prefabs/Coin.json", prefab_coin())
     write("prefabs/Hurdle.json", prefab_hurdle())
     write("prefabs/Checkpoint.json", prefab_checkpoint())
     write("prefabs/Tree.json", prefab_tree())
+    write("prefabs/Pole.json", prefab_pole())
 
 
 # ---------------------------------------------------------------- levels
@@ -384,6 +493,7 @@ class LevelBuilder:
         self.zones = []
         self.objects = []
         self.count = 0
+        self.keep_clear = []  # stretches of the main line where nothing stands on its left
 
     def track(self, name, points):
         self.tracks.append({"name": name, "points": points})
@@ -432,6 +542,14 @@ class LevelBuilder:
             self.zone(d, track, "tree%d" % int(d), prefab="Tree", offset=[r(side), 0, 0], turn=[0, rng.randrange(360), 0])
             d += every * (0.6 + rng.random() * 0.8)
 
+    def poles(self, every=60, side=-7.5, start=30):
+        length = self.curves["main"].length
+        d = start
+        while d < length - 20:
+            if not any(a <= d <= b for a, b in self.keep_clear):
+                self.zone(d, name="pole%d" % int(d), prefab="Pole", offset=[side, 0, 0])
+            d += every
+
     def loop(self, main_from, main_to, side, name="loop", switch_value=None):
         """A branch leaving main at point main_from and rejoining it at point main_to, `side` units
         to the right (negative: left). Returns the branch's curve."""
@@ -444,6 +562,9 @@ class LevelBuilder:
             pts.append([r(p[0] + dx * f + ox), 0, r(p[2] + dz * f + oz)])
         pts.append(list(q))
         c = self.track(name, pts)
+        if side < 0:
+            main = self.curves["main"]
+            self.keep_clear.append((main.point_distance(main_from) - 10, main.point_distance(main_to) + 10))
         junction = {"name": name + "Out", "points": ["main:%d" % main_from, name + ":0"],
                     "pointComponents": [comp("MDJunctionControl", UseJunction=False)]}
         self.junctions.append(junction)
@@ -485,6 +606,7 @@ def level_01():
     lb.coin(300)
     lb.marker("BrakeTrigger", 560, size=(10, 8, 2))
     lb.station(600)
+    lb.poles()
     lb.trees()
     return lb, c.length
 
@@ -506,10 +628,10 @@ def level_02():
     lb.marker("TPoint1", at - 100, size=(10, 8, 2))
     mid = (c.point_distance(8) + c.point_distance(9)) / 2
     lb.zone(mid, name="brokenTrack", tag="Failed", size=[10, 8, 4],
-            children=[part("wreck", "Box", (4, 1.5, 3), "#802020", (0, 0.75, 0)),
-                      part("warning", "Box", (0.2, 2.5, 2.5), "#FFD000", (-5.5, 2.5, -12))])
+            children=closed_track_parts() + [part("warning", "Box", (0.2, 2.5, 2.5), "#FFD000", (-5.5, 2.5, -12))])
     lb.speed_board(c.point_distance(11), 30)
     lb.station(c.length - 120)
+    lb.poles()
     lb.trees(every=70)
     return lb, c.length
 
@@ -538,6 +660,7 @@ def level_03():
         AnimateSignal="#zones/signal/arm", SecondTrain="#zones/signal/SecondTrain", TrainSpeed=15)])
     lb.marker("SignalEnd", sig, name="stopLine", components=[comp("SignalEnd", manger="#zones/signalApproach:SignalManager")])
     crossing = sig + 220
+    lb.keep_clear += [(sig + 25, sig + 55), (crossing - 10, crossing + 25)]
     refs = dict(redSignal="#zones/crossing/red", GreenSignal="#zones/crossing/green", HardleManage="#zones/crossing/arm")
     lb.zone(crossing, name="crossing", prefab="Barrier", offset=[4.5, 0, 0])
     lb.marker("HardleNext", crossing - 80, name="barrierApproach", components=[comp("HardleManger", **refs)])
@@ -546,6 +669,7 @@ def level_03():
     lb.hurdle(crossing + 180)
     lb.speed_board(crossing + 240, 30)
     lb.station(c.length - 120)
+    lb.poles()
     lb.trees(every=80)
     return lb, c.length
 
@@ -563,11 +687,12 @@ def level_04():
     lb.marker("TPoint1", at - 100)
     mid = (c.point_distance(4) + c.point_distance(5)) / 2
     lb.zone(mid, name="closedTrack", tag="Failed", size=[10, 8, 4],
-            children=[part("wreck", "Box", (4, 1.5, 3), "#802020", (0, 0.75, 0))])
+            children=closed_track_parts())
     for d in (c.point_distance(6) + 20, c.point_distance(6) + 40, c.point_distance(6) + 60):
         lb.coin(d)
     lb.speed_board(c.point_distance(7), 30)
     lb.station(c.length - 120)
+    lb.poles()
     lb.trees()
     return lb, c.length
 
@@ -601,6 +726,7 @@ def level_simple(n):
     if n % 3 == 0:
         lb.hurdle(mid + 120)
     lb.station(c.length - 120)
+    lb.poles()
     lb.trees()
     return lb, c.length
 
@@ -628,6 +754,7 @@ def level_20():
     lb.hurdle(c.point_distance(5) + 100)
     lb.speed_board(c.point_distance(8), 40)
     lb.station(c.length - 120)
+    lb.poles()
     lb.trees(every=70)
     return lb, c.length
 
@@ -797,9 +924,12 @@ def keys(key, alt=None, mode="Click", rate=None):
     return comp("KeyShortcut", **f)
 
 
-def hand(name, pos, hint):
-    return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")],
-              [label("Hint", (0, 70), (320, 40), hint, 24, "#FFFF80", bold=True)], active=False)
+def hand(name, pos, hint, hint_x=0):
+    # The hint sits over the hand on a dark strip, shifted in where the hand is near the screen's edge.
+    tip = ui("Hint", (hint_x, 72), (300, 40), [
+        comp("Image", color="#000000A0"),
+        comp("Text", text=hint, fontSize=24, color="#FFFF80", alignment="MiddleCenter", bold=True)])
+    return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")], [tip], active=False)
 
 
 CAB = "#Cab:GameHandler"
@@ -818,7 +948,7 @@ def gameplay_canvas():
         keys("S", "DownArrow", "SliderDown", 30),
     ], [
         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 0))),
-        ui("Handle", (0, 0), (80, 30), [comp("Image", color="#F0F0F0")]),
+        ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
         label("Caption", (0, -185), (160, 30), "THROTTLE", 20),
     ])
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0)], [
@@ -849,12 +979,12 @@ def gameplay_canvas():
         label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
         label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
         label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
-        hand("hand1", (565, 90), "Slide up to move"),
-        hand("hand2", (-490, -150), "Choose the track"),
+        hand("hand1", (565, 90), "Slide up to move", -90),
+        hand("hand2", (-490, -150), "Choose the track", 20),
         hand("hand3", (420, -170), "Press to brake"),
-        hand("hand4", (570, 210), "Change the camera"),
+        hand("hand4", (570, 210), "Change the camera", -90),
         hand("hand5", (260, -190), "Blow the horn"),
-        hand("hand6", (-420, -150), "Take the right track"),
+        hand("hand6", (-420, -150), "Take the right track", -40),
         hand("hand3New", (420, -170), "Brake for the station"),
     ])
 
@@ -863,7 +993,7 @@ def screens_canvas():
     panel = "#10182AE0"
     rewards = "#Screens/LevelComplete/"
     complete = ui("LevelComplete", (0, 0), (1280, 720), [
-        comp("Image", color="#000000B0"),
+        comp("Image", color="#00000050"),
         comp("AudioSource"),
         comp("LevelCompleteScript", timetocompleteLevel=rewards + "TimeText:Text", LOADING="#Screens/Loading",
              nextbutton=rewards + "Buttons/Next", levelCompleteStars=rewards + "Stars"),
@@ -871,6 +1001,7 @@ def screens_canvas():
              rewradMoneyText=[rewards + "Xp:Text", rewards + "Reward:Text", rewards + "Balance:Text"],
              startsObj=rewards + "Stars", AllButton=rewards + "Buttons", DoubleRewardBtn=rewards + "DoubleReward"),
     ], [
+        ui("Panel", (0, 0), (980, 670), [comp("Image", color="#10182AE6")]),
         label("Title", (0, 260), (800, 80), "LEVEL COMPLETE", 56, "#FFD700", bold=True),
         ui("Stars", (0, 170), (360, 80), [comp("Image", sprite="stars", color="#FFD700")], active=False),
         label("TimeCaption", (-150, 90), (300, 50), "TIME", 28),
@@ -915,7 +1046,8 @@ def screens_canvas():
             button("Home", (0, -140), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
         ], active=False),
         complete,
-        ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#300000C0")], [
+        ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
+            ui("Panel", (0, 30), (980, 480), [comp("Image", color="#2A0E0ED8")]),
             label("Title", (0, 220), (800, 80), "LEVEL FAILED", 56, "#FF5050", bold=True),
             label("Statement", (0, 90), (900, 120), "", 34),
             button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
@@ -933,7 +1065,7 @@ def screens_canvas():
         ], active=False),
         ui("Sticker", (0, 200), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
            [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),
-        ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#000000C0")], active=False),
+        ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#00000060")], active=False),
         ui("Loading", (0, 0), (1280, 720), [comp("Image", color="#000000FF")], [
             label("Text", (0, 0), (600, 80), "LOADING...", 44),
             obj("Loader", [comp("SceneLoaderKit", loadingScreen="#Screens/Loading")]),
@@ -980,8 +1112,9 @@ def write_scene(lengths):
     levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False} for n in range(1, LEVEL_COUNT + 1)]
     canvas = "#GameplayCanvas/"
     scene = {"name": "SampleScene",
-             "render": {"skyTopColor": "#4A7FD0", "skyBottomColor": "#CFE3F5", "fogEndDistance": 700,
-                        "groundColor": "#5E8C3A", "groundColor2": "#6B9A44"},
+             "render": {"skyTopColor": "#4A7FD0", "skyBottomColor": "#CFE3F5", "fogColor": "#CFE3F5",
+                        "fogEndDistance": 700, "groundColor": "#5E8C3A", "groundColor2": "#66943F",
+                        "groundTileSize": 16},
              "objects": [
                  obj("LevelController", [
                      comp("AudioSource"),

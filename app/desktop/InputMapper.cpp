@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +82,7 @@ void InputMapper::PointerDown(int button, Vector2 screen) {
     if (Selectable* hit = UIRaycaster::HitScreen(screen)) {
         if (hit->Press()) {
             pressed_ = hit;
+            if (auto* kit = hit->GetComponent<VehicleUIButton>()) kit->Press();
             if (auto* slider = dynamic_cast<Slider*>(hit)) slider->SetValueFromPoint(ToCanvas(slider, screen));
         }
         return;
@@ -111,6 +113,7 @@ void InputMapper::PointerUp(int button, Vector2 screen) {
     if (!held) return;
     bool wasPressed = held->isPressed();
     held->Release();
+    if (auto* kit = held->GetComponent<VehicleUIButton>()) kit->Release();
     // A release over the button that was pressed is a click.
     if (auto* b = dynamic_cast<Button*>(held); b && wasPressed && UIRaycaster::HitScreen(screen) == b) b->Click();
 }
@@ -123,7 +126,10 @@ void InputMapper::Wheel(float notches, Vector2 screen) {
 
 void InputMapper::LostFocus() {
     dragging_ = nullptr;
-    if (Selectable* held = pressed_.get()) held->Release();
+    if (Selectable* held = pressed_.get()) {
+        held->Release();
+        if (auto* kit = held->GetComponent<VehicleUIButton>()) kit->Release();
+    }
     pressed_ = nullptr;
     Input::ReleaseAll();
 }

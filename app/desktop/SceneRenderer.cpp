@@ -262,8 +262,18 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
             Vector3 normal = shapeToView.ApplyLinear({0, 0, 1});
             if (p.z > v.nearZ && Vector3::Dot(normal, p) < 0) {
                 float worldH = shapeToView.ApplyLinear({0, 1, 0}).magnitude();
+                // Tested against the face's nearest corner: a board seen at an angle must not hide
+                // half of its own number.
+                float nearest = p.z;
+                for (float cx : {-0.5f, 0.5f})
+                    for (float cy : {-0.5f, 0.5f}) nearest = std::min(nearest, shapeToView.Apply({cx, cy, 0.5f}).z);
+                // The face's width on screen, from its left to its right edge at mid height: a board
+                // seen at an angle gets a narrower number.
+                Vector3 l = shapeToView.Apply({-0.5f, 0, 0.5f}), r = shapeToView.Apply({0.5f, 0, 0.5f});
+                float width = l.z > v.nearZ && r.z > v.nearZ ? std::fabs(l.x / l.z - r.x / r.z) * v.focal : 0.0f;
                 labels_.push_back({v.cx + p.x / p.z * v.focal, v.cy - p.y / p.z * v.focal,
-                                   worldH * 0.6f / p.z * v.focal, p.z, sr->label, sr->labelColor});
+                                   worldH * 0.6f / p.z * v.focal, width, std::max(nearest, v.nearZ), sr->label,
+                                   sr->labelColor});
             }
         }
     }

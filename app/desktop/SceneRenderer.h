@@ -23,6 +23,7 @@ public:
     // Text to draw on a shape's face (a board's number), in pixels of the frame.
     struct Label {
         float x = 0, y = 0, height = 0;
+        float width = 0;  // of the face on screen: the text is made smaller to fit it
         float depth = 0;
         std::string text;
         Color color;

@@ -6,6 +6,7 @@
 #include "app/desktop/PixelBuffer.h"
 #include "app/desktop/Rasterizer.h"
 #include "engine/core/GameObject.h"
+#include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -151,6 +152,9 @@ void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip
         Color tint = Color::white();
         auto* sel = go->GetComponent<Selectable>();
         if (sel && sel->enabled()) tint = sel->tint();
+        // A kit button held by its key shows pressed, as under the pointer.
+        if (auto* kit = go->GetComponent<VehicleUIButton>(); kit && kit->pressing && sel && sel->IsInteractable())
+            tint = sel->pressedColor;
         if (auto it = handleTints_.find(go->id().index); it != handleTints_.end()) tint = it->second;
         if (auto* slider = dynamic_cast<Slider*>(sel); slider && slider->enabled())
             if (RectTransform* handle = slider->handleRect.get()) handleTints_[handle->gameObject->id().index] = tint;
@@ -198,10 +202,18 @@ void UiRenderer::Render(PixelBuffer& buf) {
 
 void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::Label>& labels) {
     for (const auto& l : labels) {
-        int size = static_cast<int>(l.height);
+        int size = std::min(static_cast<int>(l.height), 300);
         if (size < 6) continue;
-        const TextCache::Mask* m = text_.Get(l.text, std::min(size, 300), true, 0, TextCache::Align::Center);
+        const TextCache::Mask* m = text_.Get(l.text, size, true, 0, TextCache::Align::Center);
         if (!m) continue;
+        // Wider than its face (a long word, a board seen from the side): a smaller size that fits.
+        float room = l.width * 0.92f;
+        if (room > 0 && static_cast<float>(m->width) > room) {
+            size = static_cast<int>(static_cast<float>(size) * room / static_cast<float>(m->width));
+            if (size < 6) continue;
+            m = text_.Get(l.text, size, true, 0, TextCache::Align::Center);
+            if (!m) continue;
+        }
         BlitMask(buf, *m, Px(l.x - static_cast<float>(m->width) * 0.5f), Px(l.y - static_cast<float>(m->height) * 0.5f),
                  PixelBuffer::Pack(l.color), 255, {0, 0, buf.width, buf.height}, l.depth > 0 ? 1.0f / l.depth : 0.0f);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/Harness.h"
@@ -74,15 +75,19 @@ TEST_F(InputMapperTest, ButtonIsHeldWhilePressedAndClicksOnReleaseOverIt) {
     hud.brake->onPointerDown.AddListener([&] { ++downs; });
     hud.brake->onPointerUp.AddListener([&] { ++ups; });
     hud.brake->onClick.AddListener([&] { ++clicks; });
+    // The vehicle kit's flag on the same control follows the pointer too.
+    auto* kit = hud.brake->gameObject->AddComponent<VehicleUIButton>();
     // The brake sits at canvas (1040, 110): window (1040, 610).
     Mouse(SDL_MOUSEBUTTONDOWN, 1040, 610);
     EXPECT_TRUE(hud.brake->isPressed());
+    EXPECT_TRUE(kit->pressing);
     EXPECT_EQ(downs, 1);
     h.Step(5);
     EXPECT_TRUE(hud.brake->isPressed());  // held
     EXPECT_TRUE(Input::GetMouseButton(0));
     Mouse(SDL_MOUSEBUTTONUP, 1040, 610);
     EXPECT_FALSE(hud.brake->isPressed());
+    EXPECT_FALSE(kit->pressing);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(clicks, 1);
 
@@ -97,6 +102,7 @@ TEST_F(InputMapperTest, ButtonIsHeldWhilePressedAndClicksOnReleaseOverIt) {
     Mouse(SDL_MOUSEBUTTONDOWN, 1040, 610);
     map.LostFocus();
     EXPECT_FALSE(hud.brake->isPressed());
+    EXPECT_FALSE(kit->pressing);
     EXPECT_EQ(ups, 3);
 }
 

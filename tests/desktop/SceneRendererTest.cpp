@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/desktop/RenderTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -140,8 +142,24 @@ TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     EXPECT_NEAR(l.x, 160, 1);
     EXPECT_NEAR(l.y, 90, 1);
     EXPECT_GT(l.height, 20);
+    EXPECT_NEAR(l.width, 47, 2);  // 3 wide at 9.95 from the eye
     // The number's dark pixels are drawn on the white face.
     EXPECT_GT(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 20);
+    // A word too long for the face is made smaller to fit it: nothing drawn beside the board.
+    board->label = "";
+    Render();
+    std::vector<uint32_t> plain = buf.pixels;
+    board->label = "STATION";
+    Render();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < buf.height; ++y)
+        for (int x = 0; x < buf.width; ++x) {
+            bool changed = buf.At(x, y) != plain[static_cast<size_t>(y) * buf.width + x];
+            (x < 136 || x > 184 ? outside : inside) += changed;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 10);
+    board->label = "40";
     // Something in front of the board hides its number too.
     ShapeRenderer* wall = AddShape({0, 2, -2}, Color::white(), {2, 2, 0.1f});
     wall->emissive = true;

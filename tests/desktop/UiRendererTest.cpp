@@ -2,6 +2,7 @@
 
 #include "app/desktop/RenderTestScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -89,6 +90,12 @@ TEST_F(UiRendererTest, ButtonLooksPressedAndDisabled) {
     Rgb pressed = brakeColor();
     EXPECT_LT(pressed.r, normal.r - 20);  // the pressed tint darkens
     hud.brake->Release();
+    // Held by a key through the vehicle kit's flag: the same look.
+    auto* kit = hud.brake->gameObject->AddComponent<VehicleUIButton>();
+    kit->pressing = true;
+    Render();
+    EXPECT_EQ(brakeColor().r, pressed.r);
+    kit->pressing = false;
     hud.brake->interactable = false;
     Render();
     Rgb disabled = brakeColor();
