@@ -65,6 +65,25 @@ TEST_F(Broadphase, AZoneCarriedByItsParentIsNoticedAndSyncTransformsIsImmediate)
     EXPECT_EQ(Take(), (Seq{"train.Exit(z0)", "z0.Exit(train)"}));
 }
 
+TEST_F(Broadphase, ZonesComingAndGoingAroundAStandingTrainAreSeen) {
+    // The train keeps what the grid held around it while nothing there changes.
+    Zone("far", {100, 0, 0});
+    Train("train", {0, 0, 0});
+    h.Step(3);
+    EXPECT_EQ(Take(), Seq{});
+    GameObject* zone = Zone("zone", {1, 0, 0});
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"train.Enter(zone)", "zone.Enter(train)"}));
+    Destroy(zone);
+    Zone("next", {-1, 0, 0});
+    h.Step();
+    Seq s = Take();
+    EXPECT_EQ(Count(s, "train.Exit(zone)"), 1u);
+    EXPECT_EQ(Count(s, "train.Enter(next)"), 1u);
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"train.Stay(next)", "next.Stay(train)"}));
+}
+
 TEST_F(Broadphase, ResizingAZoneIsNoticed) {
     GameObject* zone = Zone("zone", {3, 0, 0});
     Train("train", {0, 0, 0});

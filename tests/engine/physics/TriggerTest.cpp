@@ -165,6 +165,58 @@ TEST_F(Triggers, DisablingAColliderWhileOverlappingGivesExit) {
     EXPECT_EQ(Take(), (Seq{"train.Enter(zone)", "zone.Enter(train)"}));
 }
 
+// Hears only stays, so a pair where it is the only listener is a quiet one until it is added.
+class StayEar : public Component {
+public:
+    void OnTriggerStay(Collider& other) override { Touches().push_back(gameObject->name + ".Ear(" + other.gameObject->name + ")"); }
+};
+
+// Exits come first: the listener a train's exit callback adds hears the stays of the same step.
+class ExitAddsEars : public Component {
+public:
+    GameObject* zone = nullptr;
+    void OnTriggerExit(Collider&) override {
+        zone->AddComponent<StayEar>();
+        gameObject->AddComponent<StayEar>();
+    }
+};
+
+TEST_F(Triggers, AStayListenerAddedByAnEarlierCallbackHearsTheSameStep) {
+    GameObject* zone = GameObject::Create("zone");
+    zone->AddComponent<BoxCollider>()->isTrigger = true;  // nobody on it listens to stays
+    GameObject* gate = GameObject::Create("gate");
+    gate->transform->localPosition = {2, 0, 0};
+    gate->AddComponent<BoxCollider>()->isTrigger = true;
+    GameObject* train = GameObject::Create("train");
+    train->AddComponent<Rigidbody>()->isKinematic = true;
+    train->AddComponent<BoxCollider>()->size = {3, 1, 1};  // x -1.5..1.5: in the zone and the gate
+    train->AddComponent<ExitAddsEars>()->zone = zone;
+    h.Step(2);
+    EXPECT_EQ(Take(), Seq{});
+
+    train->transform->localPosition = {-1, 0, 0};  // leaves the gate, still in the zone
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"train.Ear(zone)", "zone.Ear(train)"}));
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"train.Ear(zone)", "zone.Ear(train)"}));
+}
+
+TEST_F(Triggers, AZoneInTwoPairsKeepsBothAsEitherTrainLeaves) {
+    Zone("zone", {0, 0, 0}, {4, 2, 2});
+    std::vector<GameObject*> trains;
+    for (int i = 0; i < 3; ++i) trains.push_back(Train(Named("t", i), {0.5f * i, 0, 0}));
+    h.Step();
+    Take();
+    for (int round = 0; round < 3; ++round) {
+        trains[round]->transform->localPosition = {50, 0, 0};  // the others stay in
+        h.Step(2);
+        Seq s = Take();
+        for (int i = round + 1; i < 3; ++i) EXPECT_EQ(Count(s, Named("t", i) + ".Stay(zone)"), 2u) << round;
+        EXPECT_EQ(Count(s, Named("t", round) + ".Exit(zone)"), 1u) << round;
+        EXPECT_EQ(Count(s, "zone.Stay(" + Named("t", round) + ")"), 0u) << round;
+    }
+}
+
 TEST_F(Triggers, TimeScaleZeroMeansNoStepsAndNoCallbacks) {
     Zone("zone", {5, 0, 0});
     GameObject* train = Train("train", {0, 0, 0});
