@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
-#include "app/desktop/AudioMixer.h"
 #include "app/ClipSynth.h"
+#include "app/desktop/AudioMixer.h"
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/PixelBuffer.h"
@@ -21,6 +23,21 @@
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60.0;
+constexpr int kReportEvery = 300;  // frames between the log's progress lines
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", s);
+    return text;
+}
+
+// A line now and then, so a log shows the window kept drawing (and what it cost).
+void LogProgress(int frames, DesktopRenderer& renderer) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Desktop: %d frames drawn, %d triangles in the last, %.1f ms to render it", frames,
+                  renderer.scene().stats().triangles, renderer.lastMilliseconds());
+    Debug::Log(line);
+}
 
 bool SceneIsEmpty() {
     for (Scene* s : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()})
@@ -167,12 +184,16 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
             SDL_RenderPresent(sdlRenderer);
             ++frames;
             if (run.rendered) run.rendered(frames, renderer.lastMilliseconds());
+            if (frames % kReportEvery == 0) LogProgress(frames, renderer);
+            if (opt.framesGiven && frames >= opt.frames) break;
 
             double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
             if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
         }
         if (texture) SDL_DestroyTexture(texture);
         mixer.Close();
+        Debug::Log("Desktop: window closed after " + std::to_string(frames) + " frames, " +
+                   Seconds(Time::unscaledTime) + " s");
     }
     Shutdown(run);
     SDL_DestroyRenderer(sdlRenderer);

@@ -40,6 +40,7 @@ DesktopOptions DesktopOptions::Parse(const std::vector<std::string>& given) {
                 o.error = "--frames needs a whole number from 1";
                 break;
             }
+            o.framesGiven = true;
             ++i;
         } else if (a == "--size") {
             std::string v = hasValue ? args[i + 1] : "";

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/DesktopEntry.h"
 #include "app/desktop/DesktopOptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "tests/support/Harness.h"
 
 TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
@@ -19,6 +19,8 @@ TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.frames, 120);
+    EXPECT_TRUE(o.framesGiven);  // a window closes after them too
+    EXPECT_FALSE(DesktopOptions::Parse({"--level", "1"}).framesGiven);
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(o.height, 360);
 
@@ -70,42 +72,45 @@ TEST(DesktopApp, BadOptionsAndFailedBootEndWithOne) {
     EXPECT_TRUE(Log::Contains("Screenshot: could not write"));
 }
 
-// The window under a virtual X server: the test runs itself again under xvfb-run, where the child
-// opens the window for a couple of seconds of real frames.
-TEST(DesktopApp, WindowKeepsRunningAndRendersUnderXvfb) {
-    if (const char* child = std::getenv("JX_XVFB_CHILD"); child && *child) {
-        Harness h;
-        int frames = 0;
-        double worst = 0;
-        auto start = std::chrono::steady_clock::now();
-        DesktopRun run;
-        run.finished = [&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(2); };
-        run.rendered = [&](int n, double ms) {
-            frames = n;
-            worst = std::max(worst, ms);
-        };
-        int code = RunDesktop(run);
-        std::printf("xvfb child: exit %d, %d frames, slowest %.1f ms, time %.2f s\n", code, frames, worst,
-                    Time::unscaledTime);
-        ASSERT_EQ(code, 0);
-        EXPECT_GE(frames, 20);  // capped at 60 per second, so about 120 in two seconds
-        EXPECT_LE(frames, 130);
-        EXPECT_TRUE(Log::Contains("Desktop: window open"));
-        return;
-    }
+// The real game in a window under a virtual X server: the junction executable drives level 1 with
+// the autopilot for five seconds of real frames, then closes the window by itself.
+TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string cmd = "JX_XVFB_CHILD=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                      self + "' --gtest_filter=DesktopApp.WindowKeepsRunningAndRendersUnderXvfb 2>&1";
+    Harness h;
+    std::string exe = JX_BINARY_DIR "/junction";
+    ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
+    std::string data = h.dataDir + "/data", summary = h.dataDir + "/summary.json";
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+                      "' --level 1 --autopilot --frames 300 --data-dir '" + data + "' --summary-json '" + summary +
+                      "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     char line[512];
     while (std::fgets(line, sizeof line, p)) out += line;
     int status = pclose(p);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("xvfb child: exit 0"), std::string::npos) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    ASSERT_EQ(status, 0) << out;
+    // A window, not the headless fallback, drew every frame.
+    EXPECT_NE(out.find("Desktop: window open"), std::string::npos) << out;
+    EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
+    EXPECT_NE(out.find("Desktop: 300 frames drawn"), std::string::npos) << out;
+    EXPECT_NE(out.find("Desktop: window closed after 300 frames"), std::string::npos) << out;
+    std::ifstream log(data + "/junction.log");
+    std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("Desktop: 300 frames drawn"), std::string::npos);
+    // The 3D view had the level in it, and the autopilot got the train going.
+    size_t at = out.find("frames drawn, ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(std::atoi(out.c_str() + at + 14), 1000) << "triangles in the last frame";
+    std::ifstream in(summary);
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << json;
+    EXPECT_EQ(j.value("scene", ""), "SampleScene");
+    EXPECT_EQ(j.value("level", 0), 1);
+    EXPECT_EQ(j.value("frames", 0), 300);
+    EXPECT_GT(j.value("distance", 0.0), 5.0);
+    EXPECT_GT(j.value("speed", 0.0), 1.0);
 }
 
 TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
