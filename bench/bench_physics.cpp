@@ -30,7 +30,7 @@ constexpr float kAdvance = 30.0f * kStep;
 // dispatcher it does not listen to OnTriggerStay, so the stays cost nothing to deliver.
 class ZoneCounter : public Component {
 public:
-    long enters = 0, stays = 0;
+    long enters = 0;
     void OnTriggerEnter(Collider&) override { ++enters; }
 };
 
@@ -74,11 +74,15 @@ public:
 void BM_FixedStep(benchmark::State& state) {
     Track track(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)), static_cast<int>(state.range(2)));
     long steps = 0;
+    size_t pairs = 0;
     for (auto _ : state) {
         track.Step();
         ++steps;
+        pairs += PhysicsWorld::Instance().contactCount();
     }
-    state.counters["stays_per_step"] = static_cast<double>(track.counter->stays) / static_cast<double>(steps);
+    // How many zones the train is in, on average, and how often it enters one.
+    state.counters["pairs_per_step"] = static_cast<double>(pairs) / static_cast<double>(steps);
+    state.counters["enters_per_step"] = static_cast<double>(track.counter->enters) / static_cast<double>(steps);
 }
 BENCHMARK(BM_FixedStep)
     ->ArgNames({"zones", "train_m", "lines"})

@@ -292,9 +292,9 @@ void PhysicsWorld::ProcessPending() {
     return Difference(parameters, e.parameters) != 0;
 }
 
-bool PhysicsWorld::CheckResting(int slot, bool placementOnly) {
+bool PhysicsWorld::CheckResting(int slot) {
     Entry& e = entries_[slot];
-    if (!(placementOnly ? PlacementMoved(e) : Moved(e))) return false;
+    if (!Moved(e)) return false;
     Wake(slot);
     return true;
 }
@@ -904,7 +904,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::SyncTransforms() {
     for (int s = 0; s < static_cast<int>(entries_.size()); ++s)
-        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s, false);
+        if (entries_[s].state == State::Resting || entries_[s].state == State::Large) CheckResting(s);
 }
 
 size_t PhysicsWorld::restingCount() const {

@@ -10,6 +10,11 @@
 // mover is compared with its cached placement and shape before it is tested, and a fixed number of
 // resting colliders per step re-read their placement (round robin) to find zones moved far from
 // any mover. A collider found moved becomes a mover until it has stood still for a while.
+//
+// Per overlapping zone a step does little: a mover keeps its grid candidates while it covers the
+// same cells and the grid is unchanged, a pair is found again through the index its resting side
+// remembers, and a stay nobody listens to becomes no event at all, only a note in case a callback
+// earlier in the same batch gives one side a listener.
 #include <cstdint>
 #include <vector>
 
@@ -135,8 +140,9 @@ private:
     void Wake(int slot);
     static bool PlacementMoved(const Entry& e);
     static bool Moved(const Entry& e);
-    // placementOnly skips the collider's own fields: the round robin reads as little memory as it can.
-    bool CheckResting(int slot, bool placementOnly);
+    // The round robin reads only the placement (as little memory as it can); the rest also the
+    // collider's own fields.
+    bool CheckResting(int slot);
     void ProcessPending();
     void UpdateMovers();
     void CheckRestingRoundRobin();
