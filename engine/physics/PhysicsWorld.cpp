@@ -67,8 +67,6 @@ bool ObjectListens(const GameObject* go) {
     return false;
 }
 
-
-
 // Bounds::Intersects where the compiler can see it.
 inline bool Overlap(const Bounds& a, const Bounds& b) {
     Vector3 d = b.center - a.center;
@@ -564,7 +562,6 @@ void PhysicsWorld::PairEvents(const Pair& p, EventKind kind, const Found* f, std
     out.push_back(eb);
 }
 
-
 [[gnu::always_inline]] inline bool PhysicsWorld::Listens(Entry& e) {
     // Once per step: a train's side is asked for every zone it is in.
     if (e.listenStep != step_) [[unlikely]] {
@@ -810,7 +807,6 @@ bool PhysicsWorld::CallbackListens(const Quiet& q, uint32_t calls) {
     }
     return heard_ || SideListens(p.slotB, p.b, p.bodyB);
 }
-
 
 bool PhysicsWorld::DeliverEvent(const Event& ev) {
     Collider* self = ColliderAt(ev.selfSlot, ev.self);

@@ -168,7 +168,9 @@ TEST_F(Triggers, DisablingAColliderWhileOverlappingGivesExit) {
 // Hears only stays, so a pair where it is the only listener is a quiet one until it is added.
 class StayEar : public Component {
 public:
-    void OnTriggerStay(Collider& other) override { Touches().push_back(gameObject->name + ".Ear(" + other.gameObject->name + ")"); }
+    void OnTriggerStay(Collider& other) override {
+        Touches().push_back(gameObject->name + ".Ear(" + other.gameObject->name + ")");
+    }
 };
 
 // Exits come first: the listener a train's exit callback adds hears the stays of the same step.
