@@ -292,43 +292,46 @@ def person(name, pos, color, turn=0):
 
 def prefab_station():
     # The stop zone's parent shows its fourth child (index 3) when the train stops. The platform is
-    # on the right of the line; the train stops with its front near the zone.
+    # on the right of the line and reaches back from the stop zone, so a stopped train of up to five
+    # cars stands along it; everything on it is laid out from z0, the platform's back end.
+    z0 = -48
     rng = random.Random("station")
-    waiting = [person("p%d" % k, (rng.uniform(5.2, 8.8), rng.uniform(-6, 30)), PEOPLE[k % len(PEOPLE)],
+    waiting = [person("p%d" % k, (rng.uniform(5.2, 8.8), z0 + rng.uniform(4, 50)), PEOPLE[k % len(PEOPLE)],
                       rng.choice((-90, -60, -120))) for k in range(5)]
-    crowd = [person("c%d" % k, (rng.uniform(5.0, 9.0), rng.uniform(0, 28)), PEOPLE[(k + 3) % len(PEOPLE)],
+    crowd = [person("c%d" % k, (rng.uniform(5.0, 9.0), z0 + rng.uniform(16, 46)), PEOPLE[(k + 3) % len(PEOPLE)],
                     rng.choice((-90, -75, -105))) for k in range(9)]
     bunting = []
     for k in range(8):
         bunting.append(part("pennant%d" % k, "Box", (0.08, 0.7, 0.7), ("#FF4040", "#FFD000", "#40A0FF", "#40C040")[k % 4],
-                            (9.2, 4.55, -1 + 4 * k), rot=[45, 0, 0], emissive=True))
+                            (9.2, 4.55, z0 + 15 + 4 * k), rot=[45, 0, 0], emissive=True))
+    mid = z0 + 30  # the shelter and the building
     return obj("Station", children=[
         obj("StopZone", [trigger((10, 8, 6), (0, 2, 0))], tag="Finish"),
-        part("Platform", "Box", (6, 1.0, 44), "#B8B0A0", (6.5, 0.5, 12)),
+        part("Platform", "Box", (6, 1.0, 56), "#B8B0A0", (6.5, 0.5, z0 + 28)),
         obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],
             [part("postA", "Cylinder", (0.2, 4.6, 0.2), "#404040", (-2.0, -2.3, 0.2)),
              part("postB", "Cylinder", (0.2, 4.6, 0.2), "#404040", (2.0, -2.3, 0.2))],
-            pos=[6.5, 5.6, -8], rot=[0, 180, 0]),
+            pos=[6.5, 5.6, z0 + 4], rot=[0, 180, 0]),
         obj("Arrival", children=[
-            part("flagPoleA", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, -4)),
-            part("flagA", "Box", (0.1, 1.0, 1.6), "#FF4040", (9.2, 5.4, -3.2), emissive=True),
-            part("flagPoleB", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, 30)),
-            part("flagB", "Box", (0.1, 1.0, 1.6), "#40C040", (9.2, 5.4, 30.8), emissive=True),
-            part("string", "Box", (0.05, 0.05, 34), "#F0F0F0", (9.2, 5.05, 13)),
+            part("flagPoleA", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, z0 + 12)),
+            part("flagA", "Box", (0.1, 1.0, 1.6), "#FF4040", (9.2, 5.4, z0 + 12.8), emissive=True),
+            part("flagPoleB", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, z0 + 46)),
+            part("flagB", "Box", (0.1, 1.0, 1.6), "#40C040", (9.2, 5.4, z0 + 46.8), emissive=True),
+            part("string", "Box", (0.05, 0.05, 34), "#F0F0F0", (9.2, 5.05, z0 + 29)),
         ] + bunting + crowd, active=False),
-        part("Edge", "Box", (0.4, 0.04, 44), "#F0D020", (3.8, 1.0, 12)),
-        part("Shelter", "Box", (6.4, 0.3, 20), "#7A4030", (7.0, 5.0, 14)),
-        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 5)),
-        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 14)),
-        part("ShelterPostC", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, 23)),
-        part("ShelterBack", "Box", (0.2, 2.6, 18), "#D8CFC0", (9.3, 2.3, 14)),
-        part("Bench", "Box", (0.8, 0.5, 4), "#8A5A30", (8.4, 1.25, 10)),
-        part("Building", "Box", (8, 5, 16), "#D9C8A8", (14.5, 2.5, 14)),
-        part("BuildingRoof", "Box", (9, 0.6, 17), "#8B3A2A", (14.5, 5.3, 14)),
-        part("Door", "Box", (0.1, 2.4, 1.6), "#5A3A20", (10.45, 2.2, 14)),
-        part("WindowA", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, 8)),
-        part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, 20)),
-        part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, 14), rot=[0, 0, 90]),
+        part("Edge", "Box", (0.4, 0.04, 56), "#F0D020", (3.8, 1.0, z0 + 28)),
+        part("Shelter", "Box", (6.4, 0.3, 20), "#7A4030", (7.0, 5.0, mid)),
+        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid - 9)),
+        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid)),
+        part("ShelterPostC", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid + 9)),
+        part("ShelterBack", "Box", (0.2, 2.6, 18), "#D8CFC0", (9.3, 2.3, mid)),
+        part("Bench", "Box", (0.8, 0.5, 4), "#8A5A30", (8.4, 1.25, mid - 4)),
+        part("Building", "Box", (8, 5, 16), "#D9C8A8", (14.5, 2.5, mid)),
+        part("BuildingRoof", "Box", (9, 0.6, 17), "#8B3A2A", (14.5, 5.3, mid)),
+        part("Door", "Box", (0.1, 2.4, 1.6), "#5A3A20", (10.45, 2.2, mid)),
+        part("WindowA", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid - 6)),
+        part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid + 6)),
+        part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, mid), rot=[0, 0, 90]),
         part("Buffer", "Box", (3, 1.2, 0.6), "#D03030", (0, 0.8, 60)),
     ] + waiting)
 
@@ -1001,7 +1004,7 @@ def screens_canvas():
              rewradMoneyText=[rewards + "Xp:Text", rewards + "Reward:Text", rewards + "Balance:Text"],
              startsObj=rewards + "Stars", AllButton=rewards + "Buttons", DoubleRewardBtn=rewards + "DoubleReward"),
     ], [
-        ui("Panel", (0, 0), (980, 670), [comp("Image", color="#10182AE6")]),
+        ui("Panel", (0, 0), (880, 670), [comp("Image", color="#10182AD8")]),
         label("Title", (0, 260), (800, 80), "LEVEL COMPLETE", 56, "#FFD700", bold=True),
         ui("Stars", (0, 170), (360, 80), [comp("Image", sprite="stars", color="#FFD700")], active=False),
         label("TimeCaption", (-150, 90), (300, 50), "TIME", 28),
