@@ -84,9 +84,12 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
 }
 
 void ControlScript::RunDue() {
-    // The cab starts in the scene's first frame; actions wait for it rather than being lost.
-    if (!GameHandler::Instance) return;
-    while (next_ < actions_.size() && actions_[next_].time <= Time::time + 1e-4f) Run(actions_[next_++]);
+    while (next_ < actions_.size() && actions_[next_].time <= Time::time + 1e-4f) {
+        // The cab starts in the scene's first frame; its actions wait for it rather than being lost.
+        const std::string& a = actions_[next_].action;
+        if (a != "key" && a != "click" && !GameHandler::Instance) return;
+        Run(actions_[next_++]);
+    }
 }
 
 void ControlScript::Run(const ControlAction& a) {

@@ -19,7 +19,7 @@ public:
     // False with "FILE:LINE: reason" in error for the first bad line.
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
-    // Runs every action due by the current game time, once the scene has a cab.
+    // Runs every action due by the current game time; cab actions wait until the scene has a cab.
     void RunDue();
     bool finished() const { return next_ >= actions_.size(); }
     const std::vector<ControlAction>& actions() const { return actions_; }

@@ -117,6 +117,10 @@ bool GameSession::Configure(CommandLine& cl, std::string& error) {
         error = "--autopilot and --script cannot drive together";
         return false;
     }
+    // A run that drives nothing carries no hooks of an earlier run in this process.
+    HeadlessRunner::beforeStartScene = nullptr;
+    HeadlessRunner::exitCodeRule = nullptr;
+    SummaryWriter::RemoveContributor("driving");
     if (!Driving(cl)) return true;
     if (cl.scene.empty()) cl.scene = kGameplayScene;
     // A driven level runs until its outcome has settled, not for the runner's default 10 s.

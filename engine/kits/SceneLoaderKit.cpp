@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
-void SceneLoaderKit::LoadScene(std::string_view sceneName) {
+void SceneLoaderKit::LoadScene(const std::string& sceneName) {
     if (isLoading()) {
         Debug::LogWarning("SceneLoaderKit: already loading " + requestedScene + ", ignoring " + std::string(sceneName));
         return;
@@ -20,7 +20,7 @@ bool SceneLoaderKit::isLoading() const { return operation_ && !operation_->isDon
 void SceneLoaderKit::LoadSceneUnder(GameObject* loadingPanel, std::string_view sceneName) {
     SceneLoaderKit* loader = loadingPanel ? loadingPanel->GetComponentInChildren<SceneLoaderKit>(true) : nullptr;
     if (loader) {
-        loader->LoadScene(sceneName);
+        loader->LoadScene(std::string(sceneName));
         return;
     }
     Debug::LogWarning("SceneLoaderKit: no scene loader under the loading panel, loading " + std::string(sceneName) +

@@ -20,7 +20,7 @@ public:
     std::string requestedScene;
 
     // A second request while one is loading is ignored: the first scene wins, as the package does.
-    void LoadScene(std::string_view sceneName);
+    void LoadScene(const std::string& sceneName);
     bool isLoading() const;
     const std::shared_ptr<AsyncOperation>& operation() const { return operation_; }
 

@@ -328,5 +328,7 @@ void RegisterEngineComponents() {
         .Field("ease", &RotationTween::ease)
         .Method("PlayForward", &RotationTween::PlayForward)
         .Method("PlayReverse", &RotationTween::PlayReverse);
-    R::Register<SceneLoaderKit>("SceneLoaderKit").Field("loadingScreen", &SceneLoaderKit::loadingScreen);
+    R::Register<SceneLoaderKit>("SceneLoaderKit")
+        .Field("loadingScreen", &SceneLoaderKit::loadingScreen)
+        .Method("LoadScene", &SceneLoaderKit::LoadScene);
 }

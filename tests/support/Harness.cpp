@@ -1,11 +1,14 @@
 #include "tests/support/Harness.h"
 
+#include "app/GameSession.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -76,9 +79,11 @@ int Harness::RunJunction(std::vector<std::string> args) {
         args.push_back("--data-dir");
         args.push_back(dataDir);
     }
+    // As main does: the driving options are part of the command line.
+    GameSession::AddFlags();
     CommandLine cl;
     std::string error;
-    if (!cl.Parse(args, error)) {
+    if (!cl.Parse(args, error) || !GameSession::Configure(cl, error)) {
         lastError = error;
         return 2;
     }
