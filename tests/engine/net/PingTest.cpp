@@ -32,7 +32,7 @@ TEST(Ping, Ipv6LoopbackWithBrackets) {
 
 TEST(Ping, AddressesThatAreNotNumericFailAtOnce) {
     for (std::string address : {"", "localhost", "example.invalid:80", "127.0.0.1:", "127.0.0.1:http", "[::1", "[::1]x",
-                                "1.2.3.4.5", "[]:80"}) {
+                                "127.0.0.1.5", "[]:80"}) {
         SCOPED_TRACE(address);
         Ping ping(address);
         EXPECT_TRUE(ping.isDone());
