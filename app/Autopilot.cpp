@@ -36,7 +36,7 @@ Vector3 Heading(TrainManager* t) {
 }
 }  // namespace
 
-float Autopilot::Ahead(const char* tag, GameObject** zone) const {
+float Autopilot::Ahead(std::string_view tag, GameObject** zone) const {
     if (!train_) return -1;
     Vector3 front = Front(train_), heading = Heading(train_);
     float best = -1;
@@ -71,7 +71,7 @@ void Autopilot::AnswerPrompts(GameHandler* cab) {
     if (showing(cab->hand2)) {
         // Take the branch of the junction ahead, if there is one, else the left arrow.
         GameObject* zone = nullptr;
-        Ahead(std::string(Tags::ChangeTrack).c_str(), &zone);
+        Ahead(Tags::ChangeTrack, &zone);
         auto* changer = zone ? zone->GetComponent<TrackChanger>() : nullptr;
         (changer && changer->junctionValue > 0) ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
     }
@@ -96,7 +96,7 @@ void Autopilot::Drive() {
     // Junction zones: choose the arrow that takes the branch before the zone applies it. Kept lit
     // while the zone is near, since a choice lapses (30 s, or 3 s after a junction prompt).
     GameObject* junction = nullptr;
-    float junctionAt = Ahead(std::string(Tags::ChangeTrack).c_str(), &junction);
+    float junctionAt = Ahead(Tags::ChangeTrack, &junction);
     if (junction && junctionAt >= 0 && junctionAt < kLookAhead) {
         if (auto* changer = junction->GetComponent<TrackChanger>()) {
             bool lit = changer->junctionValue > 0 ? cab->isRightHighlighted : cab->isLeftHighlighted;
@@ -104,8 +104,8 @@ void Autopilot::Drive() {
         }
     }
 
-    float station = Ahead(std::string(Tags::Finish).c_str());
-    float hurdle = Ahead(std::string(Tags::Hardel).c_str());
+    float station = Ahead(Tags::Finish);
+    float hurdle = Ahead(Tags::Hardel);
     // Once the level has ended (station stop, crash, fail zone) the train is held.
     if (auto* trigger = train_->GetComponent<TriggerObject>(); trigger && !trigger->IsOnce) stopped_ = true;
 
@@ -113,7 +113,7 @@ void Autopilot::Drive() {
     float shown = static_cast<float>(std::max(lm->CurrentLimit, 1));
     float want = kCruise * static_cast<float>(lm->SpeedLimit) / shown;
     GameObject* board = nullptr;
-    float boardAt = Ahead(std::string(Tags::SpeedLimit).c_str(), &board);
+    float boardAt = Ahead(Tags::SpeedLimit, &board);
     if (board && boardAt >= 0 && boardAt < kLookAhead)
         if (auto* b = board->GetComponent<ChangeSpeedLimit>(); b && b->limit < lm->SpeedLimit)
             want = std::min(want, kCruise * static_cast<float>(b->limit) / shown);
@@ -122,7 +122,7 @@ void Autopilot::Drive() {
     float slowDown = std::max(kSlowDown, 0.09f * train_->Speed * train_->Speed + 12.0f);
     if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown)) want = std::min(want, kCreep);
     GameObject* stopLine = nullptr;
-    float stopAt = Ahead(std::string(Tags::SignalEnd).c_str(), &stopLine);
+    float stopAt = Ahead(Tags::SignalEnd, &stopLine);
     if (stopLine && stopAt >= 0 && stopAt < slowDown)
         if (auto* line = stopLine->GetComponent<SignalEnd>(); line && line->manger && line->manger->isRed)
             want = stopAt < 15.0f ? 0.0f : std::min(want, kCreep);

@@ -2,6 +2,8 @@
 // Drives the chosen train through the cab's public handlers only, as a careful player would: keeps
 // the read-out under the limit, slows for boards and hurdles, takes every branch it is offered,
 // waits at red stop lines, answers the tutorial prompts and creeps into the station to stop.
+#include <string_view>
+
 class GameHandler;
 class GameObject;
 class LevelManger;
@@ -14,7 +16,7 @@ public:
 
 private:
     // Distance to the nearest active zone with this tag ahead of the train (along its heading), or -1.
-    float Ahead(const char* tag, GameObject** zone = nullptr) const;
+    float Ahead(std::string_view tag, GameObject** zone = nullptr) const;
     void AnswerPrompts(GameHandler* cab);
     void SetThrottle(GameHandler* cab, float value);
     void Brake(GameHandler* cab, bool on);
