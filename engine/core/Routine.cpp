@@ -96,54 +96,35 @@ void Coroutine::await_suspend(Routine::Handle h) const {
     RoutineAwait::Set(h, std::move(w));
 }
 
+namespace {
+void Suspend(Routine::Handle h, RoutineWait::Kind kind, double until = 0, int targetFrame = 0,
+             std::function<bool()> predicate = {}) {
+    RoutineWait w;
+    w.kind = kind;
+    w.until = until;
+    w.targetFrame = targetFrame;
+    w.predicate = std::move(predicate);
+    RoutineAwait::Set(h, std::move(w));
+}
+}  // namespace
+
 void WaitForFrames::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Frames;
-    w.targetFrame = Time::frameCount + std::max(1, frames);
-    RoutineAwait::Set(h, std::move(w));
+    Suspend(h, RoutineWait::Frames, 0, Time::frameCount + std::max(1, frames));
 }
-
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Scaled;
-    w.until = Time::timeAsDouble + seconds;
-    RoutineAwait::Set(h, std::move(w));
+    Suspend(h, RoutineWait::Scaled, Time::timeAsDouble + seconds);
 }
-
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Real;
-    w.until = Time::unscaledTimeAsDouble + seconds;
-    RoutineAwait::Set(h, std::move(w));
+    Suspend(h, RoutineWait::Real, Time::unscaledTimeAsDouble + seconds);
 }
-
 void WaitForMilliseconds::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Real;
-    w.until = Time::unscaledTimeAsDouble + milliseconds / 1000.0;
-    RoutineAwait::Set(h, std::move(w));
+    Suspend(h, RoutineWait::Real, Time::unscaledTimeAsDouble + milliseconds / 1000.0);
 }
-
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Until;
-    w.predicate = predicate;
-    RoutineAwait::Set(h, std::move(w));
-}
-
+void WaitUntil::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::Until, 0, 0, predicate); }
 void WaitWhile::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::Until;
-    auto p = predicate;
-    w.predicate = [p] { return !p(); };
-    RoutineAwait::Set(h, std::move(w));
+    Suspend(h, RoutineWait::Until, 0, 0, [p = predicate] { return !p(); });
 }
-
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = RoutineWait::EndOfFrame;
-    RoutineAwait::Set(h, std::move(w));
-}
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::EndOfFrame); }
 
 Coroutine Routines::Start(Routine routine, ObjectId owner) {
     Routine::Handle h = routine.Release();
