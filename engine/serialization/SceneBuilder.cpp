@@ -58,20 +58,22 @@ const SceneBuilder::Doc& SceneBuilder::AddDoc(const std::string& file, const std
 
 const json& SceneBuilder::Parse(const std::string& file, const std::string& text) { return AddDoc(file, text).root; }
 
+const SceneBuilder::Doc& SceneBuilder::DocOf(const json& root, const std::string& file) {
+    // A document parsed here already, or a copy of one given by the caller.
+    for (const Doc& x : docs_)
+        if (&x.root == &root) return x;
+    Doc& copy = docs_.emplace_back();
+    copy.file = file;
+    copy.root = root;
+    return copy;
+}
+
 void SceneBuilder::Fail(const Src& at, const std::string& message) const {
     throw LoadError(at.doc ? at.doc->file : std::string("?"), at.pointer, message);
 }
 
 void SceneBuilder::BuildScene(const json& doc, const std::string& file) {
-    const Doc* d = nullptr;
-    for (const Doc& x : docs_)
-        if (&x.root == &doc) d = &x;
-    if (!d) {
-        Doc& copy = docs_.emplace_back();
-        copy.file = file;
-        copy.root = doc;
-        d = &copy;
-    }
+    const Doc* d = &DocOf(doc, file);
     Src top{&d->root, d, "", 0};
     if (!d->root.is_object())
         Fail(top, "expected a scene object {\"objects\": [...]}, got " + FieldReader::Describe(d->root));
@@ -100,15 +102,7 @@ void SceneBuilder::BuildScene(const json& doc, const std::string& file) {
 }
 
 GameObject* SceneBuilder::BuildObject(const json& entry, const std::string& file, Transform* parent) {
-    const Doc* d = nullptr;
-    for (const Doc& x : docs_)
-        if (&x.root == &entry) d = &x;
-    if (!d) {
-        Doc& copy = docs_.emplace_back();
-        copy.file = file;
-        copy.root = entry;
-        d = &copy;
-    }
+    const Doc* d = &DocOf(entry, file);
     int scope = static_cast<int>(scopes_.size());
     scopes_.push_back(nullptr);
     auto node = Expand({&d->root, d, "", scope}, 0);

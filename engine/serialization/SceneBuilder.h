@@ -72,6 +72,7 @@ private:
     };
 
     const Doc& AddDoc(const std::string& file, const std::string& text);
+    const Doc& DocOf(const nlohmann::json& root, const std::string& file);
     std::unique_ptr<ObjNode> Expand(const Src& at, int depth, bool zone = false);
     std::unique_ptr<ObjNode> ExpandPrefab(const Src& nameSrc, int depth);
     std::unique_ptr<ObjNode> ExpandLevel(const Src& nameSrc, int depth);
