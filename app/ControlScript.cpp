@@ -10,7 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/GameHandler.h"
+#include "gameplay/driving/GameHandler.h"
 
 bool ControlScript::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -44,7 +44,8 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
         try {
             size_t used = 0;
             a.time = std::stof(timeWord, &used);
-            if (used != timeWord.size() || a.time < 0) return fail("expected a time in game seconds, got \"" + timeWord + "\"");
+            if (used != timeWord.size() || a.time < 0)
+                return fail("expected a time in game seconds, got \"" + timeWord + "\"");
         } catch (...) {
             return fail("expected a time in game seconds, got \"" + timeWord + "\"");
         }

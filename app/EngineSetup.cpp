@@ -11,8 +11,7 @@
 #include "engine/serialization/EngineComponents.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
-
-void RegisterGameComponents();
+#include "gameplay/GameComponents.h"
 
 void EngineSetup::RegisterComponents() {
     RegisterEngineComponents();

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
@@ -19,8 +18,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "gameplay/LevelManger.h"
-#include "gameplay/TrainManager.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/driving/TrainManager.h"
 #include "progress/PrefsManager.h"
 
 namespace {

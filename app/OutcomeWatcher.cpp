@@ -1,17 +1,16 @@
 #include "app/OutcomeWatcher.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "gameplay/CounterUp.h"
-#include "gameplay/LevelManger.h"
-#include "gameplay/MoneyCounterAdd.h"
-#include "gameplay/UIManagerObject.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/screens/MoneyCounterAdd.h"
+#include "gameplay/screens/UIManagerObject.h"
+#include "gameplay/triggers/CounterUp.h"
 #include "progress/PrefsManager.h"
 
 namespace {
@@ -55,11 +54,12 @@ void OutcomeWatcher::AfterFrame() {
     if (outcome_ != "none") {
         if (outcome_ == "complete" && endAt_ < 0) {
             // The reward screen shows its buttons when the count has finished.
-            MoneyCounterAdd* reward = ui->levelCompleteMenu ? ui->levelCompleteMenu->GetComponentInChildren<MoneyCounterAdd>(true) : nullptr;
+            MoneyCounterAdd* reward =
+                ui->levelCompleteMenu ? ui->levelCompleteMenu->GetComponentInChildren<MoneyCounterAdd>(true) : nullptr;
             if (!reward || Up(reward->AllButton)) {
                 endAt_ = Time::unscaledTime + kLinger;
-                Debug::Log("Coins paid: " + std::to_string(PrefsManager::GetCoinsValue() - coinsBefore_) + ", balance " +
-                           std::to_string(PrefsManager::GetCoinsValue()) + ", unlocked level " +
+                Debug::Log("Coins paid: " + std::to_string(PrefsManager::GetCoinsValue() - coinsBefore_) +
+                           ", balance " + std::to_string(PrefsManager::GetCoinsValue()) + ", unlocked level " +
                            std::to_string(PrefsManager::GetLevelLocking()));
             }
         }

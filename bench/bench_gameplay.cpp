@@ -12,10 +12,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/GameHandler.h"
-#include "gameplay/LevelManger.h"
-#include "gameplay/TrainCarManager.h"
-#include "gameplay/TrainManager.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/driving/TrainCarManager.h"
+#include "gameplay/driving/TrainManager.h"
 #include "progress/PrefsManager.h"
 
 namespace {
@@ -26,7 +26,8 @@ int TrainWithCars(size_t cars) {
     LevelManger* lm = LevelManger::instance;
     for (size_t i = 0; lm && i < lm->Players.size(); ++i)
         if (auto* t = lm->Players[i] ? lm->Players[i]->GetComponent<TrainManager>() : nullptr)
-            if (t->gameObject->GetComponentsInChildren<TrainCarManager>(true).size() == cars) return static_cast<int>(i);
+            if (t->gameObject->GetComponentsInChildren<TrainCarManager>(true).size() == cars)
+                return static_cast<int>(i);
     return -1;
 }
 

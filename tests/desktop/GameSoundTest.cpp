@@ -11,7 +11,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/GameHandler.h"
+#include "gameplay/driving/GameHandler.h"
 #include "menus/SoundManager.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 

@@ -1,7 +1,5 @@
 #include "tests/support/Harness.h"
 
-#include "app/GameSession.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/EngineComponents.h"
 #include "engine/serialization/SceneLoader.h"
-
-void RegisterGameComponents();
+#include "gameplay/GameComponents.h"
 
 Harness::Harness(float ft) : frameTime(ft) {
     Engine::Reset();

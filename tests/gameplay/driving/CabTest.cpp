@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Image.h"
-#include "gameplay/GameHandler.h"
-#include "gameplay/MDJunctionControl.h"
-#include "gameplay/RCCButtons.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/MDJunctionControl.h"
+#include "gameplay/driving/RCCButtons.h"
 #include "menus/SoundManager.h"
 #include "tests/gameplay/driving/DrivingFixture.h"
 
@@ -33,7 +33,8 @@ struct CabWorld : DrivingWorld {
         cab->leftButtonUnHighlighted.name = "left_dim";
         cab->rightButtonHighlighted.name = "right_lit";
         cab->rightButtonUnHighlighted.name = "right_dim";
-        for (auto* hand : {&cab->hand1, &cab->hand2, &cab->hand3, &cab->hand4, &cab->hand5, &cab->hand6, &cab->hand3New}) {
+        for (auto* hand :
+             {&cab->hand1, &cab->hand2, &cab->hand3, &cab->hand4, &cab->hand5, &cab->hand6, &cab->hand3New}) {
             *hand = GameObject::Create("hand");
             (*hand)->SetActive(false);
         }
@@ -99,7 +100,8 @@ TEST(Cab, JunctionTakesTheChoiceWhenTheZoneStarts) {
         int junctionValue;
         bool before, after;
     };
-    for (Case c : {Case{0, 1, true, true}, Case{0, 1, false, false}, Case{1, 1, false, true}, Case{-1, 1, true, false}}) {
+    for (Case c :
+         {Case{0, 1, true, true}, Case{0, 1, false, false}, Case{1, 1, false, true}, Case{-1, 1, true, false}}) {
         CabWorld w;
         auto* j = GameObject::Create("point")->AddComponent<MDJunctionControl>();
         j->UseJunction = c.before;

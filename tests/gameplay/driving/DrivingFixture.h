@@ -9,8 +9,8 @@
 #include "engine/spline/SplineMover.h"
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/TrainCarManager.h"
-#include "gameplay/TrainManager.h"
+#include "gameplay/driving/TrainCarManager.h"
+#include "gameplay/driving/TrainManager.h"
 #include "tests/support/Harness.h"
 
 struct DrivingWorld {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "gameplay/MDJunctionControl.h"
 #include "engine/spline/SplineConnection.h"
 #include "engine/spline/SplineControlPoint.h"
+#include "gameplay/driving/MDJunctionControl.h"
 #include "tests/gameplay/driving/DrivingFixture.h"
 
 TEST(TrainMotion, LaysCarsOutBehindThePosition) {
@@ -103,4 +103,5 @@ TEST_P(TrainJunction, EveryMoverFollowsTheJunctionSetting) {
             EXPECT_EQ(m->track.get(), GetParam().onBranch ? branch : w.track);
 }
 
-INSTANTIATE_TEST_SUITE_P(Setting, TrainJunction, ::testing::Values(JunctionCase{false, false}, JunctionCase{true, true}));
+INSTANTIATE_TEST_SUITE_P(Setting, TrainJunction,
+                         ::testing::Values(JunctionCase{false, false}, JunctionCase{true, true}));

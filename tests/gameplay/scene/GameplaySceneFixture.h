@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/SceneLoader.h"
-#include "gameplay/LevelManger.h"
-#include "gameplay/TrainManager.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/driving/TrainManager.h"
 #include "progress/PrefsManager.h"
 #include "tests/support/Harness.h"
 

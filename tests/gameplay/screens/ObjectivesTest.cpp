@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "gameplay/LevelIntro.h"
-#include "gameplay/ObjectiveHandler.h"
+#include "gameplay/objectives/ObjectiveHandler.h"
+#include "gameplay/screens/LevelIntro.h"
 #include "tests/gameplay/screens/ScreensFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "gameplay/ComingFromGameplayController.h"
+#include "gameplay/screens/ComingFromGameplayController.h"
 #include "menus/DogSelectionManager.h"
 #include "tests/gameplay/screens/ScreensFixture.h"
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/kits/RotationTween.h"
-#include "gameplay/AutoTrackChanger.h"
-#include "gameplay/Checkpoint.h"
-#include "gameplay/CheckpointController.h"
-#include "gameplay/HardleManger.h"
-#include "gameplay/MDJunctionControl.h"
-#include "gameplay/SignalEnd.h"
-#include "gameplay/SignalManager.h"
 #include "gameplay/Tags.h"
+#include "gameplay/driving/MDJunctionControl.h"
+#include "gameplay/triggers/AutoTrackChanger.h"
+#include "gameplay/triggers/Checkpoint.h"
+#include "gameplay/triggers/CheckpointController.h"
+#include "gameplay/triggers/HardleManger.h"
+#include "gameplay/triggers/SignalEnd.h"
+#include "gameplay/triggers/SignalManager.h"
 #include "tests/gameplay/triggers/TriggerFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "gameplay/CounterUp.h"
 #include "gameplay/Tags.h"
+#include "gameplay/triggers/CounterUp.h"
 #include "tests/gameplay/triggers/TriggerFixture.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "gameplay/AssociatedObject.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void AssociatedObject::Fields(RecordRegistrar<AssociatedObject>& r) {
-    r.Field("DisableOnNext", &AssociatedObject::DisableOnNext).Field("AObject", &AssociatedObject::AObject);
-}

@@ -1,5 +1,0 @@
-#include "gameplay/EndTrackChange.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void EndTrackChange::Register() { ComponentRegistry::Register<EndTrackChange>("EndTrackChange"); }

@@ -1,5 +1,0 @@
-#include "gameplay/LevelData.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void LevelData::Register() { ComponentRegistry::Register<LevelData>("LevelData"); }

@@ -1,5 +1,0 @@
-#include "gameplay/LevelItems.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void LevelItems::Register() { ComponentRegistry::Register<LevelItems>("LevelItems"); }

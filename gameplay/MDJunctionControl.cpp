@@ -1,9 +1,0 @@
-#include "gameplay/MDJunctionControl.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void MDJunctionControl::Register() {
-    ComponentRegistry::Register<MDJunctionControl>("MDJunctionControl")
-        .Field("UseJunction", &MDJunctionControl::UseJunction)
-        .Method("Toggle", &MDJunctionControl::Toggle);
-}

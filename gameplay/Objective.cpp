@@ -1,7 +1,0 @@
-#include "gameplay/Objective.h"
-
-#include "engine/serialization/ComponentRegistry.h"
-
-void Objective::Fields(RecordRegistrar<Objective>& r) {
-    r.Field("type", &Objective::type).Field("AsociatedObjects", &Objective::AsociatedObjects);
-}

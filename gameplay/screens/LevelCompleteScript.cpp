@@ -1,0 +1,110 @@
+#include "gameplay/screens/LevelCompleteScript.h"
+
+#include "analytics/Data.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/kits/SceneLoaderKit.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/triggers/CounterUp.h"
+#include "menus/SoundManager.h"
+#include "progress/PrefsManager.h"
+
+namespace {
+constexpr int kLastLevel = 20;
+
+void Show(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void ClickSound() {
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->click);
+}
+}  // namespace
+
+void LevelCompleteScript::Register() {
+    ComponentRegistry::Register<LevelCompleteScript>("LevelCompleteScript")
+        .Field("reward", &LevelCompleteScript::reward)
+        .Field("timetocompleteLevel", &LevelCompleteScript::timetocompleteLevel)
+        .Field("LOADING", &LevelCompleteScript::LOADING)
+        .Field("nextbutton", &LevelCompleteScript::nextbutton)
+        .Field("levelCompleteStars", &LevelCompleteScript::levelCompleteStars)
+        .Method("NextButtonEvent", &LevelCompleteScript::NextButtonEvent)
+        .Method("ReplayButtonEvent", &LevelCompleteScript::ReplayButtonEvent)
+        .Method("OnNextClicked", &LevelCompleteScript::OnNextClicked);
+}
+
+void LevelCompleteScript::Start() { oneTimeInstantiate = false; }
+
+void LevelCompleteScript::OnEnable() {
+    const int level = PrefsManager::GetCurrentLevel();
+    if (level >= kLastLevel) Show(nextbutton, false);
+    reward = LevelManger::instance ? LevelManger::instance->RewardForStoredLevel() : 0;
+    if (PrefsManager::GetGameMode() != "Free")
+        Data::SendCompleteEvent(level, PrefsManager::GetCoinsValue(), PrefsManager::GetSelectedPlayerValue());
+    if (timetocompleteLevel && LevelManger::instance && LevelManger::instance->selectPlayer) {
+        if (auto* counter = LevelManger::instance->selectPlayer->GetComponentInChildren<CounterUp>(true))
+            timetocompleteLevel->text = counter->timer;
+    }
+    UnlockNextLevel();
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->PlayAudio(sound->LevelComplete);
+        sound->Stopresource2Audio();
+        sound->SetVolume(0.6f);
+    }
+}
+
+void LevelCompleteScript::UnlockNextLevel() {
+    const int level = PrefsManager::GetCurrentLevel();
+    switch (PrefsManager::GetLevelMode()) {
+        case 0:
+            if (level >= PrefsManager::GetLevelLocking())
+                PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+            break;
+        case 1:
+            if (level >= PrefsManager::GetSnowLevelLocking())
+                PrefsManager::SetSnowLevelLocking(PrefsManager::GetSnowLevelLocking() + 1);
+            break;
+        case 2:
+            if (level >= PrefsManager::GetDesertLevelLocking())
+                PrefsManager::SetDesertLevelLocking(PrefsManager::GetDesertLevelLocking() + 1);
+            break;
+        default:
+            Debug::LogWarning("LevelCompleteScript: unknown level set " + std::to_string(PrefsManager::GetLevelMode()) +
+                              ", nothing unlocked");
+    }
+}
+
+void LevelCompleteScript::NextButtonEvent() {
+    Show(LOADING, true);
+    Time::timeScale = 1.0f;
+    PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1);
+    Show(levelCompleteStars, false);
+    ClickSound();
+    // The ad orchestrator, when present, hides the banner here.
+    SceneLoaderKit::LoadSceneUnder(LOADING, "SampleScene");
+}
+
+void LevelCompleteScript::ReplayButtonEvent() {
+    Show(LOADING, true);
+    Time::timeScale = 1.0f;
+    PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel());
+    oneTimeInstantiate = true;
+    GameObject* loading = LOADING.get();
+    gameObject->SetActive(false);
+    ClickSound();
+    // The ad orchestrator, when present, hides the banner here.
+    SceneLoaderKit::LoadSceneUnder(loading, "SampleScene");
+}
+
+void LevelCompleteScript::OnNextClicked() {
+    ClickSound();
+    Show(LOADING, true);
+    Time::timeScale = 1.0f;
+    SceneLoaderKit::LoadSceneUnder(LOADING, "MenuScene");
+    PlayerPrefs::SetInt(PrefsManager::comingFromLevelCompletion, 1);
+    Show(levelCompleteStars, false);
+}

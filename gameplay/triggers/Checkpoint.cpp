@@ -1,0 +1,18 @@
+#include "gameplay/triggers/Checkpoint.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Tags.h"
+#include "menus/SoundManager.h"
+
+void Checkpoint::Register() {
+    ComponentRegistry::Register<Checkpoint>("Checkpoint")
+        .Field("CheckpointActivated", &Checkpoint::CheckpointActivated);
+}
+
+void Checkpoint::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject->CompareTag(Tags::Player)) return;
+    CheckpointActivated.Invoke();
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->checkpointSound);
+}

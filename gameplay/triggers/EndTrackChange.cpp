@@ -1,0 +1,5 @@
+#include "gameplay/triggers/EndTrackChange.h"
+
+#include "engine/serialization/ComponentRegistry.h"
+
+void EndTrackChange::Register() { ComponentRegistry::Register<EndTrackChange>("EndTrackChange"); }

@@ -1,0 +1,348 @@
+#include "gameplay/triggers/TriggerObject.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/kits/OrbitCamera.h"
+#include "engine/kits/VehicleController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/spline/SmoothFollow.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/Tags.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/driving/MDJunctionControl.h"
+#include "gameplay/driving/TrainManager.h"
+#include "gameplay/screens/UIManagerObject.h"
+#include "gameplay/triggers/ChangeHeight.h"
+#include "gameplay/triggers/ChangeSpeedLimit.h"
+#include "gameplay/triggers/CheckpointController.h"
+#include "gameplay/triggers/HardleManger.h"
+#include "gameplay/triggers/SignalEnd.h"
+#include "gameplay/triggers/SignalManager.h"
+#include "gameplay/triggers/TimeController.h"
+#include "gameplay/triggers/TrackChanger.h"
+#include "menus/SoundManager.h"
+#include "progress/PrefsManager.h"
+
+namespace {
+constexpr float kStopSpeed = 5.0f;
+constexpr int kLastSlowedLevel = 20;
+constexpr int kCoinValue = 10;
+constexpr int kTopView = 3;
+constexpr float kTopDistance = 40.0f, kTopHeight = 70.0f;
+constexpr float kViewDistance = 20.0f;
+const Vector3 kCrashPush{-50.0f, 150.0f, 150.0f};
+constexpr float kCrashTimeScale = 0.7f;
+constexpr float kFailScreenDelay = 2.0f;
+constexpr float kFadeDelay = 7.0f;
+constexpr float kStickerSeconds = 7.0f;
+constexpr float kCoinEffectSeconds = 1.0f;
+constexpr float kCheckpointParticleSeconds = 2.0f;
+constexpr int kArrivalChild = 3;
+const char* const kCrashedStatement = "Crashed! \n Drive Carefully!";
+const char* const kHurdleStatement = "Use Brakes to stop the train on Station";
+
+void Show(const Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void ShowFailAfter(const char* statement) {
+    if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowLevelFailAfter(kFailScreenDelay, statement);
+}
+
+GameHandler* Cab() { return GameHandler::Instance; }
+
+void ShowPrompt(const Ref<GameObject>& hand) {
+    Show(hand, true);
+    Time::timeScale = 0.0f;
+}
+}  // namespace
+
+void TriggerObject::Register() {
+    ComponentRegistry::Register<TriggerObject>("TriggerObject")
+        .Field("allCameras", &TriggerObject::allCameras)
+        .Field("forceValue", &TriggerObject::forceValue)
+        .Field("coinEffect", &TriggerObject::coinEffect)
+        .Field("cameraOrbit", &TriggerObject::cameraOrbit)
+        .Field("gameplayCanvas", &TriggerObject::gameplayCanvas)
+        .Field("fade", &TriggerObject::fade)
+        .Field("checkPointPickParticles", &TriggerObject::checkPointPickParticles)
+        .Field("levelCompleteSticker", &TriggerObject::levelCompleteSticker)
+        .Field("confetti", &TriggerObject::confetti)
+        .Field("currentcam", &TriggerObject::currentcam)
+        .Field("IsOnce", &TriggerObject::IsOnce)
+        .Field("updateHeight", &TriggerObject::updateHeight)
+        .Method("OnCheckPointPick", &TriggerObject::OnCheckPointPick)
+        .Method("TurnOffCheckpointParticles", &TriggerObject::TurnOffCheckpointParticles)
+        .Method("Crashed", &TriggerObject::Crashed)
+        .Method("LevelFail", &TriggerObject::LevelFail)
+        .Method("PlayFade", &TriggerObject::PlayFade)
+        .Method("Fade", &TriggerObject::Fade)
+        .Method("ResetTurnArrows", &TriggerObject::ResetTurnArrows)
+        .Method("OnLevelCompleteSticker", &TriggerObject::OnLevelCompleteSticker)
+        .Method("OffLevelCompleteSticker", &TriggerObject::OffLevelCompleteSticker)
+        .Method("TurnOnConfetti", &TriggerObject::TurnOnConfetti)
+        .Method("OffCoinEffect", &TriggerObject::OffCoinEffect);
+}
+
+void TriggerObject::Start() { Instance = this; }
+
+void TriggerObject::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TriggerObject::OnEnable() {
+    checkpointListener_ = CheckpointController::onCheckpointTaken.AddListener([this] { OnCheckPointPick(); }, this);
+}
+
+void TriggerObject::OnDisable() {
+    CheckpointController::onCheckpointTaken.RemoveListener(checkpointListener_);
+    checkpointListener_ = 0;
+}
+
+void TriggerObject::OnTriggerEnter(Collider& other) {
+    GameObject* zone = other.gameObject;
+    const std::string& t = zone->tag;
+    TrainManager* train = GetComponent<TrainManager>();
+    float speed = train ? train->Speed : 0.0f;
+
+    // Each check stands alone: none of them stops the later ones.
+    if (t == Tags::NormalCamera) onNormalCamera.Invoke();
+
+    if (t == Tags::Finish) {
+        if (IsOnce && speed < kStopSpeed) {
+            StationStop(zone);
+        } else if (PrefsManager::GetCurrentLevel() <= kLastSlowedLevel && train) {
+            // Too fast: slowed to 5 at once; the train rolls on past the stop and must still stop.
+            if (train->slider) train->slider->SetValue(0.0f);
+            train->Speed = kStopSpeed;
+        }
+    }
+
+    if (t == Tags::Failed && IsOnce) {
+        IsOnce = false;
+        if (auto* vehicle = GetComponentInParent<VehicleController>()) {
+            offAudio(vehicle);
+            vehicle->SetEnabled(false);
+        } else {
+            Debug::LogWarning("TriggerObject: no vehicle controller on " + gameObject->path() + " to silence");
+        }
+        ShowFailAfter(kCrashedStatement);
+    }
+
+    if (t == Tags::Coin) {
+        zone->SetActive(false);
+        Show(coinEffect, true);
+        if (LevelManger* level = LevelManger::instance) level->AddCoins(kCoinValue);
+        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kCoinValue);
+        Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
+    }
+
+    if (t == Tags::Hardel && speed > kStopSpeed && IsOnce) {
+        IsOnce = false;
+        Crashed();
+        ShowFailAfter(kHurdleStatement);
+    }
+
+    if (t == Tags::ChangeTrack) {
+        auto* changer = zone->GetComponent<TrackChanger>();
+        if (GameHandler* cab = Cab(); cab && changer) {
+            cab->conjuction =
+                changer->trackChangerObject ? changer->trackChangerObject->GetComponent<MDJunctionControl>() : nullptr;
+            cab->junctionValue = changer->junctionValue;
+            cab->CheckConjuction();
+        }
+        Destroy(zone);
+    }
+
+    if (t == Tags::EndTrackChange) {
+        if (GameHandler* cab = Cab()) cab->conjuction = nullptr;
+        ResetTurnArrows();
+        Destroy(zone);
+    }
+
+    if (t == Tags::TPointRight) {
+        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand6);
+        Destroy(zone);
+    }
+
+    if (t == Tags::TPoint1) {
+        if (GameHandler* cab = Cab()) {
+            int level = PrefsManager::GetCurrentLevel();
+            ShowPrompt(level == 3 || level == 4 ? cab->hand6 : cab->hand2);
+        }
+        Destroy(zone);
+    }
+
+    if (t == Tags::TPoint2) {
+        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3);
+        Destroy(zone);
+    }
+
+    if (t == Tags::BrakeTrigger) {
+        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3New);
+        Destroy(zone);
+    }
+
+    if (t == Tags::SpeedLimit) {
+        if (auto* board = zone->GetComponent<ChangeSpeedLimit>(); board && LevelManger::instance)
+            LevelManger::instance->ChangeSpeedLimit(board->limit);
+    }
+
+    if (t == Tags::SignalNext) {
+        if (auto* signal = zone->GetComponent<SignalManager>()) signal->MakeSignalRed();
+    }
+
+    if (t == Tags::MakeSignalGreen) {
+        if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalGreen();
+        Destroy(zone);
+        Debug::Log("Make Signal Green");
+    }
+
+    if (t == Tags::HardleNext) {
+        // Only the zone's colliders go: its barrier must live on to open by itself 10 s later.
+        if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalRed();
+        for (Collider* c : zone->GetComponents<Collider>()) Destroy(c);
+    }
+
+    if (t == Tags::SignalEnd) {
+        if (auto* line = zone->GetComponent<SignalEnd>()) line->SignalBreake();
+    }
+
+    if (t == Tags::ChangeHeight) {
+        if (auto* board = zone->GetComponent<ChangeHeight>()) {
+            board->UpdateHeight();
+            updateHeight = static_cast<float>(board->changeHeight);
+        }
+    }
+}
+
+void TriggerObject::StationStop(GameObject* zone) {
+    OnLevelCompleteSticker();
+    Transform* station = zone->transform->parent();
+    if (station && station->childCount() > kArrivalChild) {
+        station->GetChild(kArrivalChild)->gameObject->SetActive(true);
+    } else {
+        Debug::LogWarning("TriggerObject: the stop zone " + zone->path() + " has no arrival object");
+    }
+    IsOnce = false;
+
+    if (SmoothFollow* follow = FollowCamera()) {
+        auto* orbit = follow->GetComponent<OrbitCamera>();
+        if (!orbit) orbit = follow->gameObject->AddComponent<OrbitCamera>();
+        orbit->target = cameraOrbit ? cameraOrbit->transform : nullptr;
+        orbit->SetEnabled(true);
+        follow->SetEnabled(false);
+    }
+    if (auto* timer = FindObjectOfType<TimeController>()) timer->SetEnabled(false);
+    Show(gameplayCanvas, false);
+    PlayFade(kFadeDelay);
+    if (LevelManger* level = LevelManger::instance) level->CallLevelComplete();
+}
+
+void TriggerObject::Crashed() {
+    Time::timeScale = kCrashTimeScale;
+    BreakApart();
+    PointCamera(FollowCamera(), kTopView);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->trainCrush);
+}
+
+void TriggerObject::BreakApart() {
+    // Collected first: detaching parts changes the hierarchy being walked.
+    std::vector<ShapeRenderer*> parts = gameObject->GetComponentsInChildren<ShapeRenderer>();
+    for (ShapeRenderer* part : parts) {
+        GameObject* piece = part->gameObject;
+        auto* body = piece->GetComponent<Rigidbody>();
+        if (!body) body = piece->AddComponent<Rigidbody>();
+        body->isKinematic = false;
+        body->useGravity = true;
+        bool hasSolidBox = false;
+        for (BoxCollider* box : piece->GetComponents<BoxCollider>()) hasSolidBox = hasSolidBox || !box->isTrigger;
+        if (!hasSolidBox) {
+            auto* box = piece->AddComponent<BoxCollider>();
+            box->size = part->size;
+            box->center = part->center;
+        }
+        piece->transform->SetParent(nullptr, true);
+        body->AddRelativeForce(kCrashPush * forceValue);
+    }
+}
+
+void TriggerObject::LevelFail() {
+    Debug::Log("Level failed");
+    ShowFailAfter(kCrashedStatement);
+}
+
+void TriggerObject::PlayFade(float time) { Invoke(&TriggerObject::Fade, time); }
+
+void TriggerObject::Fade() { Show(fade, true); }
+
+void TriggerObject::CameraUpdate(SmoothFollow* follow) {
+    currentcam = 0;
+    if (follow && !allCameras.empty() && allCameras[0]) follow->target = allCameras[0]->transform;
+}
+
+void TriggerObject::ChangeCamera(SmoothFollow* follow) {
+    if (allCameras.empty()) return;
+    currentcam = currentcam + 1 >= static_cast<int>(allCameras.size()) ? 0 : currentcam + 1;
+    PointCamera(follow, currentcam);
+}
+
+void TriggerObject::PointCamera(SmoothFollow* follow, int view) {
+    if (!follow) return;
+    if (view < static_cast<int>(allCameras.size()) && allCameras[view]) follow->target = allCameras[view]->transform;
+    if (view == kTopView) {
+        follow->distance = kTopDistance;
+        follow->height = kTopHeight;
+    } else {
+        follow->distance = kViewDistance;
+        follow->height = updateHeight;
+    }
+}
+
+SmoothFollow* TriggerObject::FollowCamera() const {
+    if (GameHandler* cab = Cab(); cab && cab->followCamera) return cab->followCamera;
+    LevelManger* level = LevelManger::instance;
+    return level && level->mainCamera ? level->mainCamera->GetComponent<SmoothFollow>() : nullptr;
+}
+
+void TriggerObject::ResetTurnArrows() {
+    if (GameHandler* cab = Cab()) cab->TurnOffArrowHighlight();
+}
+
+void TriggerObject::OnCheckPointPick() {
+    Show(checkPointPickParticles, true);
+    Invoke(&TriggerObject::TurnOffCheckpointParticles, kCheckpointParticleSeconds);
+}
+
+void TriggerObject::TurnOffCheckpointParticles() { Show(checkPointPickParticles, false); }
+
+void TriggerObject::OnLevelCompleteSticker() {
+    Show(levelCompleteSticker, true);
+    Invoke(&TriggerObject::OffLevelCompleteSticker, kStickerSeconds);
+}
+
+void TriggerObject::OffLevelCompleteSticker() { Show(levelCompleteSticker, false); }
+
+void TriggerObject::TurnOnConfetti() {
+    if (!confetti) return;
+    confetti->transform->SetParent(nullptr, true);
+    confetti->SetActive(true);
+}
+
+void TriggerObject::OffCoinEffect() { Show(coinEffect, false); }
+
+void TriggerObject::offAudio(VehicleController* vehicle) {
+    std::vector<AudioSource*> sources = vehicle->AudioSources();
+    Debug::Log("Audio source length " + std::to_string(sources.size()));
+    for (AudioSource* s : sources) s->volume = 0.0f;
+    vehicle->audioMode = VehicleController::AudioMode::Off;
+}
