@@ -1,0 +1,24 @@
+"""Runs every part of the generator in order: pictures, prefabs, levels, then the scene, which
+needs the levels' lengths for its time limits."""
+import argparse
+
+from . import format, levels, prefabs, scene, sprites
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Writes the game's generated assets.")
+    parser.add_argument("--out", metavar="DIR", help="write into DIR instead of assets/ (the asset check uses a copy)")
+    parser.add_argument("--quiet", action="store_true", help="no summary of the levels")
+    args = parser.parse_args(argv)
+    if args.out:
+        format.set_output(args.out)
+
+    sprites.write_sprites()
+    prefabs.write_prefabs()
+    lengths = levels.write_levels()
+    rewards, times = scene.write_scene(lengths)
+
+    if not args.quiet:
+        for n, (length, t) in enumerate(zip(lengths, times), 1):
+            print("level %2d: main line %5.0f units, %3d s, reward %d" % (n, length, t, rewards[n - 1]))
+    return 0

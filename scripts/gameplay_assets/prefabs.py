@@ -1,0 +1,294 @@
+"""The prefabs under prefabs/: the trains' cars, the station, the track-side devices (signal,
+barrier, boards, coin, hurdle, checkpoint) and the scenery. Each prefab is one function returning
+its object tree; write_prefabs lists the files."""
+import random
+
+from .format import comp, obj, part, shape, trigger, write
+
+
+def bogie(name, z):
+    # Two axles whose wheels run on the rails (the track's gauge is 1.435).
+    wheels = []
+    for k, wz in enumerate((-0.8, 0.8)):
+        for side, wx in (("L", -0.78), ("R", 0.78)):
+            wheels.append(part("wheel%s%d" % (side, k), "Cylinder", (0.9, 0.14, 0.9), "#1C1C1C", (wx, 0.45, wz),
+                               rot=[0, 0, 90], segments=8))
+    return obj(name, [comp("SplineMover")], [
+        part("frame", "Box", (2.2, 0.45, 2.8), "#30343A", (0, 0.95, 0)),
+        part("sideL", "Box", (0.12, 0.5, 2.6), "#24272C", (-1.0, 0.6, 0)),
+        part("sideR", "Box", (0.12, 0.5, 2.6), "#24272C", (1.0, 0.6, 0)),
+    ] + wheels)
+
+
+def car_components():
+    return [comp("SplineMover"),
+            comp("TrainCarManager", Waggon="#:SplineMover", FrontAxis="#front:SplineMover",
+                 BackAxis="#back:SplineMover")]
+
+
+def prefab_loco():
+    # A diesel: the long hood ahead of the cab, roof gear on it, windows all round the cab.
+    return obj("Loco", car_components(), [
+        # The top view's anchor rides on the body, so after a crash it follows the body's flight
+        # instead of the empty car running on along the line.
+        obj("body", [shape("Box", (3.0, 2.8, 9.4), "#C03030")], [obj("cam3", pos=[0, -2.5, 0])], pos=[0, 2.5, 0]),
+        part("stripe", "Box", (3.05, 0.35, 9.45), "#F0E0A0", (0, 1.9, 0)),
+        part("cab", "Box", (3.1, 1.3, 3.2), "#404650", (0, 4.5, -2.6)),
+        part("cabRoof", "Box", (3.2, 0.2, 3.4), "#2A2E36", (0, 5.25, -2.6)),
+        part("cabFront", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -0.98)),
+        part("cabBack", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -4.22)),
+        part("exhaust", "Cylinder", (0.45, 0.7, 0.45), "#2A2A2A", (0, 4.2, 2.2), segments=8),
+        part("grille", "Box", (3.06, 0.9, 2.2), "#2E2E2E", (0, 3.0, 1.6)),
+        part("rail", "Box", (3.3, 0.1, 9.0), "#202020", (0, 1.12, 0)),
+        part("nose", "Box", (2.6, 1.6, 1.2), "#C03030", (0, 1.9, 5.0)),
+        part("lamp", "Sphere", (0.5, 0.5, 0.5), "#FFF4C0", (0, 2.9, 5.65), emissive=True),
+        bogie("front", 4),
+        bogie("back", -4),
+    ])
+
+
+def prefab_wagon():
+    return obj("Wagon", car_components(), [
+        part("body", "Box", (3.0, 3.0, 9.4), "#2A6FB0", (0, 2.6, 0)),
+        part("roof", "Box", (3.2, 0.3, 9.6), "#D8D8D8", (0, 4.25, 0)),
+        part("windows", "Box", (3.05, 0.7, 7.8), "#A8D4F0", (0, 3.2, 0)),
+        bogie("front", 4),
+        bogie("back", -4),
+    ])
+
+
+def prefab_train():
+    """The driven train: dispatcher, count-up, kinematic body; the trigger box rides on the leading
+    car (the train's own object stays where it was made, the cars move)."""
+    fx = "#car0/"
+    return obj("Train", [
+        comp("TrainManager", Position=60, slider="#/GameplayCanvas/Throttle:Slider"),
+        comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "body/cam3"], forceValue=6,
+             coinEffect=fx + "coinEffect", cameraOrbit=fx + "orbitPoint", gameplayCanvas="#/GameplayCanvas",
+             fade="#/Screens/Fade", checkPointPickParticles=fx + "checkpointParticles",
+             levelCompleteSticker="#/Screens/Sticker", confetti=fx + "confetti"),
+        comp("CounterUp"),
+        comp("Rigidbody", isKinematic=True, useGravity=False),
+        comp("VehicleController", canControl=False, maxSpeed=0),
+    ], [
+        {"prefab": "Loco", "name": "car0", "tag": "Player",
+         "components": [trigger((3.2, 4.5, 10), (0, 2.2, 0))],
+         "children": [
+             # The rig rides 20 behind and 5 above the anchor: over the locomotive's back with the
+             # line ahead in view, high over the train, and ahead of it looking down the line.
+             obj("cam0", pos=[0, 8, 6]),
+             obj("cam1", pos=[0, 15, -2]),
+             obj("cam2", pos=[0, 2.5, 26]),
+             obj("orbitPoint", pos=[0, 2.5, 0]),
+             part("coinEffect", "Sphere", (1.2, 1.2, 1.2), "#FFD700", (0, 7, 0), active=False, emissive=True),
+             part("checkpointParticles", "Sphere", (2, 2, 2), "#40E0FF", (0, 8, 0), active=False, emissive=True),
+             part("confetti", "Box", (4, 0.2, 4), "#FF60C0", (0, 9, 0), active=False, emissive=True),
+         ]},
+    ], tag="Player")
+
+
+PEOPLE = ["#D04040", "#3060C0", "#F0C030", "#40A060", "#8050B0", "#E07030", "#2A2A2A", "#F0F0F0"]
+
+
+def person(name, pos, color, turn=0):
+    # Standing on the platform (its top is 1.0 above the rails).
+    return obj(name, children=[
+        part("body", "Cylinder", (0.6, 1.1, 0.5), color, (0, 0.55, 0), segments=6),
+        part("legs", "Box", (0.45, 0.6, 0.3), "#303848", (0, -0.3, 0)),
+        part("head", "Sphere", (0.42, 0.45, 0.42), "#F0C8A0", (0, 1.35, 0), segments=6),
+    ], pos=[pos[0], 1.6, pos[1]], rot=[0, turn, 0])
+
+
+def prefab_station():
+    # The stop zone's parent shows its fourth child (index 3) when the train stops. The platform is
+    # on the right of the line and reaches back from the stop zone, so a stopped train of up to five
+    # cars stands along it; everything on it is laid out from z0, the platform's back end.
+    z0 = -48
+    rng = random.Random("station")
+    waiting = [person("p%d" % k, (rng.uniform(5.2, 8.8), z0 + rng.uniform(4, 50)), PEOPLE[k % len(PEOPLE)],
+                      rng.choice((-90, -60, -120))) for k in range(5)]
+    crowd = [person("c%d" % k, (rng.uniform(5.0, 9.0), z0 + rng.uniform(16, 46)), PEOPLE[(k + 3) % len(PEOPLE)],
+                    rng.choice((-90, -75, -105))) for k in range(9)]
+    bunting = []
+    for k in range(8):
+        bunting.append(part("pennant%d" % k, "Box", (0.08, 0.7, 0.7), ("#FF4040", "#FFD000", "#40A0FF", "#40C040")[k % 4],
+                            (9.2, 4.55, z0 + 15 + 4 * k), rot=[45, 0, 0], emissive=True))
+    mid = z0 + 30  # the shelter and the building
+    return obj("Station", children=[
+        obj("StopZone", [trigger((10, 8, 6), (0, 2, 0))], tag="Finish"),
+        part("Platform", "Box", (6, 1.0, 56), "#B8B0A0", (6.5, 0.5, z0 + 28)),
+        obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],
+            [part("postA", "Cylinder", (0.2, 4.6, 0.2), "#404040", (-2.0, -2.3, 0.2)),
+             part("postB", "Cylinder", (0.2, 4.6, 0.2), "#404040", (2.0, -2.3, 0.2))],
+            pos=[6.5, 5.6, z0 + 4], rot=[0, 180, 0]),
+        obj("Arrival", children=[
+            part("flagPoleA", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, z0 + 12)),
+            part("flagA", "Box", (0.1, 1.0, 1.6), "#FF4040", (9.2, 5.4, z0 + 12.8), emissive=True),
+            part("flagPoleB", "Cylinder", (0.15, 5, 0.15), "#E0E0E0", (9.2, 3.5, z0 + 46)),
+            part("flagB", "Box", (0.1, 1.0, 1.6), "#40C040", (9.2, 5.4, z0 + 46.8), emissive=True),
+            part("string", "Box", (0.05, 0.05, 34), "#F0F0F0", (9.2, 5.05, z0 + 29)),
+        ] + bunting + crowd, active=False),
+        part("Edge", "Box", (0.4, 0.04, 56), "#F0D020", (3.8, 1.0, z0 + 28)),
+        part("Shelter", "Box", (6.4, 0.3, 20), "#7A4030", (7.0, 5.0, mid)),
+        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid - 9)),
+        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid)),
+        part("ShelterPostC", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid + 9)),
+        part("ShelterBack", "Box", (0.2, 2.6, 18), "#D8CFC0", (9.3, 2.3, mid)),
+        part("Bench", "Box", (0.8, 0.5, 4), "#8A5A30", (8.4, 1.25, mid - 4)),
+        part("Building", "Box", (8, 5, 16), "#D9C8A8", (14.5, 2.5, mid)),
+        part("BuildingRoof", "Box", (9, 0.6, 17), "#8B3A2A", (14.5, 5.3, mid)),
+        part("Door", "Box", (0.1, 2.4, 1.6), "#5A3A20", (10.45, 2.2, mid)),
+        part("WindowA", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid - 6)),
+        part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid + 6)),
+        part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, mid), rot=[0, 0, 90]),
+        part("Buffer", "Box", (3, 1.2, 0.6), "#D03030", (0, 0.8, 60)),
+    ] + waiting)
+
+
+def lamp(name, color, pos, size=0.8):
+    """A lit lamp with its glow; the signal managers switch the whole object."""
+    return obj(name, [shape("Sphere", (size, size, size * 0.6), color, emissive=True, segments=10)], [
+        part("glow", "Sphere", (size * 2.2, size * 2.2, size * 0.5), color + "50", (0, 0, -0.1), emissive=True,
+             segments=10),
+    ], pos=list(pos), active=False)
+
+
+def prefab_signal():
+    """Signal beside the line, and the train it lets cross ahead of it on its own track. The lamps face
+    the oncoming train (-Z); dark lenses show where the unlit one is."""
+    return obj("Signal", children=[
+        part("pole", "Cylinder", (0.35, 7, 0.35), "#303030", (0, 3.5, 0)),
+        part("base", "Box", (1.2, 0.5, 1.2), "#808080", (0, 0.25, 0)),
+        part("head", "Box", (1.3, 2.6, 0.6), "#1A1A1A", (0, 7.2, 0)),
+        part("plate", "Box", (1.9, 3.2, 0.08), "#F0F0F0", (0, 7.2, 0.34)),
+        part("lensRed", "Sphere", (0.8, 0.8, 0.4), "#401010", (0, 7.8, -0.3), segments=10),
+        part("lensGreen", "Sphere", (0.8, 0.8, 0.4), "#103818", (0, 6.6, -0.3), segments=10),
+        part("hoodRed", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 8.3, -0.55)),
+        part("hoodGreen", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 7.1, -0.55)),
+        lamp("red", "#FF2020", (0, 7.8, -0.4)),
+        lamp("green", "#30FF50", (0, 6.6, -0.4)),
+        obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 45], "duration": 1.5})],
+            [part("blade", "Box", (2.4, 0.35, 0.12), "#E0E0E0", (-1.2, 0, 0))], pos=[0, 5.4, 0]),
+        obj("crossing", [comp("SplineTrack", points=[[-170, 0, 40], [0, 0, 40], [170, 0, 40]])]),
+        obj("SecondTrain", [comp("TrainManager", enabled=False, isAiTrain=True, Spline="#crossing:SplineTrack",
+                                 Position=45)], [
+            {"prefab": "Loco", "name": "car0",
+             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#2E7D32")]},
+                           {"object": "nose", "components": [comp("ShapeRenderer", color="#2E7D32")]}]},
+            {"prefab": "Wagon", "name": "car1",
+             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#8D6E63")]}]},
+            {"prefab": "Wagon", "name": "car2",
+             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#8D6E63")]}]},
+        ], active=False),
+    ])
+
+
+def prefab_barrier():
+    # The arm stands up (80 degrees); played forward it comes down across the line. The road crosses
+    # just beyond it; the barrier stands 4.5 right of the line, so the line is at x = -4.5.
+    stripes = [part("bar%d" % k, "Box", (0.95, 0.3, 0.3), "#F03030" if k % 2 == 0 else "#F4F4F4",
+                    (-0.475 - 0.95 * k, 0, 0)) for k in range(10)]
+    return obj("Barrier", children=[
+        part("post", "Cylinder", (0.5, 2.6, 0.5), "#E0E0E0", (0, 1.3, 0)),
+        part("box", "Box", (0.8, 1.0, 0.6), "#D8D8D8", (0, 1.1, 0)),
+        obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 80], "to": [0, 0, 0], "duration": 1.5})],
+            stripes, pos=[0, 2.2, 0], rot=[0, 0, 80]),
+        part("lampPlate", "Box", (1.4, 0.7, 0.1), "#151515", (0.9, 3.2, -0.3)),
+        part("lensRed", "Sphere", (0.45, 0.45, 0.3), "#401010", (0.6, 3.2, -0.38), segments=8),
+        part("lensGreen", "Sphere", (0.45, 0.45, 0.3), "#103818", (1.2, 3.2, -0.38), segments=8),
+        lamp("red", "#FF2020", (0.6, 3.2, -0.45), 0.5),
+        lamp("green", "#30FF50", (1.2, 3.2, -0.45), 0.5),
+        part("road", "Box", (70, 0.06, 7), "#4A4C50", (-4.5, 0.03, 6), sortingOrder=-1),
+        part("roadLineA", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 3.2), sortingOrder=-1),
+        part("roadLineB", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 8.8), sortingOrder=-1),
+        part("signPost", "Cylinder", (0.2, 3.2, 0.2), "#707070", (2.5, 1.6, 2.2)),
+        part("crossA", "Box", (1.9, 0.3, 0.08), "#F4F4F4", (2.5, 3.0, 2.1), rot=[0, 0, 35]),
+        part("crossB", "Box", (1.9, 0.3, 0.08), "#E03030", (2.5, 3.0, 2.05), rot=[0, 0, -35]),
+    ])
+
+
+def board(tag, component, label, color, frame="#D02020"):
+    # The number is on the sign's +Z face, turned round to meet the train; the frame is behind it.
+    return obj("Board", [trigger((10, 8, 2), (0, 2, 0)), component], [
+        part("pole", "Cylinder", (0.25, 4, 0.25), "#505050", (5.5, 2, 0)),
+        part("frame", "Box", (2.3, 2.3, 0.1), frame, (5.5, 4.6, 0.12)),
+        obj("sign", [shape("Box", (1.8, 1.8, 0.15), color, label=label, labelColor="#101010")],
+            pos=[5.5, 4.6, 0], rot=[0, 180, 0]),
+    ], tag=tag)
+
+
+def prefab_coin():
+    # The disc stands on edge and turns about the vertical.
+    return obj("Coin", [trigger((3, 3, 2), (0, 1.8, 0))], [
+        obj("spin", [comp("Spinner", degreesPerSecond=[0, 180, 0])], [
+            part("disc", "Cylinder", (1.4, 0.25, 1.4), "#FFD000", (0, 0, 0), rot=[90, 0, 0]),
+            part("face", "Cylinder", (1.0, 0.28, 1.0), "#FFE866", (0, 0, 0), rot=[90, 0, 0], emissive=True),
+        ], pos=[0, 1.8, 0]),
+    ], tag="coin")
+
+
+def prefab_hurdle():
+    return obj("Hurdle", [trigger((6, 4, 1.5), (0, 1.5, 0))], [
+        part("block", "Box", (3.6, 1.2, 0.6), "#F0C020", (0, 0.9, 0)),
+        part("stripe", "Box", (3.65, 0.3, 0.65), "#202020", (0, 0.9, 0)),
+    ], tag="Hardel")
+
+
+def prefab_checkpoint():
+    return obj("Checkpoint", [comp("Checkpoint"), trigger((10, 8, 2), (0, 3, 0))], [
+        part("left", "Cylinder", (0.4, 7, 0.4), "#30D0F0", (-4.5, 3.5, 0), emissive=True),
+        part("right", "Cylinder", (0.4, 7, 0.4), "#30D0F0", (4.5, 3.5, 0), emissive=True),
+        part("top", "Box", (9.4, 0.4, 0.4), "#30D0F0", (0, 7, 0), emissive=True),
+    ])
+
+
+def prefab_pole():
+    # A telegraph pole: the line of them leads the eye along the track.
+    return obj("Pole", children=[
+        part("post", "Cylinder", (0.28, 7.5, 0.28), "#6B5238", (0, 3.75, 0), segments=6),
+        part("arm", "Box", (2.2, 0.16, 0.16), "#5A4530", (0, 7.0, 0)),
+        part("insA", "Box", (0.14, 0.3, 0.14), "#E8E8E8", (-0.9, 7.2, 0)),
+        part("insB", "Box", (0.14, 0.3, 0.14), "#E8E8E8", (0.9, 7.2, 0)),
+    ])
+
+
+def closed_track_parts():
+    """What marks a closed stretch of the main line: a striped stop block and a board across the
+    rails before it, and the broken rails themselves (the zone's frame runs along the line)."""
+    block = [part("block%d" % k, "Box", (0.85, 1.4, 0.8), "#E02020" if k % 2 == 0 else "#F4F4F4",
+                  (-1.275 + 0.85 * k, 0.7, -30)) for k in range(4)]
+    return block + [
+        part("boardPostA", "Cylinder", (0.15, 2.6, 0.15), "#505050", (-1.2, 1.3, -30.5)),
+        part("boardPostB", "Cylinder", (0.15, 2.6, 0.15), "#505050", (1.2, 1.3, -30.5)),
+        obj("closedBoard", [shape("Box", (3.0, 1.0, 0.12), "#C01818", label="CLOSED", labelColor="#FFFFFF")],
+            pos=[0, 2.6, -30.6], rot=[0, 180, 0]),
+        part("wreck", "Box", (4, 1.5, 3), "#802020", (0, 0.75, 0)),
+        part("railA", "Box", (0.15, 0.18, 6), "#8A8A8A", (-2.6, 0.1, 4), rot=[0, 28, 0]),
+        part("railB", "Box", (0.15, 0.18, 5), "#8A8A8A", (2.4, 0.1, -3), rot=[0, -20, 0]),
+        part("sleeperA", "Box", (2.6, 0.12, 0.26), "#5C4230", (-1.5, 0.06, 7), rot=[0, 40, 0]),
+        part("sleeperB", "Box", (2.6, 0.12, 0.26), "#5C4230", (1.8, 0.06, -6), rot=[0, -30, 0]),
+    ]
+
+
+def prefab_tree():
+    return obj("Tree", children=[
+        part("trunk", "Cylinder", (0.6, 3, 0.6), "#6B4226", (0, 1.5, 0)),
+        part("crown", "Cone", (4, 6, 4), "#2E7D32", (0, 5.5, 0)),
+    ])
+
+
+def write_prefabs():
+    write("prefabs/Loco.json", prefab_loco())
+    write("prefabs/Wagon.json", prefab_wagon())
+    write("prefabs/Train.json", prefab_train())
+    write("prefabs/Station.json", prefab_station())
+    write("prefabs/Signal.json", prefab_signal())
+    write("prefabs/Barrier.json", prefab_barrier())
+    write("prefabs/SpeedBoard.json", board("SpeedLimit", comp("ChangeSpeedLimit", limit=40), "40", "#FFFFFF"))
+    write("prefabs/HeightBoard.json", board("ChangeHeight", comp("ChangeHeight", changeHeight=8), "CAM", "#FFE080",
+                                                   frame="#303030"))
+    write("prefabs/Coin.json", prefab_coin())
+    write("prefabs/Hurdle.json", prefab_hurdle())
+    write("prefabs/Checkpoint.json", prefab_checkpoint())
+    write("prefabs/Tree.json", prefab_tree())
+    write("prefabs/Pole.json", prefab_pole())

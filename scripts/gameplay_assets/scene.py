@@ -1,0 +1,100 @@
+"""The gameplay scene, scenes/SampleScene.json: the level controller, the level slots, the eight
+trains, the cab, the canvases, the camera, the sounds, the level timer and the objectives."""
+import math
+
+from .format import comp, obj, write
+from .levels import LEVEL_COUNT
+from .screens import gameplay_canvas, screens_canvas
+
+
+TRAIN_LOOKS = [
+    # cars, loco body, stripe, cab, wagon body, loco height
+    (3, "#C03030", "#F0E0A0", "#404650", "#2A6FB0", 2.8),
+    (1, "#1F6FD0", "#FFFFFF", "#203040", None, 2.8),
+    (2, "#2E8B57", "#FFD700", "#1E3A2A", "#7CB342", 3.0),
+    (3, "#F39C12", "#2C3E50", "#5D4037", "#ECF0F1", 2.6),
+    (4, "#8E44AD", "#F1C40F", "#2C2C54", "#BB8FCE", 2.9),
+    (5, "#34495E", "#E74C3C", "#1B2631", "#95A5A6", 3.2),
+    (2, "#D35400", "#FDEBD0", "#6E2C00", "#F5B041", 2.7),
+    (4, "#16A085", "#F7F9F9", "#0B5345", "#48C9B0", 3.0),
+]
+
+
+def train_entry(i):
+    cars, loco, stripe, cab, wagon, height = TRAIN_LOOKS[i]
+    sr = lambda **f: [comp("ShapeRenderer", **f)]
+    e = {"prefab": "Train", "name": "Train%d" % i, "active": i == 0, "overrides": [
+        {"object": "car0/body", "components": sr(color=loco, size=[3.0, height, 9.4])},
+        {"object": "car0/nose", "components": sr(color=loco)},
+        {"object": "car0/stripe", "components": sr(color=stripe)},
+        {"object": "car0/cab", "components": sr(color=cab)},
+    ]}
+    extra = []
+    for k in range(1, cars):
+        extra.append({"prefab": "Wagon", "name": "car%d" % k, "overrides": [
+            {"object": "body", "components": sr(color=wagon)},
+            {"object": "windows", "components": sr(color=stripe if k % 2 else "#A8D4F0")}]})
+    if extra:
+        e["children"] = extra
+    return e
+
+
+def write_scene(lengths):
+    rewards = [100 + 20 * i for i in range(LEVEL_COUNT)]
+    # Time for the run at a careful pace, the prompts and the stops, rounded up to 10 s.
+    times = [int(math.ceil((l / 12 + 90) / 10) * 10) for l in lengths]
+    levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False} for n in range(1, LEVEL_COUNT + 1)]
+    canvas = "#GameplayCanvas/"
+    scene = {"name": "SampleScene",
+             "render": {"skyTopColor": "#4A7FD0", "skyBottomColor": "#CFE3F5", "fogColor": "#CFE3F5",
+                        "fogEndDistance": 700, "groundColor": "#5E8C3A", "groundColor2": "#66943F",
+                        "groundTileSize": 16},
+             "objects": [
+                 obj("LevelController", [
+                     comp("AudioSource"),
+                     comp("LevelManger", Levels=["#Level%d" % n for n in range(1, LEVEL_COUNT + 1)],
+                          Players=["#Train%d" % i for i in range(8)], reward=rewards,
+                          playerposition=["#Level%d/tracks/main:SplineTrack" % n for n in range(1, LEVEL_COUNT + 1)],
+                          Text_SpeedLimit=canvas + "LimitText:Text", text_CurrentSpeed=canvas + "SpeedText:Text",
+                          text_exp=canvas + "ExpText:Text", experiancedown=canvas + "ExpDown:Text",
+                          xpplus=canvas + "XpPlus:Text", xpMins=canvas + "XpMinus:Text", cointoshow=canvas + "Coins",
+                          allCoins="#Level20/zones/Coins", mainCamera="#Main Camera")]),
+             ] + levels + [train_entry(i) for i in range(8)] + [
+                 obj("PrefsManager", [comp("PrefsManager")]),
+                 obj("Cab", [
+                     comp("GameHandler", followCamera="#Main Camera:SmoothFollow", sliderSpeed=canvas + "Throttle:Slider",
+                          **{"hand%d" % k: canvas + "hand%d" % k for k in range(1, 7)}, hand3New=canvas + "hand3New",
+                          leftButton=canvas + "Left:Image", rightButton=canvas + "Right:Image",
+                          leftButtonHighlighted="arrow_left_on", rightButtonHighlighted="arrow_right_on",
+                          leftButtonUnHighlighted="arrow_left_off", rightButtonUnHighlighted="arrow_right_off"),
+                     comp("RCCButtons", raceButton=canvas + "Throttle:VehicleUIButton",
+                          brakeButton=canvas + "Brake:VehicleUIButton", leftButton=canvas + "Left:VehicleUIButton",
+                          rightButton=canvas + "Right:VehicleUIButton", nitroButton=canvas + "Horn:VehicleUIButton"),
+                 ]),
+                 gameplay_canvas(),
+                 obj("Main Camera", [
+                     comp("Camera", fieldOfView=60, farClipPlane=900),
+                     comp("SmoothFollow", target="#Train0/car0/cam0", distance=20, height=5),
+                     comp("OrbitCamera", enabled=False, distance=28, pitch=22, orbitSpeed=12),
+                 ], pos=[0, 6, 30], tag="MainCamera"),
+                 obj("SoundManager", [
+                     comp("AudioSource", loop=True),
+                     comp("SoundManager", resource="#SoundManager/Effects", resources2="#SoundManager/Engine",
+                          menuSound="menu_music", BgSound="gameplay_music", LevelComplete="level_complete",
+                          levelFail="level_fail", click="click", TrainSelection="horn_short", TrainHorn="horn",
+                          trainBreake="brake", trainCrush="crash", checkpointSound="checkpoint",
+                          idleSound="engine_idle", TrainSlow="engine_slow", TrainFast="engine_fast",
+                          one="click", two="click", three="click", go="horn_short"),
+                 ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
+                     tag="SoundManager"),
+                 screens_canvas(),
+                 obj("LevelTimer", [comp("TimeController", timecounterText=canvas + "Timer:Text",
+                                         TimeUptext=canvas + "TimeUp:Text", timeToCompleteLevels=times,
+                                         timeForFreeCoin=180)]),
+                 obj("Objectives", [comp("ObjectiveHandler", toFade="#Screens/Banner:Image",
+                                         lastcheckpointtext="#Screens/Message/Text:Text",
+                                         AllObjectives=[{"All": [{"type": "Secure", "AsociatedObjects": []}]}
+                                                        for _ in range(LEVEL_COUNT)])]),
+             ]}
+    write("scenes/SampleScene.json", scene)
+    return rewards, times

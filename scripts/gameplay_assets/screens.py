@@ -1,0 +1,199 @@
+"""The screens of the gameplay scene: the cab's controls (GameplayCanvas) and the in-level screens
+(Screens: mission, pause, complete, fail, time up, loading), with the UI building blocks they
+share (rect objects, labels, buttons, key shortcuts, tutorial hands)."""
+from .format import comp, obj
+
+
+def ui(name, pos, size, components=(), children=None, active=None, anchor=None, **extra):
+    rt = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if anchor:
+        rt["anchorMin"], rt["anchorMax"] = list(anchor[0]), list(anchor[1])
+    return obj(name, [comp("RectTransform", **rt)] + list(components), children, active=active, **extra)
+
+
+def label(name, pos, size, text, font=28, color="#FFFFFF", active=None, bold=False):
+    return ui(name, pos, size, [comp("Text", text=text, fontSize=font, color=color, alignment="MiddleCenter", bold=bold)],
+              active=active)
+
+
+def bind(target, method, arg=None):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return [b]
+
+
+def button(name, pos, size, color, text, on_click=None, down=None, up=None, sprite=None, extra=(), active=None,
+           font=24, children=()):
+    fields = {}
+    if on_click:
+        fields["onClick"] = on_click
+    if down:
+        fields["onPointerDown"] = down
+    if up:
+        fields["onPointerUp"] = up
+    img = {"color": color}
+    if sprite:
+        img["sprite"] = sprite
+    kids = [label("Label", (0, 0), size, text, font)] if text else []
+    return ui(name, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra), kids + list(children),
+              active=active)
+
+
+def keys(key, alt=None, mode="Click", rate=None):
+    """A keyboard shortcut for the control on the same object (it never works a hidden control)."""
+    f = {"key": key, "mode": mode}
+    if alt:
+        f["altKey"] = alt
+    if rate is not None:
+        f["rate"] = rate
+    return comp("KeyShortcut", **f)
+
+
+def hand(name, pos, hint, hint_x=0):
+    # The hint sits over the hand on a dark strip, shifted in where the hand is near the screen's edge.
+    tip = ui("Hint", (hint_x, 72), (300, 40), [
+        comp("Image", color="#000000A0"),
+        comp("Text", text=hint, fontSize=24, color="#FFFF80", alignment="MiddleCenter", bold=True)])
+    return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")], [tip], active=False)
+
+
+CAB = "#Cab:GameHandler"
+UIM = "#Screens:UIManagerObject"
+
+
+def gameplay_canvas():
+    throttle = ui("Throttle", (565, -110), (60, 320), [
+        comp("Image", color="#202830C0"),
+        comp("Slider", direction="BottomToTop", fillRect="#GameplayCanvas/Throttle/Fill:RectTransform",
+             handleRect="#GameplayCanvas/Throttle/Handle:RectTransform", minValue=0, maxValue=60, value=0,
+             onValueChanged=bind(CAB, "UpdateSliderValue")),
+        comp("VehicleUIButton"),
+        # Held, a key moves the throttle over its whole range in two seconds.
+        keys("W", "UpArrow", "SliderUp", 30),
+        keys("S", "DownArrow", "SliderDown", 30),
+    ], [
+        ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 0))),
+        ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
+        label("Caption", (0, -185), (160, 30), "THROTTLE", 20),
+    ])
+    return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0)], [
+        throttle,
+        button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
+               up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold")], font=30),
+        button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
+               sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow")]),
+        button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
+               sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]),
+        button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
+               extra=[comp("VehicleUIButton"), keys("H")]),
+        button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
+               extra=[keys("C")]),
+        button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
+               extra=[keys("Escape")]),
+        label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True),
+        label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18),
+        label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True),
+        label("LimitCaption", (0, 260), (140, 30), "LIMIT", 18),
+        label("ExpText", (140, 300), (140, 60), "0", 36),
+        label("ExpCaption", (140, 260), (140, 30), "XP", 18),
+        label("Timer", (330, 300), (160, 60), "00:00", 36),
+        ui("Coins", (-420, 300), (180, 60), [comp("Image", color="#00000080")],
+           [label("CoinText", (20, 0), (120, 50), "0", 34, "#FFD700"),
+            ui("Icon", (-60, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")])], active=False),
+        label("XpPlus", (0, 190), (300, 50), "+5 XP", 34, "#60FF60", active=False),
+        label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
+        label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
+        label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
+        hand("hand1", (565, 90), "Slide up to move", -90),
+        hand("hand2", (-490, -150), "Choose the track", 20),
+        hand("hand3", (420, -170), "Press to brake"),
+        hand("hand4", (570, 210), "Change the camera", -90),
+        hand("hand5", (260, -190), "Blow the horn"),
+        hand("hand6", (-420, -150), "Take the right track", -40),
+        hand("hand3New", (420, -170), "Brake for the station"),
+    ])
+
+
+def screens_canvas():
+    panel = "#10182AE0"
+    rewards = "#Screens/LevelComplete/"
+    complete = ui("LevelComplete", (0, 0), (1280, 720), [
+        comp("Image", color="#00000050"),
+        comp("AudioSource"),
+        comp("LevelCompleteScript", timetocompleteLevel=rewards + "TimeText:Text", LOADING="#Screens/Loading",
+             nextbutton=rewards + "Buttons/Next", levelCompleteStars=rewards + "Stars"),
+        comp("MoneyCounterAdd", rate=0.05, coinsSource="#Screens/LevelComplete:AudioSource", coinsCountSound="coin",
+             rewradMoneyText=[rewards + "Xp:Text", rewards + "Reward:Text", rewards + "Balance:Text"],
+             startsObj=rewards + "Stars", AllButton=rewards + "Buttons", DoubleRewardBtn=rewards + "DoubleReward"),
+    ], [
+        ui("Panel", (0, 0), (880, 670), [comp("Image", color="#10182AD8")]),
+        label("Title", (0, 260), (800, 80), "LEVEL COMPLETE", 56, "#FFD700", bold=True),
+        ui("Stars", (0, 170), (360, 80), [comp("Image", sprite="stars", color="#FFD700")], active=False),
+        label("TimeCaption", (-150, 90), (300, 50), "TIME", 28),
+        label("TimeText", (150, 90), (300, 50), "00:00", 32),
+        label("XpCaption", (-150, 30), (300, 50), "EXPERIENCE", 28),
+        label("Xp", (150, 30), (300, 50), "0", 32),
+        label("RewardCaption", (-150, -30), (300, 50), "REWARD", 28),
+        label("Reward", (150, -30), (300, 50), "0", 32, "#FFD700"),
+        label("BalanceCaption", (-150, -90), (300, 50), "COINS", 28),
+        label("Balance", (150, -90), (300, 50), "0", 32, "#FFD700"),
+        button("DoubleReward", (0, -165), (300, 60), "#20A040", "DOUBLE REWARD"),
+        ui("Buttons", (0, -260), (900, 90), [], [
+            button("Menu", (-300, 0), (220, 80), "#606060", "MENU", on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "OnNextClicked")),
+            button("Replay", (0, 0), (220, 80), "#3060C0", "REPLAY",
+                   on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "ReplayButtonEvent")),
+            button("Next", (300, 0), (220, 80), "#20A040", "NEXT",
+                   on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "NextButtonEvent")),
+        ], active=False),
+    ], active=False)
+    return obj("Screens", [
+        comp("Canvas", referenceResolution=[1280, 720], sortingOrder=10),
+        comp("UIManagerObject", rcc_canvas="#GameplayCanvas", ObjectivePanel="#Screens/ObjectivePanel",
+             objectiveText="#Screens/ObjectivePanel/ObjectiveText:Text", pauseMenu="#Screens/PauseMenu",
+             levelCompleteMenu="#Screens/LevelComplete", levelFailMenu="#Screens/LevelFail",
+             LevelfailSetment="#Screens/LevelFail/Statement:Text", timeupsDialog="#Screens/TimeUp",
+             ContinuePannel="#Screens/Continue", Loading="#Screens/Loading", fade="#Screens/Fade",
+             levelCompleteStars=rewards + "Stars"),
+    ], [
+        ui("Banner", (0, 200), (900, 90), [comp("Image", color="#FFFFFF00")], active=False),
+        ui("Message", (0, 140), (900, 60), [comp("Image", color="#00000080")],
+           [label("Text", (0, 0), (880, 56), "", 30)], active=False),
+        ui("ObjectivePanel", (0, 0), (900, 400), [comp("Image", color=panel)], [
+            label("Heading", (0, 140), (800, 60), "MISSION", 44, "#FFD700", bold=True),
+            label("ObjectiveText", (0, 30), (820, 140), "", 30),
+            button("Ok", (0, -130), (220, 80), "#20A040", "OK", on_click=bind(UIM, "DisableObjectivePanel")),
+        ], active=False),
+        ui("PauseMenu", (0, 0), (700, 460), [comp("Image", color=panel)], [
+            label("Heading", (0, 170), (600, 70), "PAUSED", 50, bold=True),
+            button("Resume", (0, 60), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
+                   extra=[keys("Escape")]),
+            button("Replay", (0, -40), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Home", (0, -140), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+        ], active=False),
+        complete,
+        ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
+            ui("Panel", (0, 30), (980, 480), [comp("Image", color="#2A0E0ED8")]),
+            label("Title", (0, 220), (800, 80), "LEVEL FAILED", 56, "#FF5050", bold=True),
+            label("Statement", (0, 90), (900, 120), "", 34),
+            button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+        ], active=False),
+        ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
+            label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
+            label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
+            button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+        ], active=False),
+        ui("Continue", (0, 0), (700, 340), [comp("Image", color=panel)], [
+            label("Text", (0, 60), (600, 80), "Continue?", 40),
+            button("Close", (0, -80), (240, 80), "#606060", "CLOSE", on_click=bind(UIM, "HideContinue")),
+        ], active=False),
+        ui("Sticker", (0, 200), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
+           [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),
+        ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#00000060")], active=False),
+        ui("Loading", (0, 0), (1280, 720), [comp("Image", color="#000000FF")], [
+            label("Text", (0, 0), (600, 80), "LOADING...", 44),
+            obj("Loader", [comp("SceneLoaderKit", loadingScreen="#Screens/Loading")]),
+        ], active=False),
+    ])
