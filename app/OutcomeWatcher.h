@@ -1,10 +1,9 @@
 #pragma once
 // Follows a level's outcome from the outside, for headless runs: which screens showed (in order),
 // how the level ended and why, the coins paid and the unlock, and when the run has seen enough.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 class OutcomeWatcher {
 public:

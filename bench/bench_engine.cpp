@@ -30,9 +30,9 @@ struct Plain : PlainBase {
 
 void PerUpdateCounter(benchmark::State& state) {
     // Seconds per call, inverted from the rate; printed with an SI prefix (n = nanoseconds).
-    state.counters["per_update"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["per_update"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FrameWithTickingComponents(benchmark::State& state) {

@@ -87,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     if (size > 0 && (data[0] == 'L' || data[0] == 'P')) {
         SceneLoader::SetFileText(data[0] == 'L' ? "levels/F.json" : "prefabs/F.json", text.substr(1));
-        text = data[0] == 'L' ? R"({"objects": [{"level": "F", "overrides": [{"object": "zones/z", "active": false}]}]})"
-                              : R"({"objects": [{"name": "a"}, {"prefab": "F", "name": "b"}]})";
+        text = data[0] == 'L'
+                   ? R"({"objects": [{"level": "F", "overrides": [{"object": "zones/z", "active": false}]}]})"
+                   : R"({"objects": [{"name": "a"}, {"prefab": "F", "name": "b"}]})";
     }
     SceneLoader::SetFileText("scenes/Fuzz.json", text);
     if (SceneManager::LoadNow(0)) {

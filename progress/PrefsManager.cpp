@@ -13,7 +13,9 @@ void PrefsManager::Awake() {
 int PrefsManager::GetCurrentLevel() { return PlayerPrefs::GetInt(level, 1); }
 void PrefsManager::SetCurrentLevel(int levelValue) { PlayerPrefs::SetInt(level, levelValue); }
 int PrefsManager::GetSelectedPlayerValue() { return PlayerPrefs::GetInt(selectedPlayer, 0); }
-void PrefsManager::SetSelectedPlayerValue(int selectedPlayerVal) { PlayerPrefs::SetInt(selectedPlayer, selectedPlayerVal); }
+void PrefsManager::SetSelectedPlayerValue(int selectedPlayerVal) {
+    PlayerPrefs::SetInt(selectedPlayer, selectedPlayerVal);
+}
 int PrefsManager::GetCoinsValue() { return PlayerPrefs::GetInt(coinsEarned, 0); }
 void PrefsManager::SetCoinsValue(int coinsValue) { PlayerPrefs::SetInt(coinsEarned, coinsValue); }
 

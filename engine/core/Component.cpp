@@ -54,7 +54,7 @@ void* Component::operator new(std::size_t size) {
         return b;
     }
     if (c.next == nullptr || c.next + Rounded(size) > c.end) {
-        c.next = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{64}));
+        c.next = static_cast<char*>(::operator new (kSlabBytes, std::align_val_t{64}));
         c.end = c.next + kSlabBytes;
     }
     void* p = c.next;
@@ -99,8 +99,8 @@ bool Component::CompareTag(std::string_view t) const { return gameObject->tag ==
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!gameObject || !gameObject->activeInHierarchy()) {
-        Debug::LogWarning("Coroutine couldn't be started because the game object '" + (gameObject ? gameObject->name : std::string("?")) +
-                          "' is inactive");
+        Debug::LogWarning("Coroutine couldn't be started because the game object '" +
+                          (gameObject ? gameObject->name : std::string("?")) + "' is inactive");
         return {};
     }
     return Routines::Start(std::move(routine), id());

@@ -6,6 +6,6 @@
 class MainThread {
 public:
     static void Post(std::function<void()> fn);  // thread-safe
-    static void Drain();                          // main thread only
+    static void Drain();                         // main thread only
     static void Clear();
 };

@@ -39,13 +39,20 @@ bool Ready(const RoutineWait& w, bool endOfFrame) {
     if (endOfFrame) return false;
     if (Time::frameCount <= w.suspendedFrame) return false;
     switch (w.kind) {
-        case RoutineWait::None: return true;
-        case RoutineWait::Frames: return Time::frameCount >= w.targetFrame;
-        case RoutineWait::Scaled: return Time::timeAsDouble >= w.until - 1e-6;
-        case RoutineWait::Real: return Time::unscaledTimeAsDouble >= w.until - 1e-6;
-        case RoutineWait::Until: return w.predicate && w.predicate();
-        case RoutineWait::Child: return !Routines::IsRunning(w.child);
-        default: return false;
+        case RoutineWait::None:
+            return true;
+        case RoutineWait::Frames:
+            return Time::frameCount >= w.targetFrame;
+        case RoutineWait::Scaled:
+            return Time::timeAsDouble >= w.until - 1e-6;
+        case RoutineWait::Real:
+            return Time::unscaledTimeAsDouble >= w.until - 1e-6;
+        case RoutineWait::Until:
+            return w.predicate && w.predicate();
+        case RoutineWait::Child:
+            return !Routines::IsRunning(w.child);
+        default:
+            return false;
     }
 }
 }  // namespace

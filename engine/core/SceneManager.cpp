@@ -23,7 +23,9 @@ constexpr float kProgressPerFrame = 0.3f;
 
 int Resolve(std::string_view name) {
     int i = SceneManager::BuildIndexOf(name);
-    if (i < 0) Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+    if (i < 0)
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded because it has not been added to the build settings");
     return i;
 }
 }  // namespace

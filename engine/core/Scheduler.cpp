@@ -18,7 +18,9 @@ struct Call {
 std::vector<Call> gCalls;
 uint64_t gSeq = 0;
 
-bool Matches(const Call& c, ObjectId owner, const MethodKey* key) { return c.owner == owner && (!key || c.key == *key); }
+bool Matches(const Call& c, ObjectId owner, const MethodKey* key) {
+    return c.owner == owner && (!key || c.key == *key);
+}
 }  // namespace
 
 void Scheduler::Add(ObjectId owner, MethodKey key, std::function<void()> call, float delay, float repeatRate) {
@@ -31,7 +33,8 @@ void Scheduler::Cancel(ObjectId owner, const MethodKey* key) {
 }
 
 bool Scheduler::IsInvoking(ObjectId owner, const MethodKey* key) {
-    return std::any_of(gCalls.begin(), gCalls.end(), [&](const Call& c) { return !c.cancelled && Matches(c, owner, key); });
+    return std::any_of(gCalls.begin(), gCalls.end(),
+                       [&](const Call& c) { return !c.cancelled && Matches(c, owner, key); });
 }
 
 void Scheduler::RunDue() {
@@ -62,5 +65,6 @@ void Scheduler::RunDue() {
 void Scheduler::Clear() { gCalls.clear(); }
 
 size_t Scheduler::Count() {
-    return std::count_if(gCalls.begin(), gCalls.end(), [](const Call& c) { return !c.cancelled && Object::Resolve(c.owner); });
+    return std::count_if(gCalls.begin(), gCalls.end(),
+                         [](const Call& c) { return !c.cancelled && Object::Resolve(c.owner); });
 }

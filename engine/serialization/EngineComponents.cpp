@@ -5,6 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/kits/OrbitCamera.h"
+#include "engine/kits/RotationTween.h"
+#include "engine/kits/SceneLoaderKit.h"
+#include "engine/kits/VehicleController.h"
+#include "engine/kits/VehicleUIButton.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,24 +26,19 @@
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/spline/SplineMover.h"
 #include "engine/spline/SplineTrack.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/KeyShortcut.h"
-#include "engine/kits/OrbitCamera.h"
-#include "engine/kits/RotationTween.h"
-#include "engine/kits/SceneLoaderKit.h"
-#include "engine/kits/VehicleController.h"
-#include "engine/kits/VehicleUIButton.h"
-#include "engine/tween/Ease.h"
 
 namespace {
 // The scene-wide look as a record, so the "render" section reads like a component's fields.
@@ -282,7 +282,8 @@ void RegisterEngineComponents() {
 
     {
         EnumNames keys{"KeyCode", {}};
-        for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) keys.values.emplace_back(KeyCodeName(static_cast<KeyCode>(k)), k);
+        for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
+            keys.values.emplace_back(KeyCodeName(static_cast<KeyCode>(k)), k);
         R::SetEnum(typeid(KeyCode), std::move(keys));
     }
     R::Enum<KeyShortcut::Mode>("KeyShortcut.Mode", {{"Click", KeyShortcut::Mode::Click},
@@ -300,8 +301,8 @@ void RegisterEngineComponents() {
         .Field("pressing", &VehicleUIButton::pressing)
         .Method("Press", &VehicleUIButton::Press)
         .Method("Release", &VehicleUIButton::Release);
-    R::Enum<VehicleController::AudioMode>("AudioMode", {{"On", VehicleController::AudioMode::On},
-                                                         {"Off", VehicleController::AudioMode::Off}});
+    R::Enum<VehicleController::AudioMode>(
+        "AudioMode", {{"On", VehicleController::AudioMode::On}, {"Off", VehicleController::AudioMode::Off}});
     R::Register<VehicleController>("VehicleController")
         .Field("audioMode", &VehicleController::audioMode)
         .Field("canControl", &VehicleController::canControl)
@@ -318,7 +319,8 @@ void RegisterEngineComponents() {
         .Field("orbitSpeed", &OrbitCamera::orbitSpeed);
     {
         EnumNames eases{"Ease", {}};
-        for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) eases.values.emplace_back(Eases::Name(static_cast<Ease>(e)), e);
+        for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e)
+            eases.values.emplace_back(Eases::Name(static_cast<Ease>(e)), e);
         R::SetEnum(typeid(Ease), std::move(eases));
     }
     R::Register<RotationTween>("RotationTween")

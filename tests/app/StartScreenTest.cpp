@@ -11,7 +11,8 @@ TEST(StartScreen, PlayStartsTheStoredLevel) {
     std::string script = h.dataDir + "/play.txt";
     std::ofstream(script) << "0.5 click MenuCanvas/Play\n";
     std::string summary = h.dataDir + "/summary.json";
-    h.RunJunction({"--headless", "--frames", "120", "--script", script, "--scene", "MenuScene", "--summary-json", summary});
+    h.RunJunction(
+        {"--headless", "--frames", "120", "--script", script, "--scene", "MenuScene", "--summary-json", summary});
     std::ifstream in(summary);
     nlohmann::json s = nlohmann::json::parse(in, nullptr, false);
     EXPECT_EQ(s["scene"], "SampleScene");

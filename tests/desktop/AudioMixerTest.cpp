@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/desktop/AudioMixer.h"
 #include "app/ClipSynth.h"
+#include "app/desktop/AudioMixer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"

@@ -62,10 +62,18 @@ TEST_F(EventTest, ChangesDuringInvoke) {
             if (acted) return;
             acted = true;
             switch (c.action) {
-                case 0: e.RemoveListener(idB); break;
-                case 1: e.RemoveListener(idC); break;
-                case 2: e.RemoveAllListeners(); break;
-                case 3: e.AddListener([&] { got.push_back("added"); }); break;
+                case 0:
+                    e.RemoveListener(idB);
+                    break;
+                case 1:
+                    e.RemoveListener(idC);
+                    break;
+                case 2:
+                    e.RemoveAllListeners();
+                    break;
+                case 3:
+                    e.AddListener([&] { got.push_back("added"); });
+                    break;
             }
         });
         idC = e.AddListener([&] { got.push_back("c"); });

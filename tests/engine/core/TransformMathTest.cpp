@@ -17,7 +17,7 @@ void ExpectNear(Vector3 got, Vector3 want, float tol = 1e-4f) {
 }
 
 TEST(Math, RoundToIntGoesHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},  {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},    {2.5f, 2},  {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
                                            {-2.5f, -2}, {2.4999f, 2}, {2.51f, 3}, {-2.6f, -3}, {0.0f, 0}};
     for (auto [v, want] : cases) EXPECT_EQ(Mathf::RoundToInt(v), want) << v;
 }
