@@ -1,6 +1,7 @@
 """Runs every part of the generator in order: pictures, prefabs, levels, then the scene, which
 needs the levels' lengths for its time limits."""
 import argparse
+import json
 
 from . import format, levels, prefabs, scene, sprites
 
@@ -9,7 +10,13 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description="Writes the game's generated assets.")
     parser.add_argument("--out", metavar="DIR", help="write into DIR instead of assets/ (the asset check uses a copy)")
     parser.add_argument("--quiet", action="store_true", help="no summary of the levels")
+    parser.add_argument("--curve-report", metavar="FILE",
+                        help="only write FILE: the levels' tracks as measured here, for the spline test")
     args = parser.parse_args(argv)
+    if args.curve_report:
+        with open(args.curve_report, "w") as f:
+            json.dump(levels.curve_report(), f)
+        return 0
     if args.out:
         format.set_output(args.out)
 

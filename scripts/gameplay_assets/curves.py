@@ -1,7 +1,7 @@
 """Tracks as engine/spline builds them: the same centripetal Catmull-Rom, so distances measured
 here (a control point's, a zone's) are the distances the game measures. Arc length is a sum of
 400 chords per segment, which agrees with the engine's integral well inside the 0.01 the files
-round to."""
+round to (tests/scripts/AssetGeneratorTest.cpp holds the two to that)."""
 import math
 
 from .format import r

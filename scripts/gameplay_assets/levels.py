@@ -280,12 +280,32 @@ def level_20():
 LEVELS = {1: level_01, 2: level_02, 3: level_03, 4: level_04, 20: level_20}
 
 
+def build_levels():
+    """Every level's builder and main-line length, in level order."""
+    return [(LEVELS.get(n) or (lambda n=n: level_simple(n)))() for n in range(1, LEVEL_COUNT + 1)]
+
+
 def write_levels():
     """Writes every level file; returns the main lines' lengths in level order."""
     lengths = []
-    for n in range(1, LEVEL_COUNT + 1):
-        make = LEVELS.get(n)
-        lb, length = make() if make else level_simple(n)
+    for n, (lb, length) in enumerate(build_levels(), 1):
         write("levels/%02d.json" % n, lb.data())
         lengths.append(length)
     return lengths
+
+
+def curve_report():
+    """What this generator takes every level's tracks to be: their lengths, the distances of their
+    control points and positions along them (every 10 units and at every zone). The spline test
+    compares these with the engine's own tracks built from the level files."""
+    levels = []
+    for n, (lb, _) in enumerate(build_levels(), 1):
+        tracks = []
+        for t in lb.tracks:
+            c = lb.curves[t["name"]]
+            at = [z["at"] for z in lb.zones if z["track"] == t["name"]]
+            ds = sorted(set([float(d) for d in range(0, int(c.length), 10)] + [c.length] + at))
+            tracks.append({"name": t["name"], "length": c.length, "pointDistances": c.cum,
+                           "samples": [[d] + list(c.position(d)) for d in ds]})
+        levels.append({"level": "%02d" % n, "tracks": tracks})
+    return {"levels": levels}
