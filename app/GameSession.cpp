@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainManager.h"
 #include "progress/PrefsManager.h"
@@ -133,9 +134,9 @@ bool GameSession::Begin(const CommandLine& cl, std::string& error) {
     if (cl.Has("--mode"))
         PrefsManager::SetGameMode(cl.Value("--mode"));
     else if (cl.Has("--level"))
-        PrefsManager::SetGameMode("Challenge");
+        PrefsManager::SetGameMode(std::string(Modes::Challenge));
     // Challenge levels are level set 0, as the mode screen stores it.
-    if (PrefsManager::GetGameMode() == "Challenge") PrefsManager::SetLevelMode(0);
+    if (PrefsManager::GetGameMode() == Modes::Challenge) PrefsManager::SetLevelMode(0);
     if (cl.Has("--train")) PrefsManager::SetSelectedPlayerValue(std::stoi(cl.Value("--train")));
 
     if (!gSession) {

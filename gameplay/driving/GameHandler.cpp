@@ -7,6 +7,7 @@
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/driving/TrainManager.h"
@@ -56,7 +57,7 @@ void GameHandler::Start() {
     if (LevelManger::instance) selectedPlayer = LevelManger::instance->selectPlayer;
     if (selectedPlayer)
         if (auto* trigger = selectedPlayer->GetComponent<TriggerObject>()) trigger->CameraUpdate(followCamera);
-    if (PrefsManager::GetCurrentLevel() == 1 && hand1) hand1->SetActive(true);
+    if (PrefsManager::GetCurrentLevel() == 1) Show(hand1, true);
 }
 
 void GameHandler::OnDestroy() {
@@ -172,10 +173,6 @@ void GameHandler::TurnOffArrowHighlight() {
     if (rightButton) rightButton->sprite = rightButtonUnHighlighted;
     isLeftHighlighted = isRightHighlighted = false;
     turnValue = 0.0f;
-}
-
-static void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
 }
 
 void GameHandler::OffHand1() { Show(hand1, false); }

@@ -11,6 +11,8 @@
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/TrainManager.h"
 #include "gameplay/screens/UIManagerObject.h"
@@ -18,9 +20,22 @@
 #include "progress/PrefsManager.h"
 
 namespace {
-// 0.1 per frame against 50: float sums of 0.1 fall just short of 50 on the 500th frame.
+// Float sums of frame times and of 0.1 fall just short of their threshold on the frame that should
+// reach it (15 frames of 1/60 s against 0.25, 500 steps of 0.1 against 50).
 constexpr float kCounterSlack = 1e-3f;
 constexpr int kCoinModeLevelIndex = 19;
+constexpr int kLastPlayableIndex = 20;  // a level number past 21 plays the first level
+constexpr float kLevelCompleteDelay = 9.0f;
+constexpr float kReadOutScale = 25.0f;      // a train speed of 25 reads as the current limit
+constexpr float kPlainReadOutBelow = 5.0f;  // throttle values that show the plain speed
+constexpr int kSlowBandFrom = 9, kSlowBandTo = 25, kFastBandFrom = 26;
+constexpr int kIdleBandFrom = 1, kIdleBandTo = 7;
+constexpr float kCounterStep = 0.1f;  // per frame, not per second
+constexpr int kExperienceStep = 5;
+constexpr int kLeastExperienceToLose = 6;
+constexpr float kNoticeSeconds = 3.0f;
+constexpr float kResetLift = 5.0f;
+enum EngineSound { kIdle = 0, kSlow = 1, kFast = 2 };  // the values of alreadyOption
 }  // namespace
 
 void LevelManger::Register() {
@@ -66,7 +81,7 @@ void LevelManger::OnDestroy() {
 
 int LevelManger::LevelIndexFor(int levelNumber) {
     int index = levelNumber - 1;
-    return index >= 21 ? 0 : index;
+    return index > kLastPlayableIndex ? 0 : index;
 }
 
 void LevelManger::Start() {
@@ -88,7 +103,7 @@ void LevelManger::Start() {
     coincounter = 0;
 
     int index;
-    bool coinMode = PrefsManager::GetGameMode() == "Free";
+    bool coinMode = Modes::CoinMode();
     if (coinMode) {
         index = kCoinModeLevelIndex;
     } else {
@@ -112,15 +127,15 @@ void LevelManger::Start() {
         train->setup();
     }
     if (coinMode && PrefsManager::GetCoinMode() == 1) {
-        if (cointoshow) cointoshow->SetActive(true);
-        if (allCoins) allCoins->SetActive(true);
+        Show(cointoshow, true);
+        Show(allCoins, true);
     }
     if (text_exp) text_exp->text = std::to_string(PrefsManager::GetExperiance());
 }
 
 void LevelManger::Update() {
     time += Time::deltaTime;
-    if (time > PauseTime) {
+    if (time >= PauseTime - kCounterSlack) {
         if (CurrentLimit > SpeedLimit)
             --CurrentLimit;
         else if (CurrentLimit < SpeedLimit)
@@ -130,9 +145,9 @@ void LevelManger::Update() {
     auto* train = selectPlayer ? selectPlayer->GetComponent<TrainManager>() : nullptr;
     if (!train) return;
     float speed = train->Speed;
-    int shown = Mathf::RoundToInt(speed * static_cast<float>(CurrentLimit) / 25.0f);
+    int shown = Mathf::RoundToInt(speed * static_cast<float>(CurrentLimit) / kReadOutScale);
     GameHandler* cab = GameHandler::Instance;
-    if (cab && cab->sliderSpeed && cab->sliderSpeed->value() < 5.0f) shown = Mathf::RoundToInt(speed);
+    if (cab && cab->sliderSpeed && cab->sliderSpeed->value() < kPlainReadOutBelow) shown = Mathf::RoundToInt(speed);
     if (text_CurrentSpeed) text_CurrentSpeed->text = std::to_string(shown);
     ChangeCurrentSpeed(shown);
 }
@@ -145,12 +160,13 @@ void LevelManger::ChangeCurrentSpeed(int currentspeed) {
         if (sound) sound->PlayAudioOnSecondResource(clip);
         alreadyOption = option;
     };
-    if (currentspeed >= 9 && currentspeed <= 25)
-        play(1, sound ? sound->TrainSlow : nullptr);
-    else if (currentspeed >= 26)
-        play(2, sound ? sound->TrainFast : nullptr);
-    else if (currentspeed >= 1 && currentspeed <= 7)
-        play(0, sound ? sound->idleSound : nullptr);
+    // 0 and 8 change nothing, so the idle sound plays only after the train was in a band.
+    if (currentspeed >= kSlowBandFrom && currentspeed <= kSlowBandTo)
+        play(kSlow, sound ? sound->TrainSlow : nullptr);
+    else if (currentspeed >= kFastBandFrom)
+        play(kFast, sound ? sound->TrainFast : nullptr);
+    else if (currentspeed >= kIdleBandFrom && currentspeed <= kIdleBandTo)
+        play(kIdle, sound ? sound->idleSound : nullptr);
     if (currentspeed != 0) ManageSpeed(currentspeed);
 }
 
@@ -158,18 +174,18 @@ void LevelManger::ManageSpeed(int currentspeed) {
     int experience = PrefsManager::GetExperiance();
     bool gained = false, lost = false;
     if (currentspeed < SpeedLimit) {
-        timeexp += 0.1f;
+        timeexp += kCounterStep;
         if (timeexp >= experianceTime - kCounterSlack) {
             timeexp = 0.0f;
-            experience += 5;
+            experience += kExperienceStep;
             gained = true;
         }
     } else {
-        timeexpMins += 0.1f;
+        timeexpMins += kCounterStep;
         if (timeexpMins >= experianceTime - kCounterSlack) {
             timeexpMins = 0.0f;
-            if (experience >= 6) {
-                experience -= 5;
+            if (experience >= kLeastExperienceToLose) {
+                experience -= kExperienceStep;
                 lost = true;
             }
         }
@@ -178,11 +194,11 @@ void LevelManger::ManageSpeed(int currentspeed) {
     PrefsManager::SetExperiance(experience);
     if (text_exp) text_exp->text = std::to_string(experience);
     if (gained) {
-        if (xpplus) xpplus->gameObject->SetActive(true);
-        Invoke(&LevelManger::MakeUnActive, 3.0f);
+        Show(xpplus, true);
+        Invoke(&LevelManger::MakeUnActive, kNoticeSeconds);
     } else {
-        if (xpMins) xpMins->gameObject->SetActive(true);
-        Invoke(&LevelManger::MakeUnActiveMins, 3.0f);
+        Show(xpMins, true);
+        Invoke(&LevelManger::MakeUnActiveMins, kNoticeSeconds);
     }
 }
 
@@ -199,7 +215,7 @@ void LevelManger::ChangeSpeedLimit(int limit) {
 }
 
 void LevelManger::CallLevelComplete() {
-    if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(9.0f);
+    if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(kLevelCompleteDelay);
 }
 
 int LevelManger::RewardForStoredLevel() const {
@@ -216,7 +232,7 @@ int LevelManger::RewardForStoredLevel() const {
 void LevelManger::ResetPlayer() {
     if (!selectPlayer) return;
     Transform* t = selectPlayer->transform;
-    t->SetPosition(t->position() + Vector3(0, 5, 0));
+    t->SetPosition(t->position() + Vector3(0, kResetLift, 0));
     t->SetRotation(Quaternion::Euler(0, t->eulerAngles().y, 0));
 }
 
@@ -224,10 +240,6 @@ void LevelManger::RemoveAudioSource() {
     if (auto* s = GetComponent<AudioSource>()) s->SetEnabled(false);
 }
 
-void LevelManger::MakeUnActive() {
-    if (xpplus) xpplus->gameObject->SetActive(false);
-}
+void LevelManger::MakeUnActive() { Show(xpplus, false); }
 
-void LevelManger::MakeUnActiveMins() {
-    if (xpMins) xpMins->gameObject->SetActive(false);
-}
+void LevelManger::MakeUnActiveMins() { Show(xpMins, false); }

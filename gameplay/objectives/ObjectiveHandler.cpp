@@ -6,6 +6,8 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
@@ -47,7 +49,7 @@ void ObjectiveHandler::OnDestroy() {
 
 void ObjectiveHandler::Start() {
     Started = false;
-    if (PrefsManager::GetGameMode() == "Free") {
+    if (Modes::CoinMode()) {
         currentLevel = kCoinModeIndex;
     } else {
         currentLevel = PrefsManager::GetCurrentLevel() - 1;
@@ -75,8 +77,7 @@ int ObjectiveHandler::ObjectiveCount() const {
 
 void ObjectiveHandler::ShowObjects(const Objective* o) {
     if (!o) return;
-    for (const AssociatedObject& a : o->AsociatedObjects)
-        if (a.AObject) a.AObject->SetActive(true);
+    for (const AssociatedObject& a : o->AsociatedObjects) Show(a.AObject, true);
 }
 
 void ObjectiveHandler::InitObjeiveMech() {
@@ -108,7 +109,7 @@ void ObjectiveHandler::Advance() {
         if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(kCompleteDelay);
         return;
     }
-    if (toFade) toFade->gameObject->SetActive(true);
+    Show(toFade, true);
     fading = true;
     fadeIn = true;
     fadeOut = false;
@@ -130,7 +131,7 @@ void ObjectiveHandler::Update() {
         if (a <= 0.0f) {
             a = 0.0f;
             fading = fadeIn = fadeOut = false;
-            if (banner) banner->gameObject->SetActive(false);
+            Show(banner, false);
         }
     }
     if (banner) banner->SetAlpha(a);
@@ -139,7 +140,7 @@ void ObjectiveHandler::Update() {
 void ObjectiveHandler::SwitchObjectives() {
     if (const Objective* previous = ObjectiveAt(Progress - 1)) {
         for (const AssociatedObject& a : previous->AsociatedObjects)
-            if (a.DisableOnNext && a.AObject) a.AObject->SetActive(false);
+            if (a.DisableOnNext) Show(a.AObject, false);
     }
     const Objective* next = ObjectiveAt(Progress);
     ShowObjects(next);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Show.h"
 #include "menus/DogSelectionManager.h"
 #include "progress/PrefsManager.h"
 
@@ -19,9 +20,9 @@ void ComingFromGameplayController::Start() {
 void ComingFromGameplayController::IfComingFromLevelCompletionNext() {
     if (PlayerPrefs::GetInt(PrefsManager::comingFromLevelCompletion) != 1) return;
     if (DogSelectionManager* screens = DogSelectionManager::instance) {
-        if (screens->menuCanvas) screens->menuCanvas->SetActive(false);
-        if (screens->levelSelectionCanvas) screens->levelSelectionCanvas->SetActive(true);
-        if (screens->modeselectionCanvas) screens->modeselectionCanvas->SetActive(true);
+        Show(screens->menuCanvas, false);
+        Show(screens->levelSelectionCanvas, true);
+        Show(screens->modeselectionCanvas, true);
     } else {
         Debug::LogWarning("ComingFromGameplayController: no train selection screen, the menu opens as usual");
     }

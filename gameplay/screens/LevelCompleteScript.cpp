@@ -8,6 +8,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "menus/SoundManager.h"
@@ -15,10 +17,6 @@
 
 namespace {
 constexpr int kLastLevel = 20;
-
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 void ClickSound() {
     if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->click);
@@ -43,7 +41,7 @@ void LevelCompleteScript::OnEnable() {
     const int level = PrefsManager::GetCurrentLevel();
     if (level >= kLastLevel) Show(nextbutton, false);
     reward = LevelManger::instance ? LevelManger::instance->RewardForStoredLevel() : 0;
-    if (PrefsManager::GetGameMode() != "Free")
+    if (!Modes::CoinMode())
         Data::SendCompleteEvent(level, PrefsManager::GetCoinsValue(), PrefsManager::GetSelectedPlayerValue());
     if (timetocompleteLevel && LevelManger::instance && LevelManger::instance->selectPlayer) {
         if (auto* counter = LevelManger::instance->selectPlayer->GetComponentInChildren<CounterUp>(true))

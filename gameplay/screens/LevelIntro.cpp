@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Show.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 
 void LevelIntro::Register() {
@@ -17,16 +18,14 @@ void LevelIntro::Register() {
 
 void LevelIntro::OnEnable() {
     if (DontRotate && Cam && CamDummie) Cam->transform->SetRotation(CamDummie->transform->rotation());
-    for (const Ref<GameObject>& go : ToEnable)
-        if (go) go->SetActive(true);
+    for (const Ref<GameObject>& go : ToEnable) Show(go, true);
     Invoke(&LevelIntro::EndIt, delay);
 }
 
 void LevelIntro::EndIt() {
-    if (CamDummie) CamDummie->SetActive(false);
-    if (Cam) Cam->gameObject->SetActive(false);
-    for (const Ref<GameObject>& go : ToEnable)
-        if (go) go->SetActive(false);
+    Show(CamDummie, false);
+    Show(Cam, false);
+    for (const Ref<GameObject>& go : ToEnable) Show(go, false);
     if (ObjectiveHandler* objectives = ObjectiveHandler::instance) {
         objectives->InitObjeiveMech();
         objectives->Progress = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "progress/PrefsManager.h"
 
@@ -42,9 +43,7 @@ void MoneyCounterAdd::OnEnable() {
     Invoke(&MoneyCounterAdd::StartCounting, kCountDelay);
 }
 
-void MoneyCounterAdd::ShowStars() {
-    if (startsObj) startsObj->SetActive(true);
-}
+void MoneyCounterAdd::ShowStars() { Show(startsObj, true); }
 
 void MoneyCounterAdd::StartCounting() {
     // Left before the count began: the next opening of the screen counts afresh.
@@ -75,7 +74,7 @@ Routine MoneyCounterAdd::Count() {
         SetLabel(i, tempMoney);
         if (coinsSource) coinsSource->Stop();
     }
-    if (AllButton) AllButton->SetActive(true);
+    Show(AllButton, true);
     SetLabel(0, PrefsManager::GetExperiance());
     SetLabel(1, reward);
     SetLabel(2, PrefsManager::GetCoinsValue());
@@ -83,7 +82,7 @@ Routine MoneyCounterAdd::Count() {
 }
 
 void MoneyCounterAdd::DoubleReward() {
-    if (DoubleRewardBtn) DoubleRewardBtn->SetActive(false);
+    Show(DoubleRewardBtn, false);
     PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward);
     SetLabel(2, PrefsManager::GetCoinsValue());
     SetLabel(1, 2 * reward);

@@ -14,6 +14,8 @@
 #include "engine/sdk/SdkServices.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "menus/SoundManager.h"
@@ -26,11 +28,6 @@ constexpr float kPauseFreezeDelay = 0.05f;
 constexpr const char* kMenuScene = "MenuScene";
 constexpr const char* kGameplayScene = "SampleScene";
 
-bool CoinMode() { return PrefsManager::GetGameMode() == "Free"; }
-
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 }  // namespace
 
 std::vector<std::string> UIManagerObject::DefaultObjectiveText() {
@@ -119,7 +116,7 @@ void UIManagerObject::ShowGamePlay() { Show(rcc_canvas, true); }
 void UIManagerObject::HideGamePlay() { Show(rcc_canvas, false); }
 
 void UIManagerObject::ShowStatment() {
-    int index = CoinMode() ? kCoinModeStatement : LevelManger::LevelIndexFor(PrefsManager::GetCurrentLevel());
+    int index = Modes::CoinMode() ? kCoinModeStatement : LevelManger::LevelIndexFor(PrefsManager::GetCurrentLevel());
     if (index < 0 || index >= static_cast<int>(ObjectiveText.size())) {
         Debug::LogWarning("UIManagerObject: no mission statement for index " + std::to_string(index) +
                           ", showing the first level's");
@@ -151,10 +148,15 @@ void UIManagerObject::ShowPauseMenu() {
 
 void UIManagerObject::ChangeTimeScale() { Time::timeScale = 0.0f; }
 
-void UIManagerObject::HidePauseMenu() {
-    // A resume inside the freeze delay must not be followed by the freeze.
+void UIManagerObject::Unfreeze() {
+    // Leaving the pause screen inside its freeze delay must not be followed by the freeze: it would
+    // fire while the next scene loads and leave it at time scale 0.
     CancelInvoke(&UIManagerObject::ChangeTimeScale);
     Time::timeScale = 1.0f;
+}
+
+void UIManagerObject::HidePauseMenu() {
+    Unfreeze();
     Show(pauseMenu, false);
     AudioListener::SetVolume(PrefsManager::GetSound());
     ClickSound();
@@ -176,8 +178,8 @@ void UIManagerObject::ShowLevelComplete() {
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
     statment = LevelFailStatment;
     Invoke(&UIManagerObject::LevelFail, time);
-    Data::SendFailEvent(CoinMode() ? kCoinModeFailLevel : PrefsManager::GetCurrentLevel(), PrefsManager::GetGameMode(),
-                        LevelFailStatment);
+    Data::SendFailEvent(Modes::CoinMode() ? kCoinModeFailLevel : PrefsManager::GetCurrentLevel(),
+                        PrefsManager::GetGameMode(), LevelFailStatment);
 }
 
 void UIManagerObject::LevelFail() {
@@ -207,7 +209,7 @@ void UIManagerObject::ShowTimeUps() {
 
 void UIManagerObject::RedirectHome() {
     Show(Loading, true);
-    Time::timeScale = 1.0f;
+    Unfreeze();
     // The ad orchestrator, when present, hides the banner here.
     if (SoundManager* sound = SoundManager::Instance) sound->Stopresource2Audio();
     ClickSound();
@@ -216,7 +218,7 @@ void UIManagerObject::RedirectHome() {
 }
 
 void UIManagerObject::RedirectToHome() {
-    Time::timeScale = 1.0f;
+    Unfreeze();
     Show(Loading, true);
     SceneLoaderKit::LoadSceneUnder(Loading, kMenuScene);
     Show(levelCompleteStars, false);
@@ -225,7 +227,7 @@ void UIManagerObject::RedirectToHome() {
 
 void UIManagerObject::ReplayButtonEvent() {
     Show(Loading, true);
-    Time::timeScale = 1.0f;
+    Unfreeze();
     ClickSound();
     // The ad orchestrator, when present, hides the banner here.
     SceneLoaderKit::LoadSceneUnder(Loading, kGameplayScene);

@@ -68,6 +68,7 @@ public:
     void ChangeTimeScale();
 
 private:
+    void Unfreeze();
     void ReportProgression(ProgressionStatus status, const std::string& what);
     void ClickSound();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Show.h"
 #include "gameplay/triggers/Checkpoint.h"
 #include "menus/SoundManager.h"
 
@@ -16,8 +17,7 @@ void CheckpointController::Register() {
 
 void CheckpointController::Start() {
     if (CheckpointsList.empty()) return;
-    for (const Ref<Checkpoint>& c : CheckpointsList)
-        if (c) c->gameObject->SetActive(false);
+    for (const Ref<Checkpoint>& c : CheckpointsList) Show(c, false);
     CheckpointId = 0;
     SetCurrent(CheckpointsList[0]);
 }
@@ -47,9 +47,7 @@ void CheckpointController::ReleaseCurrent() {
     listener_ = 0;
 }
 
-void CheckpointController::TurnOff() {
-    if (CurrentCheckpoint) CurrentCheckpoint->gameObject->SetActive(false);
-}
+void CheckpointController::TurnOff() { Show(CurrentCheckpoint, false); }
 
 void CheckpointController::manageCheckpoint() {
     CheckpointsList.clear();

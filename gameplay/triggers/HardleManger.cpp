@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/kits/RotationTween.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Show.h"
 
 namespace {
 constexpr float kClosedSeconds = 10.0f;
@@ -25,7 +26,7 @@ void HardleManger::Register() {
 void HardleManger::MakeSignalRed() {
     if (once_) return;
     once_ = true;
-    if (redSignal) redSignal->SetActive(true);
+    Show(redSignal, true);
     if (RotationTween* arm = Arm(HardleManage)) {
         arm->SetEnabled(true);
         arm->PlayForward();
@@ -36,8 +37,8 @@ void HardleManger::MakeSignalRed() {
 
 void HardleManger::MakeSignalGreen() {
     isRed = false;
-    if (redSignal) redSignal->SetActive(false);
-    if (GreenSignal) GreenSignal->SetActive(true);
+    Show(redSignal, false);
+    Show(GreenSignal, true);
     if (RotationTween* arm = Arm(HardleManage)) {
         arm->SetEnabled(true);
         arm->PlayReverse();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/kits/RotationTween.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/TrainManager.h"
 
 namespace {
@@ -24,7 +25,7 @@ void SignalManager::Register() {
 void SignalManager::MakeSignalRed() {
     if (once_) return;
     once_ = true;
-    if (redSignal) redSignal->SetActive(true);
+    Show(redSignal, true);
     if (SecondTrain) {
         SecondTrain->SetActive(true);
         if (auto* train = SecondTrain->GetComponent<TrainManager>()) {
@@ -38,9 +39,9 @@ void SignalManager::MakeSignalRed() {
 
 void SignalManager::MakeSignalGreen() {
     isRed = false;
-    if (redSignal) redSignal->SetActive(false);
-    if (GreenSignal) GreenSignal->SetActive(true);
+    Show(redSignal, false);
+    Show(GreenSignal, true);
     if (AnimateSignal)
         if (auto* tween = AnimateSignal->GetComponent<RotationTween>()) tween->SetEnabled(true);
-    if (SecondTrain) SecondTrain->SetActive(false);
+    Show(SecondTrain, false);
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Modes.h"
+#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
@@ -14,7 +16,6 @@
 namespace {
 constexpr float kRestartSeconds = 10.0f;
 constexpr float kScreenDelay = 2.0f;
-bool CoinMode() { return PrefsManager::GetGameMode() == "Free"; }
 }  // namespace
 
 void TimeController::Register() {
@@ -29,7 +30,7 @@ void TimeController::Register() {
 
 void TimeController::Start() {
     isTimeOver = false;
-    if (CoinMode()) {
+    if (Modes::CoinMode()) {
         timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
     } else if (timeToCompleteLevels.empty()) {
         // No limit to count down: a scene error that should not cost the player the level.
@@ -54,11 +55,11 @@ void TimeController::Update() {
     if (r >= 0.0f) timeToCompleteLevel -= Time::deltaTime;
     if (timeToCompleteLevel < 0.0f && !isTimeOver) {
         if (TimeUptext) {
-            TimeUptext->gameObject->SetActive(true);
+            Show(TimeUptext, true);
             TimeUptext->text = "Time's Up You Are Late ";
         }
         if (UIManagerObject* ui = UIManagerObject::instance) {
-            if (CoinMode())
+            if (Modes::CoinMode())
                 ui->ShowTimeUpAfter(kScreenDelay);
             else
                 ui->ShowLevelFailAfter(kScreenDelay, "Time up!");

@@ -15,6 +15,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/Show.h"
 #include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
@@ -49,10 +50,6 @@ constexpr float kCheckpointParticleSeconds = 2.0f;
 constexpr int kArrivalChild = 3;
 const char* const kCrashedStatement = "Crashed! \n Drive Carefully!";
 const char* const kHurdleStatement = "Use Brakes to stop the train on Station";
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void ShowFailAfter(const char* statement) {
     if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowLevelFailAfter(kFailScreenDelay, statement);

@@ -90,15 +90,21 @@ TEST(LevelController, DisplayedLimitStepsEveryQuarterSecond) {
     w.lm->CurrentLimit = 60;
     w.lm->ChangeSpeedLimit(40);
     EXPECT_EQ(w.lm->Text_SpeedLimit->text, "40");
-    std::vector<int> seen;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
+    std::vector<int> seen{w.lm->CurrentLimit};
+    std::vector<int> stepFrames;
+    for (int frame = 1; frame <= 60 * 6; ++frame) {
         w.h.Step();
-        if (seen.empty() || seen.back() != w.lm->CurrentLimit) seen.push_back(w.lm->CurrentLimit);
+        if (seen.back() != w.lm->CurrentLimit) {
+            seen.push_back(w.lm->CurrentLimit);
+            stepFrames.push_back(frame);
+        }
     }
     ASSERT_EQ(seen.front(), 60);
     EXPECT_EQ(seen.back(), 40);
     EXPECT_EQ(seen.size(), 21u);  // 60, 59, ..., 40: one step at a time
-    // 20 steps of a little over 0.25 s each (the step happens on the frame past 0.25 s).
+    // At 60 frames a second a step every 15 frames: the float sum of 15 frame times falls just
+    // short of 0.25 and must still count.
+    for (size_t i = 1; i < stepFrames.size(); ++i) EXPECT_EQ(stepFrames[i] - stepFrames[i - 1], 15) << i;
 }
 
 TEST(LevelController, ReadOutScalesWithTheLimitAndRoundsHalfToEven) {

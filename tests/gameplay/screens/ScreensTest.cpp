@@ -44,14 +44,27 @@ TEST(InLevelScreens, PauseFreezesFiftyMillisecondsLaterAndResumeRestores) {
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.8f);
 }
 
-TEST(InLevelScreens, ResumeInsideTheFreezeDelayIsNotFollowedByTheFreeze) {
-    ScreensWorld w;
-    w.h.Step();
-    w.ui->ShowPauseMenu();
-    w.h.Step();
-    w.ui->HidePauseMenu();
-    w.h.Step(10);
-    EXPECT_EQ(Time::timeScale, 1.0f);
+// Every way off the pause screen inside its 0.05 s freeze delay cancels the freeze: resume, and
+// the home and replay buttons, whose scene takes a few frames to load.
+TEST(InLevelScreens, LeavingThePauseScreenInsideTheFreezeDelayIsNotFollowedByTheFreeze) {
+    struct Case {
+        const char* name;
+        void (UIManagerObject::*press)();
+    };
+    for (const Case& c : {Case{"resume", &UIManagerObject::HidePauseMenu}, Case{"home", &UIManagerObject::RedirectHome},
+                          Case{"home, short form", &UIManagerObject::RedirectToHome},
+                          Case{"replay", &UIManagerObject::ReplayButtonEvent}}) {
+        SCOPED_TRACE(c.name);
+        ScreensWorld w;
+        w.h.Step();
+        w.ui->ShowPauseMenu();
+        w.h.Step();
+        (w.ui->*c.press)();
+        for (int i = 0; i < 10; ++i) {
+            w.h.Step();
+            EXPECT_EQ(Time::timeScale, 1.0f) << "frame " << i;
+        }
+    }
 }
 
 TEST(InLevelScreens, FailRequestUnderSlowMotionShowsAfterTwoSecondsOfGameTime) {

@@ -1,0 +1,5 @@
+#include "gameplay/Modes.h"
+
+#include "progress/PrefsManager.h"
+
+bool Modes::CoinMode() { return PrefsManager::GetGameMode() == Free; }
