@@ -11,45 +11,7 @@
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/driving/RCCButtons.h"
 #include "menus/SoundManager.h"
-#include "tests/gameplay/driving/DrivingFixture.h"
-
-namespace {
-struct CabWorld : DrivingWorld {
-    GameHandler* cab;
-    Image* left;
-    Image* right;
-    SoundManager* sound;
-    AudioSource* fx;
-
-    CabWorld() {
-        cab = GameObject::Create("cab")->AddComponent<GameHandler>();
-        cab->selectedPlayer = train->gameObject;
-        cab->sliderSpeed = throttle;
-        left = GameObject::Create("left")->AddComponent<Image>();
-        right = GameObject::Create("right")->AddComponent<Image>();
-        cab->leftButton = left;
-        cab->rightButton = right;
-        cab->leftButtonHighlighted.name = "left_lit";
-        cab->leftButtonUnHighlighted.name = "left_dim";
-        cab->rightButtonHighlighted.name = "right_lit";
-        cab->rightButtonUnHighlighted.name = "right_dim";
-        for (auto* hand :
-             {&cab->hand1, &cab->hand2, &cab->hand3, &cab->hand4, &cab->hand5, &cab->hand6, &cab->hand3New}) {
-            *hand = GameObject::Create("hand");
-            (*hand)->SetActive(false);
-        }
-        GameObject* sp = GameObject::Create("sound");
-        sp->AddComponent<AudioSource>();
-        sound = sp->AddComponent<SoundManager>();
-        GameObject* effects = GameObject::Create("effects", sp->transform);
-        fx = effects->AddComponent<AudioSource>();
-        sound->resource = effects;
-        sound->trainBreake = AudioClips::Register("brake", AudioClip::Silent("brake", 3));
-        h.Step(1);
-        cab->selectedPlayer = train->gameObject;
-    }
-};
-}  // namespace
+#include "tests/gameplay/CabWorld.h"
 
 TEST(Cab, ArrowChoiceTable) {
     struct Case {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 #include "gameplay/screens/LevelIntro.h"
-#include "tests/gameplay/screens/ScreensFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
 struct ObjectiveWorld : ScreensWorld {
@@ -53,7 +53,7 @@ TEST(Objectives, OneObjectiveAsksForTheLevelCompleteScreenWithoutABanner) {
     EXPECT_TRUE(w.tracker->Started);
     EXPECT_TRUE(a->activeSelf());
     w.h.StepSeconds(0.1f);
-    EXPECT_EQ(w.tracker->selectedPlayer.get(), w.train);
+    EXPECT_EQ(w.tracker->selectedPlayer.get(), w.train->gameObject);
 
     w.tracker->Progressed();
     EXPECT_FALSE(w.bannerShown());

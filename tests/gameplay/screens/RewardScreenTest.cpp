@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/gameplay/screens/ScreensFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
 // What each of the three labels showed, in order, without repeats.

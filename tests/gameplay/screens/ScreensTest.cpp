@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/screens/ComingFromGameplayController.h"
 #include "menus/DogSelectionManager.h"
-#include "tests/gameplay/screens/ScreensFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
 constexpr const char* kHurdle = "Use Brakes to stop the train on Station";
@@ -184,6 +184,7 @@ TEST(InLevelScreens, TimeUpInTheCoinModeShowsTheDialogAndReportsNothing) {
 TEST(InLevelScreens, StationStopOpensTheLevelCompleteScreenNineSecondsLater) {
     ScreensWorld w;
     w.h.StepSeconds(1.0f);
+    w.fade->SetActive(true);  // the station stop fades at 7 s
     w.level->CallLevelComplete();
     w.h.StepSeconds(8.9f);
     EXPECT_FALSE(w.complete->activeSelf());

@@ -10,7 +10,7 @@
 #include "gameplay/triggers/HardleManger.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
-#include "tests/gameplay/triggers/TriggerFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
 RotationTween* Arm(const char* name, Vector3 to, float duration) {
@@ -25,7 +25,7 @@ RotationTween* Arm(const char* name, Vector3 to, float duration) {
 float Yaw(RotationTween* t) { return t->transform->localEulerAngles().y; }
 
 // A signal on its approach zone, its second train on its own track, and the stop line.
-struct SignalWorld : TriggerWorld {
+struct SignalWorld : CabWorld {
     GameObject* zone;
     SignalManager* signal;
     TrainManager* second;
@@ -116,7 +116,7 @@ TEST(Signal, StopLineFiresOnceButStaysArmedWhileItTookNothing) {
 }
 
 namespace {
-struct BarrierWorld : TriggerWorld {
+struct BarrierWorld : CabWorld {
     Ref<GameObject> approach, release;
     HardleManger *closing, *opening;
     RotationTween* arm;
@@ -201,7 +201,7 @@ TEST(Barrier, ReverseMidwayCarriesOnFromWhereTheArmIs) {
 }
 
 TEST(Checkpoints, ChainOfThree) {
-    TriggerWorld w;
+    CabWorld w;
     GameObject* chain = GameObject::Create("checkpoints");
     std::vector<Checkpoint*> points;
     for (int i = 0; i < 3; ++i) {

@@ -3,28 +3,16 @@
 #include "engine/core/Log.h"
 #include "gameplay/Tags.h"
 #include "gameplay/triggers/CounterUp.h"
-#include "tests/gameplay/triggers/TriggerFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
-struct Countdown {
-    Harness h;
-    Screens screens;
-    TimeController* timer;
-    Text* clock;
+// The cab world with the countdown's limits set before its start.
+struct Countdown : CabWorld {
     Text* banner;
 
-    explicit Countdown(std::vector<int> limits, int storedLevel = 1, const std::string& mode = "Challenge") {
-        PlayerPrefs::DeleteAll();
-        PrefsManager::SetCurrentLevel(storedLevel);
-        PrefsManager::SetGameMode(mode);
-        GameObject* hud = GameObject::Create("timer");
-        timer = hud->AddComponent<TimeController>();
-        clock = GameObject::Create("clock", hud->transform)->AddComponent<Text>();
-        GameObject* b = GameObject::Create("timeUp");
-        b->SetActive(false);
-        banner = b->AddComponent<Text>();
-        timer->timecounterText = clock;
-        timer->TimeUptext = banner;
+    explicit Countdown(std::vector<int> limits, int storedLevel = 1, const std::string& mode = "Challenge")
+        : CabWorld(storedLevel, mode, CabOptions{.start = false}) {
+        banner = timer->TimeUptext;
         timer->timeToCompleteLevels = std::move(limits);
         timer->timeForFreeCoin = 45;
         TimeController::isTimeOver = true;  // left over from an earlier level
@@ -69,8 +57,8 @@ TEST(Countdown, TimeUpByModeAndRestart) {
          {Case{"Challenge", 5, "00:20", true}, Case{"Training", 5, "00:20", true}, Case{"Free", 30, "00:45", false}}) {
         SCOPED_TRACE(c.mode);
         Countdown w({10, 10, 10, 10, 20}, c.level, c.mode);
-        GameObject* expected = c.failScreen ? w.screens.fail : w.screens.timeUp;
-        GameObject* other = c.failScreen ? w.screens.timeUp : w.screens.fail;
+        GameObject* expected = c.failScreen ? w.failMenu : w.timeUp;
+        GameObject* other = c.failScreen ? w.timeUp : w.failMenu;
         EXPECT_EQ(w.clock->text, c.shownAtStart);
         w.h.StepSeconds(w.timer->timeToCompleteLevel - 0.05f);
         EXPECT_FALSE(TimeController::isTimeOver);
@@ -88,7 +76,7 @@ TEST(Countdown, TimeUpByModeAndRestart) {
         EXPECT_TRUE(expected->activeSelf());
         EXPECT_FALSE(other->activeSelf());
         if (c.failScreen) {
-            EXPECT_EQ(w.screens.statement->text, "Time up!");
+            EXPECT_EQ(w.failText->text, "Time up!");
         }
         EXPECT_EQ(Log::Count("TimeController:"), 0);
 
@@ -128,11 +116,11 @@ TEST(Countdown, StoredLevelWithoutALimitFallsBackToTheFirst) {
 }
 
 TEST(Countdown, StationStopFreezesTheDisplay) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     w.timer->timeToCompleteLevel = 3.5f;
     w.h.Step(1);
     GameObject* station = GameObject::Create("station");
-    GameObject* zone = TriggerWorld::Zone(Tags::Finish, station->transform);
+    GameObject* zone = CabWorld::Zone(Tags::Finish, station->transform);
     for (int i = 0; i < 3; ++i) GameObject::Create("part", station->transform);
     w.train->Speed = 2;
     w.Enter(zone);
@@ -143,8 +131,8 @@ TEST(Countdown, StationStopFreezesTheDisplay) {
 }
 
 TEST(Countdown, PauseFreezesCountdownAndCountUp) {
-    TriggerWorld w(7);
-    auto* up = w.train->gameObject->AddComponent<CounterUp>();
+    CabWorld w(7);
+    CounterUp* up = w.counter;
     w.h.StepSeconds(2);
     float left = w.timer->timeToCompleteLevel;
     float counted = up->secondsCount;

@@ -5,6 +5,7 @@
 #include "engine/kits/VehicleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ShapeRenderer.h"
 #include "gameplay/Tags.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/triggers/ChangeHeight.h"
@@ -12,19 +13,19 @@
 #include "gameplay/triggers/CheckpointController.h"
 #include "gameplay/triggers/EndTrackChange.h"
 #include "gameplay/triggers/TrackChanger.h"
-#include "tests/gameplay/triggers/TriggerFixture.h"
+#include "tests/gameplay/CabWorld.h"
 
 namespace {
 // A station: the stop zone is the first child, the arrival object the fourth.
 struct Station {
     GameObject* zone;
     GameObject* arrival;
-    explicit Station(TriggerWorld&) {
+    explicit Station(CabWorld&) {
         GameObject* root = GameObject::Create("station");
-        zone = TriggerWorld::Zone(Tags::Finish, root->transform);
+        zone = CabWorld::Zone(Tags::Finish, root->transform);
         GameObject::Create("platform", root->transform);
         GameObject::Create("roof", root->transform);
-        arrival = TriggerWorld::Hidden("arrival", root->transform);
+        arrival = CabWorld::Hidden("arrival", root->transform);
     }
 };
 }  // namespace
@@ -39,7 +40,7 @@ TEST(TriggerDispatch, StationBySpeedAndLevel) {
     for (const Case& c : {Case{7, 4.9f, true, false}, Case{21, 4.9f, true, false}, Case{7, 5.0f, false, true},
                           Case{20, 12.0f, false, true}, Case{21, 5.0f, false, false}}) {
         SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.speed));
-        TriggerWorld w(c.level);
+        CabWorld w(c.level);
         Station s(w);
         w.throttle->SetValue(30);
         w.train->Speed = c.speed;
@@ -64,7 +65,7 @@ TEST(TriggerDispatch, StationBySpeedAndLevel) {
 }
 
 TEST(TriggerDispatch, StationStopTimeline) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     Station s(w);
     w.train->Speed = 4.9f;
     w.Enter(s.zone);
@@ -75,10 +76,10 @@ TEST(TriggerDispatch, StationStopTimeline) {
     EXPECT_TRUE(w.trigger->fade->activeSelf());
     EXPECT_FALSE(w.trigger->levelCompleteSticker->activeSelf());
     w.h.StepSeconds(1.8f);
-    EXPECT_FALSE(w.screens.complete->activeSelf());
+    EXPECT_FALSE(w.complete->activeSelf());
     w.h.StepSeconds(0.2f);
-    EXPECT_TRUE(w.screens.complete->activeSelf());
-    EXPECT_FALSE(w.screens.fail->activeSelf());
+    EXPECT_TRUE(w.complete->activeSelf());
+    EXPECT_FALSE(w.failMenu->activeSelf());
     // The camera now circles the orbit point.
     Vector3 before = w.follow->transform->position();
     w.h.Step(30);
@@ -93,30 +94,30 @@ TEST(TriggerDispatch, HurdleBySpeedAndAfterTheStation) {
     };
     for (const Case& c : {Case{5.0f, false, false}, Case{5.1f, false, true}, Case{10.0f, true, false}}) {
         SCOPED_TRACE(c.speed);
-        TriggerWorld w(7);
+        CabWorld w(7);
         if (c.stationFirst) {
             Station s(w);
             w.train->Speed = 1.0f;
             w.Enter(s.zone);
         }
         w.train->Speed = c.speed;
-        w.Enter(TriggerWorld::Zone(Tags::Hardel));
+        w.Enter(CabWorld::Zone(Tags::Hardel));
         EXPECT_FLOAT_EQ(Time::timeScale, c.crashes ? 0.7f : 1.0f);
         EXPECT_EQ(w.fx->clip, c.crashes ? w.sound->trainCrush : nullptr);
         EXPECT_EQ(w.trigger->IsOnce, !c.crashes && !c.stationFirst);
         // Two seconds of slow-motion game time: 2 / 0.7 s of frames.
         w.h.StepSeconds(2.8f);
-        EXPECT_FALSE(w.screens.fail->activeSelf());
+        EXPECT_FALSE(w.failMenu->activeSelf());
         w.h.StepSeconds(0.1f);
-        EXPECT_EQ(w.screens.fail->activeSelf(), c.crashes);
+        EXPECT_EQ(w.failMenu->activeSelf(), c.crashes);
         if (c.crashes) {
-            EXPECT_EQ(w.screens.statement->text, "Use Brakes to stop the train on Station");
+            EXPECT_EQ(w.failText->text, "Use Brakes to stop the train on Station");
         }
     }
 }
 
 TEST(TriggerDispatch, CrashBreaksActivePartsApartInTheirOwnAxes) {
-    TriggerWorld w(7, "Challenge", 0.02f);
+    CabWorld w(7, "Challenge", CabOptions{0.02f});
     Physics::gravity = {0, -9.81f, 0};
     GameObject* car = w.train->Cars[0]->gameObject;
     GameObject* body = GameObject::Create("body", car->transform);
@@ -125,11 +126,11 @@ TEST(TriggerDispatch, CrashBreaksActivePartsApartInTheirOwnAxes) {
     roof->AddComponent<ShapeRenderer>();
     roof->transform->localPosition = {0, 50, 0};  // clear of the body's box
     roof->transform->localRotation = Quaternion::Euler(0, 90, 0);
-    GameObject* spare = TriggerWorld::Hidden("spare", car->transform);
+    GameObject* spare = CabWorld::Hidden("spare", car->transform);
     spare->AddComponent<ShapeRenderer>();
 
     w.train->Speed = 20;
-    w.Enter(TriggerWorld::Zone(Tags::Hardel));
+    w.Enter(CabWorld::Zone(Tags::Hardel));
     for (GameObject* part : {body, roof}) {
         EXPECT_EQ(part->transform->parent(), nullptr);
         ASSERT_NE(part->GetComponent<Rigidbody>(), nullptr);
@@ -156,7 +157,7 @@ TEST(TriggerDispatch, CrashBreaksActivePartsApartInTheirOwnAxes) {
 }
 
 TEST(TriggerDispatch, FailZoneSilencesTheVehicleOnce) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     GameObject* rig = GameObject::Create("rig");
     w.train->transform->SetParent(rig->transform);
     auto* vehicle = rig->AddComponent<VehicleController>();
@@ -164,7 +165,7 @@ TEST(TriggerDispatch, FailZoneSilencesTheVehicleOnce) {
     auto* engine = GameObject::Create("engine", w.train->transform)->AddComponent<AudioSource>();
     horn->volume = engine->volume = 0.8f;
 
-    w.Enter(TriggerWorld::Zone(Tags::Failed));
+    w.Enter(CabWorld::Zone(Tags::Failed));
     EXPECT_FALSE(w.trigger->IsOnce);
     EXPECT_EQ(Log::Count("Audio source length 2"), 1);
     EXPECT_FLOAT_EQ(horn->volume, 0);
@@ -172,20 +173,20 @@ TEST(TriggerDispatch, FailZoneSilencesTheVehicleOnce) {
     EXPECT_EQ(vehicle->audioMode, VehicleController::AudioMode::Off);
     EXPECT_FALSE(vehicle->enabled());
 
-    w.Enter(TriggerWorld::Zone(Tags::Failed));
+    w.Enter(CabWorld::Zone(Tags::Failed));
     EXPECT_EQ(Log::Count("Audio source length"), 1);
     w.h.StepSeconds(1.95f);
-    EXPECT_FALSE(w.screens.fail->activeSelf());
+    EXPECT_FALSE(w.failMenu->activeSelf());
     w.h.StepSeconds(0.1f);
-    EXPECT_TRUE(w.screens.fail->activeSelf());
-    EXPECT_EQ(w.screens.statement->text, "Crashed! \n Drive Carefully!");
+    EXPECT_TRUE(w.failMenu->activeSelf());
+    EXPECT_EQ(w.failText->text, "Crashed! \n Drive Carefully!");
 }
 
 TEST(TriggerDispatch, TwoCoinsInOneFrame) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     PrefsManager::SetCoinsValue(35);
-    GameObject* a = TriggerWorld::Zone(Tags::Coin);
-    GameObject* b = TriggerWorld::Zone(Tags::Coin);
+    GameObject* a = CabWorld::Zone(Tags::Coin);
+    GameObject* b = CabWorld::Zone(Tags::Coin);
     w.Enter(a);
     w.Enter(b);
     EXPECT_EQ(w.level->coincounter, 20);
@@ -209,8 +210,8 @@ TEST(TriggerDispatch, TutorialPointsFreezeWithTheirPrompt) {
           Case{Tags::TPoint1, 5, &GameHandler::hand2}, Case{Tags::TPointRight, 5, &GameHandler::hand6},
           Case{Tags::TPoint2, 2, &GameHandler::hand3}, Case{Tags::BrakeTrigger, 2, &GameHandler::hand3New}}) {
         SCOPED_TRACE(std::string(c.tag) + " in level " + std::to_string(c.level));
-        TriggerWorld w(c.level);
-        Ref<GameObject> zone = TriggerWorld::Zone(c.tag);
+        CabWorld w(c.level);
+        Ref<GameObject> zone = CabWorld::Zone(c.tag);
         w.Enter(zone);
         EXPECT_TRUE((w.cab->*c.hand)->activeSelf());
         int shown = 0;
@@ -224,7 +225,7 @@ TEST(TriggerDispatch, TutorialPointsFreezeWithTheirPrompt) {
 }
 
 TEST(TriggerDispatch, FourCameraPressesWithAHeightBoardBetween) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     EXPECT_EQ(w.follow->target.get(), w.trigger->allCameras[0]->transform);  // the cab's start
     struct View {
         int index;
@@ -233,7 +234,7 @@ TEST(TriggerDispatch, FourCameraPressesWithAHeightBoardBetween) {
     std::vector<View> seen;
     for (int press = 0; press < 4; ++press) {
         if (press == 1) {
-            GameObject* board = TriggerWorld::Zone(Tags::ChangeHeight);
+            GameObject* board = CabWorld::Zone(Tags::ChangeHeight);
             board->AddComponent<ChangeHeight>()->changeHeight = 12;
             w.Enter(board);
             EXPECT_FLOAT_EQ(w.follow->height, 12);  // at once, on the level's camera
@@ -251,10 +252,10 @@ TEST(TriggerDispatch, FourCameraPressesWithAHeightBoardBetween) {
 }
 
 TEST(TriggerDispatch, JunctionZoneAppliesTheChoiceAndEnds) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     GameObject* point = GameObject::Create("junction");
     auto* junction = point->AddComponent<MDJunctionControl>();
-    Ref<GameObject> start = TriggerWorld::Zone(Tags::ChangeTrack);
+    Ref<GameObject> start = CabWorld::Zone(Tags::ChangeTrack);
     auto* changer = start->AddComponent<TrackChanger>();
     changer->trackChangerObject = point;
     changer->junctionValue = 1;
@@ -265,7 +266,7 @@ TEST(TriggerDispatch, JunctionZoneAppliesTheChoiceAndEnds) {
     EXPECT_EQ(w.cab->junctionValue, 1);
     EXPECT_TRUE(junction->UseJunction);
 
-    Ref<GameObject> end = TriggerWorld::Zone(Tags::EndTrackChange);
+    Ref<GameObject> end = CabWorld::Zone(Tags::EndTrackChange);
     end->AddComponent<EndTrackChange>();
     w.Enter(end);
     EXPECT_EQ(w.cab->conjuction.get(), nullptr);
@@ -277,8 +278,8 @@ TEST(TriggerDispatch, JunctionZoneAppliesTheChoiceAndEnds) {
 }
 
 TEST(TriggerDispatch, SpeedLimitBoard) {
-    TriggerWorld w(7);
-    GameObject* board = TriggerWorld::Zone(Tags::SpeedLimit);
+    CabWorld w(7);
+    GameObject* board = CabWorld::Zone(Tags::SpeedLimit);
     board->AddComponent<ChangeSpeedLimit>()->limit = 40;
     w.Enter(board);
     EXPECT_EQ(w.level->SpeedLimit, 40);
@@ -287,7 +288,7 @@ TEST(TriggerDispatch, SpeedLimitBoard) {
 }
 
 TEST(TriggerDispatch, CheckpointParticlesWhileEnabled) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     CheckpointController::onCheckpointTaken.Invoke();
     EXPECT_TRUE(w.trigger->checkPointPickParticles->activeSelf());
     w.h.StepSeconds(2.05f);
@@ -302,13 +303,13 @@ TEST(TriggerDispatch, CheckpointParticlesWhileEnabled) {
 }
 
 TEST(TriggerDispatch, LevelFailConfettiAndInstance) {
-    TriggerWorld w(7);
+    CabWorld w(7);
     EXPECT_EQ(TriggerObject::Instance, w.trigger);
     w.trigger->LevelFail();
     EXPECT_EQ(Log::Count("Level failed"), 1);
     w.h.StepSeconds(2.05f);
-    EXPECT_TRUE(w.screens.fail->activeSelf());
-    EXPECT_EQ(w.screens.statement->text, "Crashed! \n Drive Carefully!");
+    EXPECT_TRUE(w.failMenu->activeSelf());
+    EXPECT_EQ(w.failText->text, "Crashed! \n Drive Carefully!");
     Time::timeScale = 1;
 
     Vector3 at = w.trigger->confetti->transform->position();
@@ -319,13 +320,13 @@ TEST(TriggerDispatch, LevelFailConfettiAndInstance) {
 
     int normal = 0;
     uint32_t id = TriggerObject::onNormalCamera.AddListener([&] { ++normal; });
-    w.Enter(TriggerWorld::Zone(Tags::NormalCamera));
+    w.Enter(CabWorld::Zone(Tags::NormalCamera));
     TriggerObject::onNormalCamera.RemoveListener(id);
     EXPECT_EQ(normal, 1);
 }
 
 TEST(TriggerDispatch, ZonesFireThroughThePhysicsWorld) {
-    TriggerWorld w(7, "Challenge", 0.02f);
+    CabWorld w(7, "Challenge", CabOptions{0.02f});
     auto* body = w.train->gameObject->AddComponent<Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
@@ -333,7 +334,7 @@ TEST(TriggerDispatch, ZonesFireThroughThePhysicsWorld) {
     box->isTrigger = true;
     box->size = {3, 4, 10};
     auto zoneAt = [](std::string_view tag, float z) {
-        GameObject* zone = TriggerWorld::Zone(tag);
+        GameObject* zone = CabWorld::Zone(tag);
         zone->transform->SetPosition({0, 0, z});
         zone->GetComponent<BoxCollider>()->size = {6, 6, 2};
         return zone;
