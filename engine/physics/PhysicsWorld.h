@@ -15,6 +15,11 @@
 // same cells and the grid is unchanged, a pair is found again through the index its resting side
 // remembers, and a stay nobody listens to becomes no event at all, only a note in case a callback
 // earlier in the same batch gives one side a listener.
+//
+// The code follows those phases: PhysicsWorld.cpp (joining and leaving, settings), PhysicsWorldStep.cpp
+// (the step up to the events), PhysicsWorldPairs.cpp (the pair index, colliders leaving between steps),
+// PhysicsWorldDelivery.cpp (callbacks), PhysicsWorldQueries.cpp; per-collider and per-pair records
+// are in detail/WorldTypes.h.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +28,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/SpatialHashGrid.h"
+#include "engine/physics/detail/WorldTypes.h"
 
 class Collider;
 class Rigidbody;
@@ -61,75 +67,17 @@ public:
     int quietStepsToRest = 50;      // a collider moved by code rests again after this many still steps
 
 private:
-    enum class State : uint8_t { Free, Pending, Resting, Large, Moving };
-    enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    using State = physics_detail::State;
+    using EventKind = physics_detail::EventKind;
+    using Entry = physics_detail::Entry;
+    using Found = physics_detail::Found;
+    using PairKey = physics_detail::PairKey;
+    using PairSlot = physics_detail::PairSlot;
+    using Pair = physics_detail::Pair;
+    using Quiet = physics_detail::Quiet;
+    using Event = physics_detail::Event;
 
-    struct alignas(64) Entry {
-        // The first cache line holds what the round robin reads: the own transform as last seen.
-        const Transform* transform = nullptr;
-        const Transform* parent = nullptr;
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
-        State state = State::Free;
-        // Then what a mover's candidates read.
-        uint32_t stamp = 0;
-        Collider* collider = nullptr;
-        Rigidbody* body = nullptr;  // resolved once per step for movers; no user code runs until it is used
-        Bounds box;
-        Vector3 center, parameters;
-        const Vector3* parametersField = nullptr;  // Collider::shapeParametersField()
-        ObjectId id;
-        ObjectId bodyId;
-        uint32_t listenStep = 0;  // the step `listens` was found for
-        bool listens = false;     // an enabled OnTriggerStay listener on the object or its body's object
-        int pairHint = -1;        // a pair this collider was last seen in, if it still is
-        int listIndex = -1;       // position in pending_, large_ or movers_
-        int quietSteps = 0;
-        Collider::WorldPose pose;
-        ColliderShape shape;
-        SpatialHashGrid::CellRange cells;
-        // A mover's grid candidates, kept while it covers the same cells and the grid is unchanged.
-        SpatialHashGrid::CellRange nearCells;
-        uint64_t nearVersion = 0;
-        std::vector<int> near;
-    };
-    struct Found {  // a solid contact, pushed apart before delivery
-        int a, b;
-        ObjectId bodyA, bodyB;
-        ColliderShape::Contact contact;
-        Vector3 velocityA, velocityB;
-    };
-    struct PairKey {
-        uint64_t a, b;
-        bool trigger;
-        auto operator<=>(const PairKey&) const = default;
-    };
-    struct PairSlot {
-        PairKey key;
-        int index;  // into pairs_
-    };
-    struct Pair {
-        ObjectId a, b, bodyA, bodyB;
-        bool trigger;
-        uint32_t seen;
-        int slotA, slotB;  // the entries of a and b when last seen
-        int quiet;         // its place in quiet_ when it was a quiet stay this step
-    };
-    // A stay of a pair where neither side had a listener when the step found it. It is delivered
-    // only if a callback that ran before its place in the batch gave one side a listener.
-    struct Quiet {
-        int pair;     // into pairs_, kept current as exits reshuffle it
-        uint32_t at;  // how many of later_'s events come before it
-    };
-    struct Event {
-        EventKind kind;
-        ObjectId self, selfBody, other, otherBody;
-        Vector3 point, normal, relativeVelocity;
-        float separation;
-        int selfSlot = -1, otherSlot = -1;  // the entries when found: a shortcut, checked before use
-    };
-
+    // PhysicsWorld.cpp: colliders and bodies joining and leaving, and the states a collider is in.
     Rigidbody* BodyOf(Entry& e);
     void Reattach(int slot);
     void ListAdd(std::vector<int>& list, int slot);
@@ -138,6 +86,9 @@ private:
     void Refresh(Entry& e);
     void Rest(int slot);
     void Wake(int slot);
+    void MarkSubtree(Transform* t);
+
+    // PhysicsWorldStep.cpp: the step up to the events, in the order FixedStep runs it.
     static bool PlacementMoved(const Entry& e);
     static bool Moved(const Entry& e);
     // The round robin reads only the placement (as little memory as it can); the rest also the
@@ -153,26 +104,31 @@ private:
     void Touched(int a, int b, bool trigger, const Found* solid);
     void MoverPairs();
     void Resolve();
-    void Diff();
     void PairEvents(const Pair& p, EventKind kind, const Found* f, std::vector<Event>& out);
     bool Listens(Entry& e);
-    bool SideListens(int slot, ObjectId collider, ObjectId body) const;
-    bool CallbackListens(const Quiet& q, uint32_t calls);
-    Collider* ColliderAt(int slot, ObjectId id) const;
-    Rigidbody* BodyAt(int slot, ObjectId id) const;
     void QuietStay(Pair& p, int index);
     int PairOf(Entry& a, Entry& b, bool trigger);
+    void Diff();
+
+    // PhysicsWorldPairs.cpp: the sorted index of pairs, and pairs whose collider left.
     static PairKey KeyOf(ObjectId a, ObjectId b, bool trigger);
     int FindPair(const PairKey& key) const;
     void IndexAdded();
     void RemovePair(size_t index);
     bool Departed(ObjectId id) const;
     void SweepDepartures();
+
+    // PhysicsWorldDelivery.cpp: the callbacks.
     void Deliver();
     bool DeliverEvent(const Event& ev);
     // registered: go holds a collider or body that is in the world.
     bool DeliverTo(GameObject* go, const Event& ev, Collider* other, bool registered);
-    void MarkSubtree(Transform* t);
+    bool SideListens(int slot, ObjectId collider, ObjectId body) const;
+    bool CallbackListens(const Quiet& q, uint32_t calls);
+    Collider* ColliderAt(int slot, ObjectId id) const;
+    Rigidbody* BodyAt(int slot, ObjectId id) const;
+
+    // PhysicsWorldQueries.cpp
     template <class F>
     void ForEachUnresting(F&& fn);
 
