@@ -3,6 +3,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -34,6 +35,13 @@ const FieldInfo* ComponentType::FindField(std::string_view n) const {
 const MethodInfo* ComponentType::FindMethod(std::string_view n) const {
     for (const MethodInfo& m : methods)
         if (m.name == n) return &m;
+    return nullptr;
+}
+
+Component* ComponentType::FirstOn(const GameObject* go) const {
+    if (go)
+        for (const auto& c : go->components())
+            if (is(c.get())) return c.get();
     return nullptr;
 }
 

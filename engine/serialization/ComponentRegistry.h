@@ -58,6 +58,8 @@ struct ComponentType {
     std::vector<MethodInfo> methods;
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;
+    // The first component of this type (or derived from it) on go, in component order; null if none.
+    Component* FirstOn(const GameObject* go) const;
 };
 
 // Shared by components (Root = Component) and records (Root = the record type).

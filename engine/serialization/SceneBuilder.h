@@ -1,9 +1,8 @@
 #pragma once
-// Level files (levels/NN.json, included with {"level": "NN"}) become ordinary objects here too; see
-// LevelFormat.md. Builds objects from scene-format JSON in two passes: first every object, component and plain field
-// (prefabs expanded and their overrides merged beforehand), then references and event bindings once
-// everything exists. Any problem throws LoadError naming the file and JSON path; the caller undoes
-// what was created.
+// Builds objects from scene-format JSON in two passes: first every object, component and plain field
+// (prefabs and levels expanded and their overrides merged beforehand; levels by LevelExpander), then
+// references and event bindings once everything exists (LinkResolver). Any problem throws LoadError
+// naming the file and JSON path; the caller undoes what was created.
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/serialization/PendingLinks.h"
+#include "engine/serialization/SceneNodes.h"
 
 class GameObject;
 class Transform;
@@ -45,48 +45,31 @@ public:
     std::map<std::string, const nlohmann::json*> sections;
 
 private:
-    struct Doc {
-        std::string file;
-        nlohmann::json root;
-    };
-    struct Src {
-        const nlohmann::json* value = nullptr;
-        const Doc* doc = nullptr;
-        std::string pointer;
-        int scope = 0;
-    };
-    struct CompNode {
-        const ComponentType* type = nullptr;
-        Src src;
-        std::optional<Src> enabled;
-        std::map<std::string, Src> fields;
-        std::string handle;
-    };
-    struct ObjNode {
-        Src src;
-        std::optional<Src> name, tag, layer, active, position, rotation, scale;
-        std::vector<CompNode> comps;
-        std::vector<std::unique_ptr<ObjNode>> children;
-        std::string handle;
-        GameObject* go = nullptr;
-    };
+    friend class LevelExpander;  // expands level entries with the builder's own helpers
+    using Doc = scene_nodes::Doc;
+    using Src = scene_nodes::Src;
+    using CompNode = scene_nodes::CompNode;
+    using ObjNode = scene_nodes::ObjNode;
 
     const Doc& AddDoc(const std::string& file, const std::string& text);
     const Doc& DocOf(const nlohmann::json& root, const std::string& file);
     std::unique_ptr<ObjNode> Expand(const Src& at, int depth, bool zone = false);
     std::unique_ptr<ObjNode> ExpandPrefab(const Src& nameSrc, int depth);
     std::unique_ptr<ObjNode> ExpandLevel(const Src& nameSrc, int depth);
+    // The prefab or level file a name refers to, read and parsed; kind is "prefab" or "level".
+    const Doc& ReadIncluded(const Src& nameSrc, const char* kind, const std::string& stackKey);
     void ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth, bool zone);
     // A value made by the loader (a level's control point), reported at the place it came from.
     Src Synth(nlohmann::json value, const Src& origin);
     void ApplyTransform(ObjNode& node, const Src& at);
     void ApplyOverride(ObjNode& root, const Src& at);
+    ObjNode& OverrideTarget(ObjNode& root, const Src& at);
     CompNode ReadComponent(const Src& at);
+    // "components": [...], each entry read and appended to out.
+    void ReadComponents(const Src& at, std::vector<CompNode>& out);
     void Build(ObjNode& node, Transform* parent);
     void Resolve();
-    Object* ResolveTarget(const std::string& text, int scope, const std::string& file, const std::string& pointer,
-                          std::string& typeName, GameObject*& object);
-    GameObject* FindPath(const std::string& path, int scope) const;
+    // Every loading error of the first pass: the file and JSON path of `at`, and what was wrong.
     [[noreturn]] void Fail(const Src& at, const std::string& message) const;
 
     FileReader reader_;

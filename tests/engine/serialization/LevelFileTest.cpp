@@ -86,6 +86,11 @@ TEST_F(SerializationTest, LevelMistakesNameTheLevelFileAndPath) {
         {R"({"tracks": [], "zones": [{"track": "a", "at": 0, "components": [{"type": "Nope"}]}]})",
          "levels/02.json: /zones/0/track: no track \"a\""},
         {R"({"trains": []})", "levels/02.json: /trains: unknown key \"trains\" in a level"},
+        {R"({"tracks": [{"name": "a", "points": [[0, 0, 0], [0, 0, 10]], "components": 3}]})",
+         "levels/02.json: /tracks/0/components: expected an array of components"},
+        {R"({"tracks": [{"name": "a", "points": [[0, 0, 0], [0, 0, 10]]}], "zones": [{"track": "a", "fraction": 2}]})",
+         "levels/02.json: /zones/0/fraction: expected a fraction from 0 to 1"},
+        {R"({"objects": [{"level": "02"}]})", "levels/02.json: /objects/0/level: level \"02\" includes itself"},
     };
     for (const Case& c : cases) {
         SceneLoader::SetFileText("levels/02.json", c.level);
