@@ -9,8 +9,8 @@
 #include <chrono>
 #include <vector>
 
-#include "app/Autopilot.h"
-#include "app/EngineSetup.h"
+#include "app/play/Autopilot.h"
+#include "app/runner/EngineSetup.h"
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/PixelBuffer.h"
 #include "engine/core/Application.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/EngineSetup.h"
+#include "app/runner/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -7,12 +7,13 @@
 #include <string>
 #include <thread>
 
-#include "app/ClipSynth.h"
 #include "app/desktop/AudioMixer.h"
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/PixelBuffer.h"
 #include "app/desktop/RenderTestScene.h"
+#include "app/runner/GameRun.h"
+#include "app/runner/RunPlan.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,63 +47,47 @@ bool SceneIsEmpty() {
 }
 }  // namespace
 
-bool DesktopApp::Boot(const DesktopRun& run, const DesktopOptions& opt) {
-    ClipSynth::RegisterAll();
-    if (!opt.renderTest && run.boot && !run.boot()) return false;
-    if (opt.renderTest || SceneIsEmpty()) {
-        if (!opt.renderTest) Debug::Log("Desktop: no scene loaded, showing the render test scene");
+bool DesktopApp::Boot(GameRun& run) {
+    if (!run.Start()) return false;
+    bool renderTest = run.plan().window.renderTest;
+    if (renderTest || SceneIsEmpty()) {
+        if (!renderTest) Debug::Log("Desktop: no scene loaded, showing the render test scene");
         RenderTestScene::Build();
         RenderTestScene::BuildHud();
     }
     return true;
 }
 
-void DesktopApp::Shutdown(const DesktopRun& run) {
-    // Components hear the quit and preferences flush.
-    if (run.shutdown)
-        run.shutdown();
-    else
-        Engine::Shutdown();
+ExitCode DesktopApp::Run(GameRun& run) {
+    return run.plan().display == Display::Screenshot ? RunScreenshot(run) : RunWindow(run);
 }
 
-int DesktopApp::Run(const DesktopRun& run) {
-    DesktopOptions opt = DesktopOptions::Parse(run.args);
-    if (!opt.error.empty()) {
-        Debug::LogError("Desktop: " + opt.error);
-        return 1;
-    }
-    return opt.screenshot.empty() ? RunWindow(run, opt) : RunScreenshot(run, opt);
-}
-
-int DesktopApp::RunScreenshot(const DesktopRun& run, const DesktopOptions& opt) {
-    if (!Boot(run, opt)) return 1;
+ExitCode DesktopApp::RunScreenshot(GameRun& run) {
+    const WindowPlan& opt = run.plan().window;
+    if (!Boot(run)) return run.Finish();
     Screen::width = opt.width;
     Screen::height = opt.height;
-    for (int i = 0; i < opt.frames; ++i) {
-        if (run.beforeFrame) run.beforeFrame();
-        Engine::Step(opt.frameTime);
-        if (run.afterFrame) run.afterFrame();
-        if (Application::quitRequested || (run.finished && run.finished())) break;
-    }
+    while (!run.Over()) run.Step(run.plan().frameTime);
     // Only the last frame is drawn: nothing in the game reads the picture.
     DesktopRenderer renderer;
     PixelBuffer buf;
     buf.Resize(opt.width, opt.height);
     renderer.Render(buf);
     bool ok = buf.WritePng(opt.screenshot);
-    if (run.rendered) run.rendered(1, renderer.lastMilliseconds());
     if (ok)
         Debug::Log("Screenshot: wrote " + opt.screenshot + " (" + std::to_string(opt.width) + "x" +
                    std::to_string(opt.height) + ", frame " + std::to_string(Time::frameCount) + ", " +
-                   std::to_string(renderer.scene().stats().triangles) + " triangles)");
-    Shutdown(run);
-    return ok ? 0 : 1;
+                   std::to_string(renderer.scene().stats().triangles) + " triangles, " +
+                   Seconds(renderer.lastMilliseconds()) + " ms)");
+    ExitCode code = run.Finish();
+    return ok ? code : ExitCode::Error;
 }
 
-int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
+ExitCode DesktopApp::RunWindow(GameRun& run) {
+    const WindowPlan& opt = run.plan().window;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() + ")");
-        return 2;
+        Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() + "); junction --headless runs without one");
+        return ExitCode::NoDisplay;
     }
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -111,7 +96,7 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
     if (!window) {
         Debug::LogError(std::string("Desktop: no window could be opened (") + SDL_GetError() + ")");
         SDL_Quit();
-        return 2;
+        return ExitCode::NoDisplay;
     }
     // The accelerated renderer where there is a GPU, SDL's software renderer otherwise; the
     // picture is ours either way and only goes up as a texture.
@@ -121,16 +106,13 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
         Debug::LogError(std::string("Desktop: no renderer (") + SDL_GetError() + ")");
         SDL_DestroyWindow(window);
         SDL_Quit();
-        return 2;
+        return ExitCode::NoDisplay;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer, &info);
     Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
 
-    int code = 0;
-    if (!Boot(run, opt)) {
-        code = 1;
-    } else {
+    if (Boot(run)) {
         AudioMixer mixer;
         mixer.Open();
         DesktopRenderer renderer;
@@ -164,10 +146,8 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
             auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            if (run.beforeFrame) run.beforeFrame();
-            Engine::Step(dt);
-            if (run.afterFrame) run.afterFrame();
-            if (Application::quitRequested || (run.finished && run.finished())) break;
+            run.Step(dt);
+            if (Application::quitRequested) break;
             mixer.Sync();
 
             if (buf.width != pw || buf.height != ph || !texture) {
@@ -183,9 +163,8 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
             }
             SDL_RenderPresent(sdlRenderer);
             ++frames;
-            if (run.rendered) run.rendered(frames, renderer.lastMilliseconds());
             if (frames % kReportEvery == 0) LogProgress(frames, renderer);
-            if (opt.framesGiven && frames >= opt.frames) break;
+            if (run.Over()) break;
 
             double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
             if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
@@ -195,7 +174,8 @@ int DesktopApp::RunWindow(const DesktopRun& run, const DesktopOptions& opt) {
         Debug::Log("Desktop: window closed after " + std::to_string(frames) + " frames, " +
                    Seconds(Time::unscaledTime) + " s");
     }
-    Shutdown(run);
+    // Components hear the quit and preferences flush before the window goes.
+    ExitCode code = run.Finish();
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,17 +1,16 @@
 #pragma once
-// The desktop run: the window (resizable, F11 for full screen) with the engine's frame loop at
-// real frame times capped at 60 per second, input, sound and rendering after every frame; or an
-// off-screen run of a number of fixed-time frames that ends in a PNG.
-#include "app/DesktopEntry.h"
-#include "app/desktop/DesktopOptions.h"
+// The desktop front end of a run: the window (resizable, F11 for full screen) with the run's
+// frames at real frame times capped at 60 per second, input, sound and rendering after every
+// frame; or an off-screen run of the plan's fixed-time frames that ends in a PNG.
+#include "app/runner/FrontEnd.h"
 
-class DesktopApp {
+class DesktopApp : public FrontEnd {
 public:
-    int Run(const DesktopRun& run);
+    ExitCode Run(GameRun& run) override;
 
 private:
-    int RunScreenshot(const DesktopRun& run, const DesktopOptions& opt);
-    int RunWindow(const DesktopRun& run, const DesktopOptions& opt);
-    static bool Boot(const DesktopRun& run, const DesktopOptions& opt);
-    static void Shutdown(const DesktopRun& run);
+    static ExitCode RunScreenshot(GameRun& run);
+    static ExitCode RunWindow(GameRun& run);
+    // The run's start; the render test scene when asked for or when no scene loaded.
+    static bool Boot(GameRun& run);
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ClipSynth.h"
 #include "app/desktop/AudioMixer.h"
+#include "app/runner/ClipSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"

@@ -8,40 +8,35 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/DesktopEntry.h"
-#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/DesktopApp.h"
+#include "app/runner/GameRun.h"
+#include "app/runner/RunPlan.h"
 #include "engine/core/Log.h"
 #include "tests/support/Harness.h"
 
-TEST(DesktopOptions, ParsesItsOwnOptionsAndLeavesTheRest) {
-    DesktopOptions o = DesktopOptions::Parse(
-        {"--level", "3", "--screenshot", "a.png", "--frames=120", "--size", "640x360", "--autopilot"});
-    EXPECT_EQ(o.error, "");
-    EXPECT_EQ(o.screenshot, "a.png");
-    EXPECT_EQ(o.frames, 120);
-    EXPECT_TRUE(o.framesGiven);  // a window closes after them too
-    EXPECT_FALSE(DesktopOptions::Parse({"--level", "1"}).framesGiven);
-    EXPECT_EQ(o.width, 640);
-    EXPECT_EQ(o.height, 360);
-
-    struct Bad {
-        std::vector<std::string> args;
-    } bad[] = {{{"--screenshot"}},  {{"--frames", "0"}}, {{"--frames", "ten"}},
-               {{"--size", "640"}}, {{"--size", "0x0"}}, {{"--size", "99999x10"}}};
-    for (const Bad& b : bad) EXPECT_NE(DesktopOptions::Parse(b.args).error, "") << b.args[0];
+namespace {
+// A run of the desktop front end from an executable's command line, as main makes one.
+ExitCode RunDesktop(const std::vector<std::string>& args, int* frames = nullptr) {
+    RunPlan plan;
+    std::string error;
+    EXPECT_TRUE(RunPlan::FromArguments(args, plan, error)) << error;
+    GameRun run(plan);
+    DesktopApp app;
+    ExitCode code = app.Run(run);
+    if (frames) *frames = run.frames();
+    return code;
 }
+}  // namespace
 
 TEST(DesktopApp, ScreenshotRunsTheFramesOffScreenAndWritesAPng) {
     Harness h;
     std::string file = h.dataDir + "/shot.png";
-    int frames = 0, rendered = 0;
-    DesktopRun run;
-    run.args = {"--screenshot", file, "--frames", "5", "--size", "320x180"};
-    run.afterFrame = [&] { ++frames; };
-    run.rendered = [&](int, double) { ++rendered; };
-    EXPECT_EQ(RunDesktop(run), 0);
+    int frames = 0;
+    EXPECT_EQ(RunDesktop({"--screenshot", file, "--frames", "5", "--size", "320x180", "--render-test", "--data-dir",
+                          h.dataDir + "/data"},
+                         &frames),
+              ExitCode::Ok);
     EXPECT_EQ(frames, 5);
-    EXPECT_EQ(rendered, 1);
     ASSERT_TRUE(std::filesystem::exists(file));
     // A PNG signature and a 320 x 180 header.
     std::ifstream in(file, std::ios::binary);
@@ -54,22 +49,30 @@ TEST(DesktopApp, ScreenshotRunsTheFramesOffScreenAndWritesAPng) {
     EXPECT_TRUE(Log::Contains("Screenshot: wrote"));
 }
 
-TEST(DesktopApp, BadOptionsAndFailedBootEndWithOne) {
+TEST(DesktopApp, AFailedBootOrAnUnwritablePictureEndsWithError) {
     Harness h;
-    // The executable's command line is checked first (2, with the usage), then the front end's options.
-    EXPECT_EQ(RunDesktop(std::vector<std::string>{"--frames", "-3", "--screenshot", "x.png"}), 2);
-    DesktopRun run;
-    run.args = {"--size", "huge", "--screenshot", h.dataDir + "/x.png"};
-    EXPECT_EQ(RunDesktop(run), 1);
-    run.args = {"--screenshot", h.dataDir + "/x.png", "--frames", "1"};
-    run.boot = [] { return false; };
-    EXPECT_EQ(RunDesktop(run), 1);
+    std::string data = h.dataDir + "/data";
+    EXPECT_EQ(RunDesktop({"--screenshot", h.dataDir + "/x.png", "--frames", "1", "--scene", "Missing", "--data-dir",
+                          data}),
+              ExitCode::Error);
     EXPECT_FALSE(std::filesystem::exists(h.dataDir + "/x.png"));
     // An unwritable file is an error, not a crash.
-    run.boot = nullptr;
-    run.args = {"--screenshot", h.dataDir + "/missing/dir/x.png", "--frames", "1", "--size", "64x64"};
-    EXPECT_EQ(RunDesktop(run), 1);
+    EXPECT_EQ(RunDesktop({"--screenshot", h.dataDir + "/missing/dir/x.png", "--frames", "1", "--size", "64x64",
+                          "--render-test", "--data-dir", data}),
+              ExitCode::Error);
     EXPECT_TRUE(Log::Contains("Screenshot: could not write"));
+}
+
+// A driven level in a picture is a success when the picture was written, finished level or not.
+TEST(DesktopApp, ScreenshotOfADrivenLevelWritesTheJournalsInTheDataFolder) {
+    Harness h;
+    std::string data = h.dataDir + "/data", file = h.dataDir + "/level.png";
+    EXPECT_EQ(RunDesktop({"--screenshot", file, "--frames", "30", "--size", "160x90", "--level", "1", "--autopilot",
+                          "--data-dir", data}),
+              ExitCode::Ok);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(data + "/analytics.jsonl"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/junction.log"));
 }
 
 // The real game in a window under a virtual X server: the junction executable drives level 1 with
@@ -98,6 +101,10 @@ TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
     std::ifstream log(data + "/junction.log");
     std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(logText.find("Desktop: 300 frames drawn"), std::string::npos);
+    // The level's start reached the analytics journal in the data folder.
+    std::ifstream journal(data + "/analytics.jsonl");
+    std::string journalText((std::istreambuf_iterator<char>(journal)), std::istreambuf_iterator<char>());
+    EXPECT_NE(journalText.find("Level_1"), std::string::npos) << journalText;
     // The 3D view had the level in it, and the autopilot got the train going.
     size_t at = out.find("frames drawn, ");
     ASSERT_NE(at, std::string::npos);
@@ -116,9 +123,8 @@ TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
 TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
     Harness h;
     std::string file = h.dataDir + "/start.png";
-    EXPECT_EQ(RunDesktop(std::vector<std::string>{"--screenshot", file, "--frames", "3", "--size", "320x180",
-                                                  "--data-dir", h.dataDir + "/data"}),
-              0);
+    EXPECT_EQ(RunDesktop({"--screenshot", file, "--frames", "3", "--size", "320x180", "--data-dir", h.dataDir + "/data"}),
+              ExitCode::Ok);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(Log::Contains("showing the render test scene"));  // the runner's start scene was loaded
 }

@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CommandLine.h"
-#include "app/GameSession.h"
-#include "app/HeadlessRunner.h"
+#include "app/runner/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -76,15 +74,8 @@ int Harness::RunJunction(std::vector<std::string> args) {
         args.push_back("--data-dir");
         args.push_back(dataDir);
     }
-    // As main does: the driving options are part of the command line.
-    GameSession::AddFlags();
-    CommandLine cl;
-    std::string error;
-    if (!cl.Parse(args, error) || !GameSession::Configure(cl, error)) {
-        lastError = error;
-        return 2;
-    }
-    int code = HeadlessRunner::Run(cl);
+    // As main does, without a front end: a run that asks for a window ends with no display.
+    int code = static_cast<int>(Runner::Run(args, nullptr));
     Application::persistentDataPath = dataDir;
     return code;
 }

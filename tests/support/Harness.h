@@ -21,7 +21,7 @@ public:
     void SetPrefab(const std::string& name, const std::string& json);
     std::string lastError;
 
-    // Runs `junction args...` in this process (the headless runner), returning its exit code. The data
-    // folder defaults to this harness's.
+    // Runs `junction args...` in this process (no window: only headless runs play), returning its exit
+    // code. The data folder defaults to this harness's.
     int RunJunction(std::vector<std::string> args);
 };

@@ -3,8 +3,8 @@
 // every system and component installed, level, mode and train stored first.
 #include <string>
 
-#include "app/Autopilot.h"
-#include "app/EngineSetup.h"
+#include "app/play/Autopilot.h"
+#include "app/runner/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

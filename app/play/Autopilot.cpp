@@ -1,0 +1,135 @@
+#include "app/play/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/spline/SplineMover.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/Tags.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/LevelManger.h"
+#include "gameplay/driving/TrainCarManager.h"
+#include "gameplay/driving/TrainManager.h"
+#include "gameplay/triggers/ChangeSpeedLimit.h"
+#include "gameplay/triggers/SignalEnd.h"
+#include "gameplay/triggers/SignalManager.h"
+#include "gameplay/triggers/TrackChanger.h"
+#include "gameplay/triggers/TriggerObject.h"
+
+namespace {
+constexpr float kCruise = 24.0f;    // read-out 24/25 of the limit once the displayed limit settles
+constexpr float kCreep = 3.0f;      // under 5: stops at the station, passes hurdles
+constexpr float kSlowDown = 45.0f;  // units before a hurdle or the station to start braking
+constexpr float kLookAhead = 80.0f;
+
+Vector3 Front(TrainManager* t) {
+    if (!t->Cars.empty() && t->Cars.front() && t->Cars.front()->FrontAxis)
+        return t->Cars.front()->FrontAxis->transform->position();
+    return t->transform->position();
+}
+Vector3 Heading(TrainManager* t) {
+    if (!t->Cars.empty() && t->Cars.front() && t->Cars.front()->FrontAxis)
+        return t->Cars.front()->FrontAxis->transform->forward();
+    return t->transform->forward();
+}
+}  // namespace
+
+float Autopilot::Ahead(std::string_view tag, GameObject** zone) const {
+    if (!train_) return -1;
+    Vector3 front = Front(train_), heading = Heading(train_);
+    float best = -1;
+    for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
+        Vector3 d = go->transform->position() - front;
+        float along = Vector3::Dot(d, heading);
+        float side = (d - heading * along).magnitude();
+        if (along < -2.0f || side > 30.0f) continue;  // behind us, or on another line
+        float dist = std::max(0.0f, along);
+        if (best < 0 || dist < best) {
+            best = dist;
+            if (zone) *zone = go;
+        }
+    }
+    return best;
+}
+
+void Autopilot::SetThrottle(GameHandler* cab, float value) {
+    if (!cab->sliderSpeed) return;
+    if (std::fabs(cab->sliderSpeed->value() - value) > 0.05f) cab->sliderSpeed->SetValue(value);
+}
+
+void Autopilot::Brake(GameHandler* cab, bool on) {
+    if (on == braking_) return;
+    braking_ = on;
+    on ? cab->breakeDown() : cab->breakeUp();
+}
+
+void Autopilot::AnswerPrompts(GameHandler* cab) {
+    auto showing = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+    if (showing(cab->hand6)) cab->OnRightArrowPressed();
+    if (showing(cab->hand2)) {
+        // Take the branch of the junction ahead, if there is one, else the left arrow.
+        GameObject* zone = nullptr;
+        Ahead(Tags::ChangeTrack, &zone);
+        auto* changer = zone ? zone->GetComponent<TrackChanger>() : nullptr;
+        (changer && changer->junctionValue > 0) ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+    }
+    if (showing(cab->hand3) || showing(cab->hand3New)) {
+        Brake(cab, false);
+        Brake(cab, true);
+        promptBrakeUntil_ = Time::time + 1.0f;
+    }
+    if (showing(cab->hand4) && !cab->IsInvoking(&GameHandler::Make4Disable)) cab->ChangeCamera();
+    if (showing(cab->hand5) && !cab->IsInvoking(&GameHandler::Hand5Disable)) cab->PlayTrainHorn();
+}
+
+void Autopilot::Drive() {
+    GameHandler* cab = GameHandler::Instance;
+    LevelManger* lm = LevelManger::instance;
+    if (!cab || !lm || !lm->selectPlayer) return;
+    train_ = lm->selectPlayer->GetComponent<TrainManager>();
+    if (!train_) return;
+    AnswerPrompts(cab);
+    if (Time::timeScale == 0.0f) return;  // a prompt or a screen holds the game
+
+    // Junction zones: choose the arrow that takes the branch before the zone applies it. Kept lit
+    // while the zone is near, since a choice lapses (30 s, or 3 s after a junction prompt).
+    GameObject* junction = nullptr;
+    float junctionAt = Ahead(Tags::ChangeTrack, &junction);
+    if (junction && junctionAt >= 0 && junctionAt < kLookAhead) {
+        if (auto* changer = junction->GetComponent<TrackChanger>()) {
+            bool lit = changer->junctionValue > 0 ? cab->isRightHighlighted : cab->isLeftHighlighted;
+            if (!lit) changer->junctionValue > 0 ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+        }
+    }
+
+    float station = Ahead(Tags::Finish);
+    float hurdle = Ahead(Tags::Hardel);
+    // Once the level has ended (station stop, crash, fail zone) the train is held.
+    if (auto* trigger = train_->GetComponent<TriggerObject>(); trigger && !trigger->IsOnce) stopped_ = true;
+
+    // The speed we want: under the displayed and the coming limits.
+    float shown = static_cast<float>(std::max(lm->CurrentLimit, 1));
+    float want = kCruise * static_cast<float>(lm->SpeedLimit) / shown;
+    GameObject* board = nullptr;
+    float boardAt = Ahead(Tags::SpeedLimit, &board);
+    if (board && boardAt >= 0 && boardAt < kLookAhead)
+        if (auto* b = board->GetComponent<ChangeSpeedLimit>(); b && b->limit < lm->SpeedLimit)
+            want = std::min(want, kCruise * static_cast<float>(b->limit) / shown);
+    // The brake needs room in proportion to the square of the speed (about 48 units from 24: the
+    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second).
+    float slowDown = std::max(kSlowDown, 0.09f * train_->Speed * train_->Speed + 12.0f);
+    if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown)) want = std::min(want, kCreep);
+    GameObject* stopLine = nullptr;
+    float stopAt = Ahead(Tags::SignalEnd, &stopLine);
+    if (stopLine && stopAt >= 0 && stopAt < slowDown)
+        if (auto* line = stopLine->GetComponent<SignalEnd>(); line && line->manger && line->manger->isRed)
+            want = stopAt < 15.0f ? 0.0f : std::min(want, kCreep);
+    if (stopped_) want = 0.0f;
+
+    bool promptBrake = Time::time < promptBrakeUntil_;
+    bool needBrake = promptBrake || stopped_ || train_->Speed > want + 1.0f;
+    Brake(cab, needBrake);
+    if (!needBrake) SetThrottle(cab, want);
+}

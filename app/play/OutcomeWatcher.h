@@ -1,0 +1,28 @@
+#pragma once
+// Follows a level's outcome from the outside, for driven runs: which screens and tutorial prompts
+// showed (in order, each logged with the run's real time so a script can be timed against it), how
+// the level ended and why, the coins paid and the unlock, and when the run has seen enough.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+class OutcomeWatcher {
+public:
+    void Begin();       // after the scene loaded
+    void AfterFrame();  // once per frame
+    // 2 s after the reward count finished, the fail screen or the time-up dialog showed.
+    bool Finished() const;
+    void AddTo(nlohmann::json& summary) const;
+    const std::string& outcome() const { return outcome_; }
+
+private:
+    void Shown(const char* kind, std::vector<std::string>& seen, const std::string& name, bool showing);
+    std::string outcome_ = "none";
+    std::string failStatement_;
+    std::vector<std::string> screens_;
+    std::vector<std::string> prompts_;
+    std::vector<std::string> showing_;
+    int coinsBefore_ = 0;
+    float endAt_ = -1.0f;
+    bool begun_ = false;
+};

@@ -1,0 +1,125 @@
+#include "app/runner/GameRun.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/play/GameSession.h"
+#include "app/runner/DataFolder.h"
+#include "app/runner/EngineSetup.h"
+#include "app/runner/JsonFile.h"
+#include "app/runner/RunPlan.h"
+#include "app/runner/SceneDumper.h"
+#include "app/runner/SummaryWriter.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/AnalyticsJournal.h"
+#include "engine/serialization/SceneLoader.h"
+#include "engine/serialization/Settings.h"
+
+GameRun::GameRun(const RunPlan& plan) : plan_(plan) {}
+
+GameRun::~GameRun() {
+    if (prepared_ && !finished_) Finish();
+}
+
+bool GameRun::Prepare() {
+    Engine::Reset();
+    Application::quitRequested = false;
+    std::string folder, error;
+    if (!DataFolder::Resolve(plan_.dataDir, folder, error)) {
+        Debug::LogError(error);
+        return false;
+    }
+    prepared_ = true;
+    Application::persistentDataPath = folder;
+    if (!Log::SetFile(folder + "/junction.log")) Debug::LogWarning("cannot open the log file in " + folder);
+    AnalyticsJournal::SetDataFolder(folder);
+    Settings::Load(plan_.configDir, plan_.settings);
+    if (plan_.showSettings) Debug::Log("Settings:\n" + Settings::Describe());
+    EngineSetup::Install(folder);
+    if (!SceneLoader::Install(plan_.assetRoot, &error)) {
+        Debug::LogError(error);
+        return false;
+    }
+    return true;
+}
+
+bool GameRun::LoadStartScene() {
+    if (plan_.window.renderTest) return true;
+    int index = 0;
+    if (!plan_.scene.empty()) {
+        index = SceneLoader::EnsureInBuildList(plan_.scene);
+        if (index < 0) {
+            Debug::LogError("no scene \"" + plan_.scene + "\" (not in the build list and no " +
+                            SceneLoader::assetRoot() + "/scenes/" + plan_.scene + ".json)");
+            return false;
+        }
+    } else if (SceneManager::sceneCountInBuildSettings() == 0) {
+        Debug::LogError("no scene given and the build list is empty");
+        return false;
+    }
+    // SceneManager logs why a scene failed.
+    return SceneManager::LoadNow(index);
+}
+
+bool GameRun::Start() {
+    if (!Prepare()) return false;
+    if (plan_.play) {
+        session_ = std::make_unique<GameSession>(*plan_.play);
+        session_->Begin();
+    }
+    started_ = LoadStartScene();
+    return started_;
+}
+
+void GameRun::Step(float realDeltaTime) {
+    Engine::Step(realDeltaTime);
+    ++frames_;
+}
+
+bool GameRun::Over() const { return Application::quitRequested || (plan_.frameLimit && frames_ >= *plan_.frameLimit); }
+
+ExitCode GameRun::Finish() {
+    if (finished_) return ExitCode::Error;
+    finished_ = true;
+    bool written = true, completed = false;
+    if (prepared_) {
+        Engine::Shutdown();
+        std::string error;
+        auto check = [&](bool ok) {
+            if (!ok) written = false, Debug::LogError(error);
+        };
+        if (!plan_.dumpScene.empty()) check(SceneDumper::WriteScene(plan_.dumpScene, error));
+        if (!plan_.dumpPrefs.empty()) check(SceneDumper::WritePrefs(plan_.dumpPrefs, error));
+        if (!plan_.summaryJson.empty()) {
+            nlohmann::json summary = SummaryWriter::Build(frames_);
+            if (session_) session_->AddTo(summary);
+            check(JsonFile::Write(plan_.summaryJson, summary, error));
+        }
+        completed = session_ && session_->completed();
+        session_.reset();
+        EngineSetup::Shutdown();
+        AnalyticsJournal::SetDataFolder("");
+    }
+    Log::SetFile("");
+    if (!started_ || !written) return ExitCode::Error;
+    // A driven headless level is a success only when it was completed; a window or a picture
+    // is one when it showed.
+    bool judged = plan_.play && plan_.display == Display::Headless;
+    return judged && !completed ? ExitCode::LevelNotCompleted : ExitCode::Ok;
+}
+
+ExitCode GameRun::RunHeadless() {
+    if (Start()) {
+        while (!Over()) Step(plan_.frameTime);
+        char line[160];
+        std::snprintf(line, sizeof line, "Headless run: %d frames, %.2f s of game time, %.2f s real, scene \"%s\"",
+                      frames_, static_cast<double>(Time::time), static_cast<double>(Time::unscaledTime),
+                      SceneManager::ActiveSceneName().c_str());
+        Debug::Log(line);
+    }
+    return Finish();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One run of the game from a plan, the same for every front end: Start, then Step once per frame
+// until Over, then Finish. The headless loop is RunHeadless; the window and the screenshot loops
+// are the desktop front end's, around the same calls.
+#include <memory>
+
+#include "app/runner/ExitCode.h"
+
+class GameSession;
+struct RunPlan;
+
+class GameRun {
+public:
+    explicit GameRun(const RunPlan& plan);  // the plan outlives the run
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // A clean engine; the data folder with the log file, the preference store and the analytics
+    // journal in it; settings; every system and component; the scene loader with the build list;
+    // the session's level and driver; then the start scene (none for the render test). False when
+    // any of it failed (logged): the run goes straight to Finish.
+    bool Start();
+    // One frame of realDeltaTime seconds.
+    void Step(float realDeltaTime);
+    // Quit was asked for (the session does once a level's outcome has settled) or the plan's
+    // frames have run.
+    bool Over() const;
+    // Quit callbacks and flushes, the dumps and the summary, then the engine's scenes and the
+    // preference store close and the data folder is let go. The run's exit code.
+    ExitCode Finish();
+
+    // Start, frames of the plan's fixed frame time until Over, Finish.
+    ExitCode RunHeadless();
+
+    const RunPlan& plan() const { return plan_; }
+    int frames() const { return frames_; }
+
+private:
+    bool Prepare();
+    bool LoadStartScene();
+
+    const RunPlan& plan_;
+    std::unique_ptr<GameSession> session_;
+    bool prepared_ = false;
+    bool started_ = false;
+    bool finished_ = false;
+    int frames_ = 0;
+};

@@ -1,0 +1,136 @@
+#include "app/runner/RunPlan.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/runner/CommandLine.h"
+#include "gameplay/Modes.h"
+
+#ifndef JX_SOURCE_DIR
+#define JX_SOURCE_DIR "."
+#endif
+
+namespace {
+constexpr const char* kGameplayScene = "SampleScene";
+constexpr int kHeadlessFrames = 600;
+// A driven level runs until its outcome has settled (the watcher quits), at most 15 minutes.
+constexpr int kDrivingFrames = 60 * 60 * 15;
+constexpr int kScreenshotFrames = 60;
+
+bool WholeNumber(const std::string& text, int lo, int hi, int& out) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    return x != std::string::npos && WholeNumber(text.substr(0, x), 16, 8192, w) &&
+           WholeNumber(text.substr(x + 1), 16, 8192, h);
+}
+
+bool PlanPlay(const CommandLine& cl, PlayPlan& play, std::string& error) {
+    for (const char* flag : {"--level", "--train"}) {
+        if (!cl.Has(flag)) continue;
+        int v = 0;
+        if (!WholeNumber(cl.Value(flag), 0, 1000000, v)) {
+            error = std::string(flag) + " takes a whole number, got \"" + cl.Value(flag) + "\"";
+            return false;
+        }
+        (std::string(flag) == "--level" ? play.level : play.train) = v;
+    }
+    play.mode = cl.Value("--mode");
+    if (!play.mode.empty() && play.mode != Modes::Challenge && play.mode != Modes::Training && play.mode != Modes::Free) {
+        error = "--mode takes Challenge, Training or Free, got \"" + play.mode + "\"";
+        return false;
+    }
+    if (play.mode.empty() && play.level) play.mode = Modes::Challenge;
+    play.autopilot = cl.Has("--autopilot");
+    if (cl.Has("--script")) {
+        ControlScript script;
+        if (!script.Load(cl.Value("--script"), error)) return false;
+        play.script = std::move(script);
+    }
+    return true;
+}
+}  // namespace
+
+bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan, std::string& error) {
+    plan = RunPlan();
+    CommandLine cl;
+    if (!cl.Parse(args, error)) return false;
+    plan.help = cl.Has("--help");
+
+    if (cl.Has("--headless") && cl.Has("--screenshot")) {
+        error = "--headless and --screenshot do not go together (a screenshot is drawn off-screen anyway)";
+        return false;
+    }
+    plan.display = cl.Has("--headless")     ? Display::Headless
+                   : cl.Has("--screenshot") ? Display::Screenshot
+                                            : Display::Window;
+    plan.window.screenshot = cl.Value("--screenshot");
+    if (plan.display == Display::Screenshot && plan.window.screenshot.empty()) {
+        error = "--screenshot needs a file name";
+        return false;
+    }
+    if (cl.Has("--size") && !ParseSize(cl.Value("--size"), plan.window.width, plan.window.height)) {
+        error = "--size expects WIDTHxHEIGHT from 16 to 8192, e.g. 1280x720, got \"" + cl.Value("--size") + "\"";
+        return false;
+    }
+    plan.window.fullscreen = cl.Has("--fullscreen");
+    plan.window.renderTest = cl.Has("--render-test");
+
+    plan.scene = cl.Value("--scene");
+    if (cl.Has("--frames")) {
+        int frames = 0;
+        if (!WholeNumber(cl.Value("--frames"), 0, 100000000, frames)) {
+            error = "--frames expects a whole number of frames, got \"" + cl.Value("--frames") + "\"";
+            return false;
+        }
+        plan.frameLimit = frames;
+    }
+    if (cl.Has("--dt")) {
+        std::string v = cl.Value("--dt");
+        char* end = nullptr;
+        double d = std::strtod(v.c_str(), &end);
+        if (v.empty() || *end != '\0' || !std::isfinite(d) || d <= 0 || d > 1) {
+            error = "--dt expects seconds per frame in (0, 1], got \"" + v + "\"";
+            return false;
+        }
+        plan.frameTime = static_cast<float>(d);
+    }
+
+    plan.dataDir = cl.Value("--data-dir");
+    plan.assetRoot = cl.Value("--assets", JX_SOURCE_DIR "/assets");
+    plan.configDir = cl.Value("--config", JX_SOURCE_DIR "/config");
+    for (const std::string& kv : cl.Values("--set")) {
+        size_t eq = kv.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            error = "--set expects key=value, got \"" + kv + "\"";
+            return false;
+        }
+        plan.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+    }
+    plan.showSettings = cl.Has("--show-settings");
+    plan.summaryJson = cl.Value("--summary-json");
+    plan.dumpScene = cl.Value("--dump-scene");
+    plan.dumpPrefs = cl.Value("--dump-prefs");
+
+    for (const char* flag : {"--level", "--mode", "--train", "--autopilot", "--script"}) {
+        if (!cl.Has(flag)) continue;
+        PlayPlan play;
+        if (!PlanPlay(cl, play, error)) return false;
+        plan.play = std::move(play);
+        if (plan.scene.empty()) plan.scene = kGameplayScene;
+        break;
+    }
+
+    if (!plan.frameLimit) {
+        if (plan.display == Display::Headless) plan.frameLimit = plan.play ? kDrivingFrames : kHeadlessFrames;
+        if (plan.display == Display::Screenshot) plan.frameLimit = kScreenshotFrames;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/play/ControlScript.h"
+
+TEST(ControlScript, ParsesEveryAction) {
+    ControlScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.Parse("# warm up\n"
+                "0.5 throttle 20\n"
+                "1 brake down   # hold it\n"
+                "1.5 brake up\n"
+                "2 left\n2 right\n3 horn\n3 camera\n"
+                "\n"
+                "4 key W down\n4.5 key Space up\n"
+                "5 click hud/pause\n",
+                "s.txt", error))
+        << error;
+    ASSERT_EQ(s.actions().size(), 10u);
+    EXPECT_FLOAT_EQ(s.actions()[0].value, 20.0f);
+    EXPECT_EQ(s.actions()[1].argument, "down");
+    EXPECT_EQ(s.actions()[9].argument, "hud/pause");
+    EXPECT_EQ(s.actions()[9].line, 12);
+}
+
+TEST(ControlScript, ABadLineIsAnErrorNamingItsLine) {
+    struct Case {
+        const char* text;
+        const char* expect;
+    };
+    for (Case c :
+         {Case{"1 throttle\n", "s.txt:1: throttle takes a number"},
+          Case{"1 left\nx right\n", "s.txt:2: expected a time"},
+          Case{"1 brake sideways\n", "s.txt:1: brake takes down or up"},
+          Case{"\n\n3 fly\n", "s.txt:3: unknown action \"fly\""}, Case{"1 key Nope down\n", "s.txt:1: unknown key"},
+          Case{"1 key W sideways\n", "s.txt:1: key takes a name and down or up"},
+          Case{"2 horn\n1 horn\n", "s.txt:2: times must not go backwards"},
+          Case{"1 click\n", "s.txt:1: click takes an object path"}, Case{"-1 horn\n", "s.txt:1: expected a time"}}) {
+        ControlScript s;
+        std::string error;
+        EXPECT_FALSE(s.Parse(c.text, "s.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.expect, 0), 0u) << error;
+    }
+}
