@@ -9,10 +9,10 @@
 #include <chrono>
 #include <vector>
 
-#include "app/play/Autopilot.h"
-#include "app/runner/EngineSetup.h"
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/PixelBuffer.h"
+#include "app/play/Autopilot.h"
+#include "app/runner/EngineSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -86,7 +86,8 @@ ExitCode DesktopApp::RunScreenshot(GameRun& run) {
 ExitCode DesktopApp::RunWindow(GameRun& run) {
     const WindowPlan& opt = run.plan().window;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() + "); junction --headless runs without one");
+        Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() +
+                        "); junction --headless runs without one");
         return ExitCode::NoDisplay;
     }
     Uint32 flags =

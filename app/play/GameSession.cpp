@@ -68,9 +68,10 @@ void GameSession::EndFrame() {
     TrainManager* train = ChosenTrain();
     // Both clocks: scripts count the real one, which runs on while a prompt freezes the game.
     char line[200];
-    std::snprintf(line, sizeof line, "t=%3ds  real %6.2fs  Speed %6.2f  readout %3d  limit %3d  experience %d", second,
-                  static_cast<double>(Time::unscaledTime), train ? static_cast<double>(train->Speed) : 0.0, ReadOut(),
-                  lm->SpeedLimit, PrefsManager::GetExperiance());
+    std::snprintf(
+        line, sizeof line, "t=%3ds  real %6.2fs  Speed %6.2f  readout %3d  limit %3d  experience %d  distance %.1f",
+        second, static_cast<double>(Time::unscaledTime), train ? static_cast<double>(train->Speed) : 0.0, ReadOut(),
+        lm->SpeedLimit, PrefsManager::GetExperiance(), train ? static_cast<double>(train->DistanceDriven()) : 0.0);
     Debug::Log(line);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,7 +48,7 @@ void OutcomeWatcher::AfterFrame() {
     if (!begun_) return;
     if (GameHandler* cab = GameHandler::Instance) {
         const std::pair<const char*, const Ref<GameObject>*> prompts[] = {
-            {"hand1", &cab->hand1}, {"hand2", &cab->hand2}, {"hand3", &cab->hand3},       {"hand4", &cab->hand4},
+            {"hand1", &cab->hand1}, {"hand2", &cab->hand2}, {"hand3", &cab->hand3},      {"hand4", &cab->hand4},
             {"hand5", &cab->hand5}, {"hand6", &cab->hand6}, {"hand3New", &cab->hand3New}};
         for (const auto& [name, prompt] : prompts) Shown("Prompt", prompts_, name, Up(*prompt));
     }

@@ -23,8 +23,9 @@ const std::array<Group, 3>& Groups() {
              {"--headless", "", "run without a window"},
              {"--screenshot", "FILE", "render off-screen and write a PNG (desktop build)"},
              {"--scene", "NAME", "the scene to start (default: build index 0)"},
-             {"--frames", "N", "frames to run (default: 600 headless, the level's end when driving, 60 for a"
-                               " screenshot, until closed in a window)"},
+             {"--frames", "N",
+              "frames to run (default: 600 headless, the level's end when driving, 60 for a"
+              " screenshot, until closed in a window)"},
              {"--dt", "SECONDS", "fixed frame time headless and for a screenshot (default 1/60)"},
              {"--data-dir", "DIR", "saves, log and analytics (default $XDG_DATA_HOME/junction-express)"},
              {"--assets", "DIR", "the asset folder (default: the source tree's assets)"},
@@ -42,8 +43,9 @@ const std::array<Group, 3>& Groups() {
              {"--mode", "MODE", "Challenge, Training or Free"},
              {"--train", "T", "the train index to drive (default: the stored one)"},
              {"--autopilot", "", "drive with the cab's controls like a careful player"},
-             {"--script", "FILE", "replay timed control actions (below); with --autopilot, it clicks while"
-                                  " the autopilot drives"},
+             {"--script", "FILE",
+              "replay timed control actions (below); with --autopilot, it clicks while"
+              " the autopilot drives"},
          }},
         {"window (desktop build)",
          {

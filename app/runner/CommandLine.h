@@ -14,7 +14,7 @@ public:
     bool Parse(const std::vector<std::string>& args, std::string& error);
     bool Has(const std::string& flag) const;
     std::string Value(const std::string& flag, const std::string& fallback = "") const;  // the last one
-    std::vector<std::string> Values(const std::string& flag) const;                       // every occurrence
+    std::vector<std::string> Values(const std::string& flag) const;                      // every occurrence
 
 private:
     std::multimap<std::string, std::string> values_;

@@ -1,7 +1,7 @@
 #include "app/runner/EngineSetup.h"
 
-#include "app/runner/ClipSynth.h"
 #include "app/demo/DemoComponents.h"
+#include "app/runner/ClipSynth.h"
 #include "app/runner/PrefsSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"

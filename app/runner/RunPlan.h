@@ -31,10 +31,10 @@ struct WindowPlan {
 struct RunPlan {
     bool help = false;
     Display display = Display::Window;
-    std::string scene;                // empty: build index 0
-    std::optional<int> frameLimit;    // empty: until the window closes
-    float frameTime = 1.0f / 60.0f;   // headless and screenshot frames
-    std::string dataDir;              // empty: the XDG data folder
+    std::string scene;               // empty: build index 0
+    std::optional<int> frameLimit;   // empty: until the window closes
+    float frameTime = 1.0f / 60.0f;  // headless and screenshot frames
+    std::string dataDir;             // empty: the XDG data folder
     std::string assetRoot, configDir;
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
     bool showSettings = false;

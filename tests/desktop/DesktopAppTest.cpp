@@ -52,9 +52,9 @@ TEST(DesktopApp, ScreenshotRunsTheFramesOffScreenAndWritesAPng) {
 TEST(DesktopApp, AFailedBootOrAnUnwritablePictureEndsWithError) {
     Harness h;
     std::string data = h.dataDir + "/data";
-    EXPECT_EQ(RunDesktop({"--screenshot", h.dataDir + "/x.png", "--frames", "1", "--scene", "Missing", "--data-dir",
-                          data}),
-              ExitCode::Error);
+    EXPECT_EQ(
+        RunDesktop({"--screenshot", h.dataDir + "/x.png", "--frames", "1", "--scene", "Missing", "--data-dir", data}),
+        ExitCode::Error);
     EXPECT_FALSE(std::filesystem::exists(h.dataDir + "/x.png"));
     // An unwritable file is an error, not a crash.
     EXPECT_EQ(RunDesktop({"--screenshot", h.dataDir + "/missing/dir/x.png", "--frames", "1", "--size", "64x64",
@@ -123,8 +123,9 @@ TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
 TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
     Harness h;
     std::string file = h.dataDir + "/start.png";
-    EXPECT_EQ(RunDesktop({"--screenshot", file, "--frames", "3", "--size", "320x180", "--data-dir", h.dataDir + "/data"}),
-              ExitCode::Ok);
+    EXPECT_EQ(
+        RunDesktop({"--screenshot", file, "--frames", "3", "--size", "320x180", "--data-dir", h.dataDir + "/data"}),
+        ExitCode::Ok);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(Log::Contains("showing the render test scene"));  // the runner's start scene was loaded
 }

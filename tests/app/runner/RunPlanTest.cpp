@@ -62,12 +62,23 @@ TEST(RunPlan, DecidesTheDisplayTheSceneAndTheFrames) {
 }
 
 TEST(RunPlan, RejectsBadFlagsAndValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "-1"}, {"--frames", "ten"},     {"--dt", "0"},          {"--dt", "nan"},
-        {"--scene"},        {"--set", "novalue"},    {"--bogus"},            {"--headless=yes"},
-        {"--level", "x"},   {"--train", "1.5"},      {"--mode", "Hard"},     {"--size", "640"},
-        {"--size", "0x0"},  {"--size", "99999x10"}, {"--screenshot", ""},   {"--headless", "--screenshot", "a.png"},
-        {"--script", "/nonexistent/script.txt"}};
+    const std::vector<std::vector<std::string>> bad = {{"--frames", "-1"},
+                                                       {"--frames", "ten"},
+                                                       {"--dt", "0"},
+                                                       {"--dt", "nan"},
+                                                       {"--scene"},
+                                                       {"--set", "novalue"},
+                                                       {"--bogus"},
+                                                       {"--headless=yes"},
+                                                       {"--level", "x"},
+                                                       {"--train", "1.5"},
+                                                       {"--mode", "Hard"},
+                                                       {"--size", "640"},
+                                                       {"--size", "0x0"},
+                                                       {"--size", "99999x10"},
+                                                       {"--screenshot", ""},
+                                                       {"--headless", "--screenshot", "a.png"},
+                                                       {"--script", "/nonexistent/script.txt"}};
     for (const auto& args : bad) {
         RunPlan p;
         std::string error;
@@ -94,8 +105,8 @@ TEST(Runner, ExitCodesOfRunsThatDoNotPlay) {
     EXPECT_EQ(h.RunJunction({"--help"}), 0);
     std::string help = testing::internal::GetCapturedStdout();
     EXPECT_EQ(help, CommandLine::Usage());
-    for (const char* text : {"--autopilot", "--script FILE", "--size WxH", "2  usage", "3  level not completed",
-                             "4  no display", "throttle V", "brake down|up", "key NAME down|up", "click PATH",
-                             "real time", "docs/scripts/level3.txt"})
+    for (const char* text :
+         {"--autopilot", "--script FILE", "--size WxH", "2  usage", "3  level not completed", "4  no display",
+          "throttle V", "brake down|up", "key NAME down|up", "click PATH", "real time", "docs/scripts/level3.txt"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }

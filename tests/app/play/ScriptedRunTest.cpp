@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "tests/support/Harness.h"
+
+namespace {
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool Has(const nlohmann::json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+}  // namespace
+
+// The example scripts in docs/ win their levels headless. Their answers to the freezing prompts
+// (and the Resume of level 1's pause) come while game time stands still: counted in game time,
+// they would never come.
+TEST(ScriptedRun, TheExampleScriptsAnswerThePromptsAndWin) {
+    struct Case {
+        const char* level;
+        const char* script;
+        std::vector<std::string> prompts, screens;
+    };
+    const Case cases[] = {
+        {"1", "level1.txt", {"hand1", "hand3New"}, {"pause", "level_complete"}},
+        {"3", "level3.txt", {"hand3", "hand4", "hand5"}, {"level_complete"}},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        std::string summary = h.dataDir + "/summary.json";
+        EXPECT_EQ(h.RunJunction({"--headless", "--level", c.level, "--script",
+                                 std::string(JX_SOURCE_DIR "/docs/scripts/") + c.script, "--summary-json", summary}),
+                  0)
+            << c.script;
+        nlohmann::json s = ReadJson(summary);
+        EXPECT_EQ(s["outcome"], "complete") << c.script;
+        EXPECT_EQ(s["prompts"], c.prompts) << c.script;
+        EXPECT_EQ(s["screens"], c.screens) << c.script;
+        EXPECT_GT(s["real_time"].get<double>(), s["game_time"].get<double>() + 1.0) << "frozen time counted";
+        EXPECT_TRUE(Log::Contains("Prompt shown: " + c.prompts.back() + " (real ")) << c.script;
+    }
+}
+
+// The autopilot drives level 1 while the script pauses and resumes; the level's start and end
+// reach analytics.jsonl in the data folder.
+TEST(ScriptedRun, AutopilotDrivesWhileTheScriptClicksAndTheJournalIsWritten) {
+    Harness h;
+    std::string script = h.dataDir + "/pause.txt", summary = h.dataDir + "/summary.json";
+    std::ofstream(script) << "5 click GameplayCanvas/Pause\n8 click Screens/PauseMenu/Resume\n";
+    EXPECT_EQ(
+        h.RunJunction({"--headless", "--level", "1", "--autopilot", "--script", script, "--summary-json", summary}), 0);
+    nlohmann::json s = ReadJson(summary);
+    EXPECT_EQ(s["outcome"], "complete");
+    EXPECT_TRUE(Has(s["screens"], "pause"));
+    EXPECT_NEAR(s["real_time"].get<double>() - s["game_time"].get<double>(), 3.0, 0.2);
+
+    std::string journal = ReadText(h.dataDir + "/analytics.jsonl");
+    EXPECT_NE(journal.find(R"("status":"Start","progression":"Mode Challenge Level 1")"), std::string::npos) << journal;
+    EXPECT_NE(journal.find(R"("status":"Complete","progression":"Mode Challenge Level 1")"), std::string::npos)
+        << journal;
+}
+
+// A button on the fail screen is clicked while the game is frozen: Replay starts the level again.
+TEST(ScriptedRun, ReplayOnTheFrozenFailScreen) {
+    Harness h;
+    std::string script = h.dataDir + "/crash.txt";
+    std::ofstream(script)
+        << "0.5 throttle 24\n14 brake down\n14.5 brake up\n14.5 throttle 24  # flat out into the hurdle\n"
+           "87 click Screens/LevelFail/Replay\n";
+    EXPECT_EQ(h.RunJunction({"--headless", "--level", "3", "--script", script}), 3);  // not completed
+    EXPECT_TRUE(Log::Contains("Outcome: level failed"));
+    EXPECT_TRUE(Log::Contains("Screen shown: loading"));
+    EXPECT_FALSE(Log::Contains("no active button"));
+    std::string journal = ReadText(h.dataDir + "/analytics.jsonl");
+    size_t first = journal.find(R"("status":"Start")");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(journal.find(R"("status":"Start")", first + 1), std::string::npos) << "the replay started the level";
+}
