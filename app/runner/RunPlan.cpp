@@ -43,7 +43,8 @@ bool PlanPlay(const CommandLine& cl, PlayPlan& play, std::string& error) {
         (std::string(flag) == "--level" ? play.level : play.train) = v;
     }
     play.mode = cl.Value("--mode");
-    if (!play.mode.empty() && play.mode != Modes::Challenge && play.mode != Modes::Training && play.mode != Modes::Free) {
+    if (!play.mode.empty() && play.mode != Modes::Challenge && play.mode != Modes::Training &&
+        play.mode != Modes::Free) {
         error = "--mode takes Challenge, Training or Free, got \"" + play.mode + "\"";
         return false;
     }
