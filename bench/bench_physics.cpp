@@ -43,7 +43,7 @@ public:
         for (int line = 0; line < lines; ++line)
             for (int i = 0; i < perLine; ++i) {
                 GameObject* z = GameObject::Create("zone");
-                z->tag = "Coin";
+                z->SetTag("Coin");
                 z->transform->localPosition = {(i + 0.5f) * kLine / perLine, 2, 50.0f * line};
                 auto* box = z->AddComponent<BoxCollider>();
                 box->size = {1, 4, 6};

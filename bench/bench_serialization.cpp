@@ -83,4 +83,37 @@ void BM_Instantiate(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_Instantiate)->Unit(benchmark::kMicrosecond);
+
+// A wide scene: N plain objects side by side, as roots (shape 0) or as children of one root
+// (shape 1), loaded from its file and unloaded again. Both must cost in proportion to N.
+std::string WideSceneOf(int n, bool nested) {
+    std::string items;
+    items.reserve(static_cast<size_t>(n) * 40);
+    for (int i = 0; i < n; ++i) {
+        if (i) items += ", ";
+        items += R"({"name": "w)" + std::to_string(i) + R"(", "tag": ")" + (i % 100 ? "Untagged" : "Coin") + "\"}";
+    }
+    if (nested) return R"({"objects": [{"name": "wide", "children": [)" + items + "]}]}";
+    return R"({"objects": [)" + items + "]}";
+}
+
+void BM_LoadUnloadWide(benchmark::State& state) {
+    Prepare();
+    int n = static_cast<int>(state.range(0));
+    SceneLoader::SetFileText("scenes/Wide.json", WideSceneOf(n, state.range(1) != 0));
+    SceneLoader::SetFileText("scenes/Empty.json", R"({"objects": []})");
+    int wide = SceneLoader::EnsureInBuildList("Wide");
+    int empty = SceneLoader::EnsureInBuildList("Empty");
+    for (auto _ : state) {
+        if (!SceneManager::LoadNow(wide) || !SceneManager::LoadNow(empty)) state.SkipWithError("load failed");
+    }
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+    Engine::Reset();
+}
+BENCHMARK(BM_LoadUnloadWide)
+    ->ArgNames({"objects", "nested"})
+    ->ArgsProduct({{25000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 }  // namespace

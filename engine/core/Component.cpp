@@ -93,9 +93,9 @@ void Component::SetEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject && gameObject->activeInHierarchy(); }
 
-const std::string& Component::tag() const { return gameObject->tag; }
+const std::string& Component::tag() const { return gameObject->tag(); }
 
-bool Component::CompareTag(std::string_view t) const { return gameObject->tag == t; }
+bool Component::CompareTag(std::string_view t) const { return gameObject->tag() == t; }
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!gameObject || !gameObject->activeInHierarchy()) {

@@ -7,19 +7,24 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
+namespace {
+uint64_t gSequence = 0;
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* scene = parent ? parent->gameObject->scene_ : SceneManager::GetActiveScene();
     auto owned = std::make_unique<GameObject>();
     GameObject* go = owned.get();
     go->name = std::move(name);
     go->scene_ = scene;
+    go->sequence_ = ++gSequence;
     auto t = std::make_unique<Transform>();
     go->transform = t.get();
     t->gameObject = go;
     t->transform = t.get();
     t->awoken = true;
     go->components_.push_back(std::move(t));
-    scene->objects_.push_back(std::move(owned));
+    scene->Adopt(std::move(owned));
     if (parent) {
         parent->children_.push_back(go->transform);
         go->transform->parent_ = parent;
@@ -30,7 +35,22 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (scene_) scene_->UnindexTag(this);
+}
+
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    if (scene_) scene_->UnindexTag(this);
+    tag_ = std::move(t);
+    if (scene_) scene_->IndexTag(this);
+}
+
+bool GameObject::Alive() const {
+    for (const Transform* t = transform; t; t = t->parent_)
+        if (t->gameObject->destroying_) return false;
+    return true;
+}
 
 std::string GameObject::path() const {
     std::string p = name;
@@ -98,19 +118,15 @@ void GameObject::ActivateLoaded() {
     for (Transform* child : kids) child->gameObject->ActivateLoaded();
 }
 
-std::vector<Transform*>& GameObject::SceneRoots() { return scene_->roots_; }
+std::deque<Transform*>& GameObject::SceneRoots() { return scene_->roots_; }
 
 static void SetSceneRecursive(GameObject* go, Scene* target) {
     Scene* from = go->scene();
     if (from != target) {
-        auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
-                               [go](const std::unique_ptr<GameObject>& o) { return o.get() == go; });
-        if (it != from->objects_.end()) {
-            target->objects_.push_back(std::move(*it));
-            from->objects_.erase(it);
-        }
+        auto owned = from->Release(go);
+        go->MoveToScene(target);
+        if (owned) target->Adopt(std::move(owned));
     }
-    go->MoveToScene(target);
     for (Transform* c : go->transform->children()) SetSceneRecursive(c->gameObject, target);
 }
 
@@ -122,9 +138,9 @@ void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = transform->lossyScale();
     Transform* old = transform->parent_;
     if (old)
-        std::erase(old->children_, transform);
+        Scene::Unlink(old->children_, transform);
     else
-        std::erase(scene_->roots_, transform);
+        Scene::Unlink(scene_->roots_, transform);
     transform->parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(transform);
@@ -152,40 +168,42 @@ void GameObject::RemoveComponentNow(Component* c) {
 }
 
 void GameObject::DestroyNow() {
+    // Already going: a callback of its own teardown asked again.
+    if (tearingDown_) return;
     destroying_ = true;
-    // Disable the whole subtree first, then OnDestroy, then free.
-    std::vector<GameObject*> subtree;
+    // Disable the whole subtree first, then OnDestroy, then free. Walked by handle: OnDestroy may
+    // destroy other parts of the subtree, or add components.
+    std::vector<ObjectId> subtree;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        subtree.push_back(g);
+        g->destroying_ = true;
+        g->tearingDown_ = true;
+        subtree.push_back(g->id());
         for (auto it = g->transform->children_.rbegin(); it != g->transform->children_.rend(); ++it)
             stack.push_back((*it)->gameObject);
     }
-    for (GameObject* g : subtree) {
-        g->destroying_ = true;
-        for (auto& c : g->components_) {
-            Engine::Disable(c.get());
-            Routines::StopAll(c->id());
-        }
-    }
-    for (GameObject* g : subtree)
-        for (auto& c : g->components_)
-            if (c->awoken && c.get() != g->transform) c->OnDestroy();
+    auto each = [&](auto&& f) {
+        for (ObjectId id : subtree)
+            if (auto* g = static_cast<GameObject*>(Object::Resolve(id)))
+                for (size_t i = 0; i < g->components_.size(); ++i) f(g, g->components_[i].get());
+    };
+    each([](GameObject*, Component* c) {
+        Engine::Disable(c);
+        Routines::StopAll(c->id());
+    });
+    each([](GameObject* g, Component* c) {
+        if (c->awoken && c != g->transform) c->OnDestroy();
+    });
     Transform* parent = transform->parent_;
     if (parent)
-        std::erase(parent->children_, transform);
+        Scene::Unlink(parent->children_, transform);
     else
-        std::erase(scene_->roots_, transform);
+        Scene::Unlink(scene_->roots_, transform);
     // Free children before parents, this object last.
-    for (auto rit = subtree.rbegin(); rit != subtree.rend(); ++rit) {
-        GameObject* g = *rit;
-        Scene* s = g->scene_;
-        auto it = std::find_if(s->objects_.begin(), s->objects_.end(),
-                               [g](const std::unique_ptr<GameObject>& o) { return o.get() == g; });
-        if (it != s->objects_.end()) s->objects_.erase(it);
-    }
+    for (auto rit = subtree.rbegin(); rit != subtree.rend(); ++rit)
+        if (auto* g = static_cast<GameObject*>(Object::Resolve(*rit))) g->scene_->Release(g);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
@@ -204,15 +222,28 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : AllGameObjects())
-        if (go->activeInHierarchy_ && go->tag == tag) return go;
+    for (Scene* s : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()}) {
+        const auto* list = s->Tagged(tag);
+        if (!list) continue;
+        GameObject* first = nullptr;
+        for (GameObject* go : *list)
+            if (go->activeInHierarchy_ && (!first || go->sequence_ < first->sequence_) && go->Alive()) first = go;
+        if (first) return first;
+    }
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* go : AllGameObjects())
-        if (go->activeInHierarchy_ && go->tag == tag) out.push_back(go);
+    for (Scene* s : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()}) {
+        const auto* list = s->Tagged(tag);
+        if (!list) continue;
+        size_t from = out.size();
+        for (GameObject* go : *list)
+            if (go->activeInHierarchy_ && go->Alive()) out.push_back(go);
+        std::sort(out.begin() + static_cast<long>(from), out.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
+    }
     return out;
 }
 
@@ -254,7 +285,7 @@ void DontDestroyOnLoad(GameObject* obj) {
     GameObject* r = root->gameObject;
     Scene* target = SceneManager::PersistentScene();
     if (r->scene() == target) return;
-    std::erase(r->SceneRoots(), root);
+    Scene::Unlink(r->SceneRoots(), root);
     SetSceneRecursive(r, target);
     target->roots_.push_back(root);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A named object in a scene: tag, layer, active flag, a Transform and components.
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +18,6 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
 
-    std::string tag = "Untagged";
     int layer = 0;
     Transform* transform = nullptr;
 
@@ -24,7 +25,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    const std::string& tag() const { return tag_; }
+    // Tags are indexed by the scene, so they change only through here.
+    void SetTag(std::string t);
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
     bool isDestroying() const { return destroying_; }
     // "root/child/grandchild"
     std::string path() const;
@@ -77,12 +81,15 @@ public:
 
     // The first active object with this name, or a path "root/child" from a root.
     static GameObject* Find(std::string_view nameOrPath);
+    // Active objects with the tag, in the order they were created (a loaded scene's file order), the
+    // active scene's before the persistent one's. From the scenes' tag index: the cost follows the
+    // matches, not the size of the scene.
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     // Engine internals.
     void Reparent(Transform* newParent, bool worldPositionStays);
-    std::vector<Transform*>& SceneRoots();
+    std::deque<Transform*>& SceneRoots();
     void MoveToScene(Scene* target);
     void MarkDestroying() { destroying_ = true; }
     void DestroyNow();
@@ -101,11 +108,19 @@ private:
     void UpdateHierarchyActive(bool parentActive);
     void ActivateComponent(Component* c);
 
+    // Not destroying, and neither is any parent.
+    bool Alive() const;
+
     Scene* scene_ = nullptr;
+    std::string tag_ = "Untagged";
+    size_t sceneSlot_ = 0;   // index in scene_->objects_
+    size_t tagSlot_ = 0;     // index in the scene's list of objects with this tag
+    uint64_t sequence_ = 0;  // creation order
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool tearingDown_ = false;  // inside DestroyNow
     friend class Scene;
     friend class Engine;
 };

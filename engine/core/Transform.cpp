@@ -8,19 +8,28 @@ Transform* Transform::GetChild(int index) const {
     return index >= 0 && index < childCount() ? children_[index] : nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : gameObject->SceneRoots();
-    auto it = std::find(list.begin(), list.end(), this);
+namespace {
+template <class List>
+int IndexIn(const List& list, const Transform* t) {
+    auto it = std::find(list.begin(), list.end(), t);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
-
-void Transform::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : gameObject->SceneRoots();
-    auto it = std::find(list.begin(), list.end(), this);
+template <class List>
+void MoveTo(List& list, Transform* t, int index) {
+    auto it = std::find(list.begin(), list.end(), t);
     if (it == list.end()) return;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
+    list.insert(list.begin() + index, t);
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    return parent_ ? IndexIn(parent_->children_, this) : IndexIn(gameObject->SceneRoots(), this);
+}
+
+void Transform::SetSiblingIndex(int index) {
+    parent_ ? MoveTo(parent_->children_, this, index) : MoveTo(gameObject->SceneRoots(), this, index);
 }
 
 Transform* Transform::root() {

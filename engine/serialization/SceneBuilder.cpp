@@ -344,7 +344,11 @@ void SceneBuilder::Build(ObjNode& node, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     node.go = go;
     if (!node.handle.empty()) remap_[node.handle] = go;
-    if (node.tag) read(*node.tag, FieldTypeOf<std::string>(), &go->tag);
+    if (node.tag) {
+        std::string tag;
+        read(*node.tag, FieldTypeOf<std::string>(), &tag);
+        go->SetTag(std::move(tag));
+    }
     if (node.layer) {
         int layer = 0;
         read(*node.layer, FieldTypeOf<int>(), &layer);

@@ -77,7 +77,7 @@ json SceneWriter::ObjectEntry(GameObject* go, bool handles) {
     json e = json::object();
     e["name"] = go->name;
     if (handles) e["@id"] = HandleText(go).substr(2);
-    e["tag"] = go->tag;
+    e["tag"] = go->tag();
     e["layer"] = go->layer;
     e["active"] = go->activeSelf();
     Transform* t = go->transform;
@@ -115,7 +115,7 @@ json SceneWriter::Dump(const std::vector<GameObject*>& objects) {
         json e = {{"path", go->path()},
                   {"active", go->activeInHierarchy()},
                   {"activeSelf", go->activeSelf()},
-                  {"tag", go->tag},
+                  {"tag", go->tag()},
                   {"layer", go->layer},
                   {"position", Vec(go->transform->position())},
                   {"rotation", Vec(go->transform->eulerAngles())}};

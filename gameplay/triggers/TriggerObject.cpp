@@ -107,7 +107,7 @@ void TriggerObject::OnDisable() {
 
 void TriggerObject::OnTriggerEnter(Collider& other) {
     GameObject* zone = other.gameObject;
-    const std::string& t = zone->tag;
+    const std::string& t = zone->tag();
     TrainManager* train = GetComponent<TrainManager>();
     float speed = train ? train->Speed : 0.0f;
 

@@ -113,7 +113,7 @@ struct CabWorld : DrivingWorld {
     // A tagged trigger box, as the level files place zones.
     static GameObject* Zone(std::string_view tag, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(std::string(tag) + "_zone", parent);
-        go->tag = std::string(tag);
+        go->SetTag(std::string(tag));
         go->AddComponent<BoxCollider>()->isTrigger = true;
         return go;
     }

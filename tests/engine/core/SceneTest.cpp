@@ -1,4 +1,5 @@
 // Scene loading through the build list, DontDestroyOnLoad, and finding objects and components.
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -185,16 +186,16 @@ TEST_F(SceneTest, FindingFollowsHierarchyOrderAndSkipsInactiveUnlessAsked) {
     Probe* pr1 = r1->AddComponent<Probe>();
     GameObject* c1 = GameObject::Create("c1", r1->transform);
     c1->SetActive(false);
-    c1->tag = "Player";
+    c1->SetTag("Player");
     Probe* pc1 = c1->AddComponent<Probe>();
     GameObject* g1 = GameObject::Create("g1", c1->transform);
     Probe* pg1 = g1->AddComponent<Probe>();
     Quiet* quiet = g1->AddComponent<Quiet>();
     GameObject* c2 = GameObject::Create("c2", r1->transform);
-    c2->tag = "Player";
+    c2->SetTag("Player");
     Probe* pc2 = c2->AddComponent<Probe>();
     GameObject* r2 = GameObject::Create("r2");
-    r2->tag = "Player";
+    r2->SetTag("Player");
     Probe* pr2 = r2->AddComponent<Probe>();
     GameObject* persistent = GameObject::Create("p");
     DontDestroyOnLoad(persistent);
@@ -225,6 +226,65 @@ TEST_F(SceneTest, FindingFollowsHierarchyOrderAndSkipsInactiveUnlessAsked) {
     EXPECT_EQ(GameObject::Find("g1"), nullptr);
     EXPECT_EQ(GameObject::Find("r1/c1/g1"), nullptr);
     EXPECT_EQ(r1->transform->Find("c1/g1"), g1->transform);
+}
+
+// The tag index follows every change that can move an object in or out of a find.
+TEST_F(SceneTest, FindingByTagFollowsRetaggingMovesAndDestruction) {
+    auto find = [] { return GameObject::FindGameObjectsWithTag("Coin"); };
+    GameObject* a = GameObject::Create("a");
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* b = GameObject::Create("b", holder->transform);
+    GameObject* c = GameObject::Create("c");
+    for (GameObject* go : {c, b, a}) go->SetTag("Coin");
+    EXPECT_EQ(find(), (std::vector<GameObject*>{a, b, c}));  // creation order, not tagging order
+    EXPECT_EQ(GameObject::FindWithTag("Coin"), a);
+
+    a->SetTag("Untagged");
+    EXPECT_EQ(GameObject::FindWithTag("Coin"), b);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged"), (std::vector<GameObject*>{a, holder}));
+
+    // Queued destruction of a parent hides its children at once.
+    Destroy(holder);
+    EXPECT_EQ(find(), (std::vector<GameObject*>{c}));
+    h.Step();
+    EXPECT_EQ(find(), (std::vector<GameObject*>{c}));
+
+    // Persistent objects come after the active scene's and survive a load.
+    DontDestroyOnLoad(c);
+    GameObject* d = GameObject::Create("d");
+    d->SetTag("Coin");
+    EXPECT_EQ(find(), (std::vector<GameObject*>{d, c}));
+    SceneManager::LoadScene("Menu");
+    h.Step();
+    EXPECT_EQ(find(), (std::vector<GameObject*>{c}));
+    c->transform->SetParent(GameObject::Find("Menu object")->transform);
+    EXPECT_EQ(find(), (std::vector<GameObject*>{c}));
+    SceneManager::LoadScene("Level");
+    h.Step();
+    EXPECT_TRUE(find().empty());
+    EXPECT_EQ(GameObject::FindWithTag("Coin"), nullptr);
+}
+
+TEST_F(SceneTest, UnloadSurvivesCallbacksThatDestroyLaterRootsOrTheirOwnChildren) {
+    GameObject* first = nullptr;
+    Probe* p = InactiveProbe("first", &first);
+    GameObject* child = GameObject::Create("child", first->transform);
+    child->AddComponent<Probe>();
+    Ref<GameObject> second(GameObject::Create("second"));
+    second->AddComponent<Probe>();
+    p->onDestroy = [&](Probe&) {
+        DestroyImmediate(second);
+        DestroyImmediate(child);
+    };
+    first->SetActive(true);
+    h.Step();
+    Take();
+    SceneManager::LoadScene("Menu");
+    h.Step();
+    Seq calls = Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "second.OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), 1u);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(SerializationTest, ObjectEntriesSetNameTagLayerActiveAndTransform) {
         << h.lastError;
     GameObject* cab = Get("cab");
     ASSERT_NE(cab, nullptr);
-    EXPECT_EQ(cab->tag, "Player");
+    EXPECT_EQ(cab->tag(), "Player");
     EXPECT_EQ(cab->layer, 8);
     EXPECT_FALSE(cab->activeSelf());
     EXPECT_FALSE(Get("cab/seat")->activeInHierarchy());

@@ -19,7 +19,7 @@ TEST_F(SerializationTest, InstantiateCopiesFieldsAndPointsInternalReferencesAtTh
     GameObject* copy = Instantiate(original);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "train(Clone)");
-    EXPECT_EQ(copy->tag, "Player");
+    EXPECT_EQ(copy->tag(), "Player");
     EXPECT_EQ(copy->layer, 3);
     EXPECT_EQ(copy->transform->position(), original->transform->position());
     EXPECT_NEAR(Quaternion::Angle(copy->transform->rotation(), original->transform->rotation()), 0.0f, 1e-3f);

@@ -37,11 +37,11 @@ TEST_F(SerializationTest, LevelFilesBecomeTracksJunctionsAndPlacedZones) {
     auto* junction = Comp<SplineConnection>("L1/junctions/j1");
     ASSERT_NE(junction, nullptr);
     EXPECT_EQ(junction->FirstOther(cp1), sidingStart);
-    EXPECT_EQ(Get("L1/junctions/j1")->tag, "Junction");
+    EXPECT_EQ(Get("L1/junctions/j1")->tag(), "Junction");
 
     GameObject* signal = Get("L1/zones/signal_1");
     ASSERT_NE(signal, nullptr);
-    EXPECT_EQ(signal->tag, "Signal");
+    EXPECT_EQ(signal->tag(), "Signal");
     Vector3 p = signal->transform->position();
     EXPECT_NEAR(p.x, 3, 1e-3);
     EXPECT_NEAR(p.z, 1050, 1e-2);

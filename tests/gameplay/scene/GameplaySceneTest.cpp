@@ -78,7 +78,7 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
 
     SoundManager* sound = SoundManager::Instance;
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(sound->gameObject->tag, "SoundManager");
+    EXPECT_EQ(sound->gameObject->tag(), "SoundManager");
     ASSERT_TRUE(sound->resource && sound->resources2);
     EXPECT_EQ(sound->resource.get(), sound->transform->GetChild(0)->gameObject);
     for (AudioClip* clip :
@@ -93,7 +93,7 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
         GameObject* t = lm->Players[i].get();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->activeSelf(), i == 0);
-        EXPECT_EQ(t->tag, "Player");
+        EXPECT_EQ(t->tag(), "Player");
         auto* tm = t->GetComponent<TrainManager>();
         ASSERT_NE(tm, nullptr);
         auto cars = t->GetComponentsInChildren<TrainCarManager>(true);

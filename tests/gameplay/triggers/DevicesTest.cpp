@@ -227,7 +227,7 @@ TEST(Checkpoints, ChainOfThree) {
     points[0]->OnTriggerEnter(*strangerBox);
     EXPECT_EQ(shown(), "100");
 
-    w.train->gameObject->tag = std::string(Tags::Player);
+    w.train->gameObject->SetTag(std::string(Tags::Player));
     Collider* trainBox = w.train->gameObject->AddComponent<BoxCollider>();
     const char* expected[] = {"010", "001", "000"};
     for (int i = 0; i < 3; ++i) {
