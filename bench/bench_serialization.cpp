@@ -113,7 +113,7 @@ void BM_LoadUnloadWide(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadUnloadWide)
     ->ArgNames({"objects", "nested"})
-    ->ArgsProduct({{25000, 100000}, {0, 1}})
+    ->ArgsProduct({{25000, 100000, 200000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 }  // namespace

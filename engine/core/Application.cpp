@@ -1,29 +1,40 @@
 #include "engine/core/Application.h"
 
 #include <spawn.h>
+#include <strings.h>
 #include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redact.h"
 
 extern char** environ;
 
 namespace {
+// Schemes are case-insensitive ("HTTPS://" is https).
 bool AllowedScheme(const std::string& url) {
     for (const char* s : {"http://", "https://", "mailto:"})
-        if (url.rfind(s, 0) == 0) return true;
+        if (::strncasecmp(url.c_str(), s, std::char_traits<char>::length(s)) == 0) return true;
     return false;
 }
 
 bool SpawnOpener(const std::string& url) {
-    // xdg-open gets the address as one argument; no shell ever sees it.
+    // The handler gets the address as one argument; no shell ever sees it.
     pid_t pid;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    const std::string program = Application::urlHandler;
+    const char* argv[] = {program.c_str(), url.c_str(), nullptr};
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ);
     if (rc != 0) return false;
-    // Reap it in the background of the OS: xdg-open returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // Some handlers wait for the browser; a thread waits for it so the game does not, and no
+    // finished handler is left behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 }  // namespace
@@ -35,7 +46,7 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     bool ok = urlOpener ? urlOpener(url) : SpawnOpener(url);
-    if (!ok) Debug::LogWarning("OpenURL could not open " + url);
+    if (!ok) Debug::LogWarning("OpenURL could not open " + Redact::Url(url));
     return ok;
 }
 

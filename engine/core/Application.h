@@ -14,8 +14,10 @@ public:
     static void Quit() { quitRequested = true; }
 
     // Opens a web address with the desktop's handler, without a shell. Only http, https and
-    // mailto addresses are opened. Every request is recorded for tests.
+    // mailto addresses are opened (the scheme in any case). Every request is recorded for tests.
     static bool OpenURL(const std::string& url);
+    // The program given the address (found on PATH).
+    static inline std::string urlHandler = "xdg-open";
     static inline std::vector<std::string> openedURLs;
     // Replaces the desktop handler (tests, headless runs). Returns whether it opened.
     static inline std::function<bool(const std::string&)> urlOpener;

@@ -1,6 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -8,6 +14,10 @@ struct LogState {
     std::mutex mutex;
     bool toStderr = true;
     std::FILE* file = nullptr;
+    std::string path;
+    long long fileSize = 0;
+    long long fileLimit = Log::kDefaultFileLimit;
+    std::string fileError;
     bool capturing = false;
     std::vector<LogEntry> captured;
 };
@@ -15,6 +25,36 @@ LogState& State() {
     static LogState s;
     return s;
 }
+// A symlink planted at the log's name is refused, not followed.
+std::FILE* OpenAppend(const std::string& path, long long& size, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "it is not a regular file";
+        return nullptr;
+    }
+    size = st.st_size;
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) {
+        error = std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
+}
+
+// The current file becomes "<path>.1" (replacing an older one) and a fresh one starts.
+void Rotate(LogState& s) {
+    std::fclose(s.file);
+    s.file = nullptr;
+    ::rename(s.path.c_str(), (s.path + ".1").c_str());
+    s.file = OpenAppend(s.path, s.fileSize, s.fileError);
+}
+
 const char* Prefix(LogLevel l) {
     switch (l) {
         case LogLevel::Warning:
@@ -32,8 +72,10 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        int n = std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
         std::fflush(s.file);
+        if (n > 0) s.fileSize += n;
+        if (s.fileSize >= s.fileLimit) Rotate(s);
     }
     if (s.capturing) s.captured.push_back({level, std::string(message)});
 }
@@ -44,8 +86,23 @@ bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    return path.empty() || s.file != nullptr;
+    s.file = nullptr;
+    s.path = path;
+    s.fileError.clear();
+    if (path.empty()) return true;
+    s.file = OpenAppend(path, s.fileSize, s.fileError);
+    if (s.file && s.fileSize >= s.fileLimit) Rotate(s);
+    return s.file != nullptr;
+}
+
+std::string Log::FileError() {
+    std::lock_guard lock(State().mutex);
+    return State().fileError;
+}
+
+void Log::SetFileLimit(long long bytes) {
+    std::lock_guard lock(State().mutex);
+    State().fileLimit = bytes > 0 ? bytes : kDefaultFileLimit;
 }
 
 void Log::StartCapture() {

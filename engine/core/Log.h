@@ -16,8 +16,13 @@ class Log {
 public:
     static void Write(LogLevel level, std::string_view message);
     static void SetStderr(bool on);
-    // Appends to this file from now on; empty path closes it.
+    // Appends to this file from now on; empty path closes it. A symbolic link is not followed (false,
+    // with the reason in FileError). Once the file reaches the limit it is renamed to "<path>.1",
+    // replacing the older one, and a new file starts: at most twice the limit on disk.
     static bool SetFile(const std::string& path);
+    static std::string FileError();
+    static constexpr long long kDefaultFileLimit = 4 * 1024 * 1024;
+    static void SetFileLimit(long long bytes);
     static void StartCapture();
     static void StopCapture();
     static const std::vector<LogEntry>& Captured();

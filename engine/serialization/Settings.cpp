@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redact.h"
 
 using nlohmann::json;
 
@@ -26,11 +27,18 @@ bool EndsWith(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-void Flatten(const json& v, const std::string& prefix, const std::string& source) {
+// Groups of settings nest a level or two; anything deeper is a broken or hostile file.
+constexpr int kMaxDepth = 16;
+
+// False when part of the document was too deep and left out.
+bool Flatten(const json& v, const std::string& prefix, const std::string& source, int depth = 1) {
+    bool whole = true;
     for (const auto& [key, value] : v.items()) {
         std::string k = prefix.empty() ? key : prefix + "." + key;
-        if (value.is_object())
-            Flatten(value, k, source);
+        if (value.is_object() && depth >= kMaxDepth)
+            whole = false;
+        else if (value.is_object())
+            whole = Flatten(value, k, source, depth + 1) && whole;
         else if (value.is_string())
             gValues[k] = {value.get<std::string>(), source};
         else if (value.is_boolean())
@@ -44,6 +52,7 @@ void Flatten(const json& v, const std::string& prefix, const std::string& source
         else
             Debug::LogWarning("Settings: \"" + k + "\" must be a string, number or bool; ignored");
     }
+    return whole;
 }
 
 // False when the file exists but cannot be used.
@@ -57,7 +66,11 @@ bool LoadFile(const std::string& path, const std::string& source) {
         Debug::LogError("Settings: " + path + " is not a JSON object of settings; ignored");
         return false;
     }
-    Flatten(doc, "", source);
+    if (!Flatten(doc, "", source)) {
+        Debug::LogError("Settings: " + path + " nests groups more than " + std::to_string(kMaxDepth) +
+                        " deep; the deeper ones are ignored");
+        return false;
+    }
     return true;
 }
 }  // namespace
@@ -141,7 +154,8 @@ void Settings::MarkSecret(const std::string& key) { gSecrets.insert(key); }
 std::string Settings::Describe() {
     std::string out;
     for (const auto& [key, entry] : gValues) {
-        std::string shown = IsSecret(key) ? (entry.value.empty() ? "(empty)" : "(set)") : "\"" + entry.value + "\"";
+        std::string shown =
+            IsSecret(key) ? (entry.value.empty() ? "(empty)" : "(set)") : "\"" + Redact::Url(entry.value) + "\"";
         out += key + " = " + shown + " (" + entry.source + ")\n";
     }
     return out;

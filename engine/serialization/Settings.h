@@ -6,7 +6,8 @@
 //   3. environment variables JX_<KEY> (key upper-cased, '.' and '-' as '_'), for keys the files name
 //   4. --set key=value on the command line
 // Values are JSON strings, numbers or bools, read back as text; nested objects flatten to "a.b".
-// Secret keys (sdk_key, and any key ending in _key, _secret, _token or _password) are never logged.
+// Secret keys (sdk_key, and any key ending in _key, _secret, _token or _password) are never logged,
+// nor are the query strings and passwords of addresses. Groups nest at most 16 deep.
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ public:
 
     static bool IsSecret(const std::string& key);
     static void MarkSecret(const std::string& key);
-    // "key = value (source)" per line, secrets shown as "(set)" or "(empty)".
+    // "key = value (source)" per line, secrets shown as "(set)" or "(empty)", addresses without their
+    // query string.
     static std::string Describe();
     static std::vector<std::string> Keys();
 

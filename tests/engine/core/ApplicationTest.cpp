@@ -1,4 +1,9 @@
 // Application requests: opening addresses, pause and resume, quality level.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "tests/engine/core/Probe.h"
@@ -17,6 +22,10 @@ TEST_F(ApplicationTest, OpenURLPassesOnlyWebAndMailAddresses) {
         {"https://example.org/privacy", true},
         {"http://127.0.0.1:8080/a?b=c&d", true},
         {"mailto:support@example.org", true},
+        {"HTTPS://EXAMPLE.ORG/", true},
+        {"Http://example.org", true},
+        {"MailTo:support@example.org", true},
+        {"FILE:///etc/passwd", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"ftp://example.org", false},
@@ -35,6 +44,31 @@ TEST_F(ApplicationTest, OpenURLPassesOnlyWebAndMailAddresses) {
     Application::urlOpener = [](const std::string&) { return false; };
     EXPECT_FALSE(Application::OpenURL("https://example.org"));
     EXPECT_TRUE(Log::Contains("OpenURL could not open https://example.org"));
+    EXPECT_FALSE(Application::OpenURL("https://example.org/reset?token=s3cr3t"));
+    EXPECT_FALSE(Log::Contains("s3cr3t"));
+}
+
+// The handler's processes, as this process's children still listed by the kernel (zombies included).
+int ChildCount() {
+    int n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "children");
+        for (std::string pid; in >> pid;) ++n;
+    }
+    return n;
+}
+
+TEST_F(ApplicationTest, EveryHandlerProcessIsReaped) {
+    Application::urlOpener = nullptr;
+    Application::urlHandler = "true";
+    int before = ChildCount();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Application::OpenURL("https://example.org/" + std::to_string(i)));
+    // The handler exits at once; its reaper needs a moment of real time.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ChildCount() > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ChildCount(), before);
+    Application::urlHandler = "xdg-open";
 }
 
 class PauseListener : public Component {

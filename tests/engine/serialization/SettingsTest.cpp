@@ -67,6 +67,29 @@ TEST_F(SettingsTest, SecretsAreNeverDescribed) {
     EXPECT_FALSE(Log::Contains("s3cr3t"));
 }
 
+TEST_F(SettingsTest, AddressesAreDescribedWithoutQueryStringsOrPasswords) {
+    ASSERT_TRUE(Settings::Load(config, {{"remote_config_url", "https://bob:hunter2@cfg.example/v1/doc?token=abc#top"},
+                                        {"privacy_url", "https://example.org/privacy"}}));
+    std::string described = Settings::Describe();
+    EXPECT_NE(described.find("remote_config_url = \"https://cfg.example/v1/doc?\u2026\""), std::string::npos)
+        << described;
+    EXPECT_NE(described.find("privacy_url = \"https://example.org/privacy\""), std::string::npos) << described;
+    for (const char* hidden : {"token", "abc", "hunter2", "bob", "#top"})
+        EXPECT_EQ(described.find(hidden), std::string::npos) << hidden;
+}
+
+TEST_F(SettingsTest, AFileNestedTwentyThousandDeepKeepsItsShallowValues) {
+    std::string deep = R"({"store_host": "user.example", "g": )";
+    for (int i = 0; i < 20000; ++i) deep += R"({"a": )";
+    deep += "1";
+    for (int i = 0; i < 20000; ++i) deep += "}";
+    WriteFile(xdg + "/junction-express/settings.json", deep + "}");
+    EXPECT_FALSE(Settings::Load(config));
+    EXPECT_EQ(Settings::Get("store_host"), "user.example");
+    EXPECT_EQ(Settings::Get("developer_id"), "dev-default");
+    EXPECT_EQ(Log::Count("nests groups more than 16 deep"), 1);
+}
+
 TEST_F(SettingsTest, ABrokenUserFileIsSkippedWithOneError) {
     WriteFile(xdg + "/junction-express/settings.json", "{\"store_host\": ");
     EXPECT_FALSE(Settings::Load(config));
