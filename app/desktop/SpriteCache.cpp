@@ -3,13 +3,17 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SpriteRegistry.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
 const SpriteCache::Picture* SpriteCache::Find(const std::string& name) {
-    if (name.empty() || folder.empty()) return nullptr;
+    if (name.empty()) return nullptr;
+    // Not cached here: a registered name may get a new picture at any time.
+    if (const Picture* registered = SpriteRegistry::Find(name)) return registered;
+    if (folder.empty()) return nullptr;
     if (auto it = loaded_.find(name); it != loaded_.end()) return &it->second;
     if (missing_.count(name)) return nullptr;
     // Names are asset names, never paths.

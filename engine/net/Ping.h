@@ -1,8 +1,9 @@
 #pragma once
-// Reachability probe in the manner of an engine Ping object. ICMP needs privileges, so a ping
-// here is a TCP connect to the address (port 53 unless the address names one): `time` is the
-// connect time in milliseconds, -1 while running or when the host did not accept in time.
-// A ping is a shared handle: copies see the same probe.
+// Reachability probe in the manner of an engine Ping object. `time` is the echo time in
+// milliseconds, -1 while running or when the host did not answer in time. A bare address gets an
+// ICMP echo on an unprivileged datagram socket where the system allows one; otherwise (and for an
+// address with a port) the probe times a TCP connect, port 53 unless the address names one. Which
+// of the two pings use is logged once per run. A ping is a shared handle: copies see the same probe.
 #include <memory>
 #include <string>
 
@@ -16,7 +17,10 @@ public:
     explicit Ping(const std::string& address, int timeoutMs = kDefaultTimeoutMs);
     Ping() = default;  // not started: never done
 
+    enum class Method { IcmpEcho, TcpConnect };
+
     bool isDone() const;
+    Method method() const;
     int time() const;
     const std::string& ip() const;
     // Why the ping failed; empty while running or on success.
