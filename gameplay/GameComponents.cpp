@@ -34,13 +34,18 @@
 #include "menus/DogSelectionManager.h"
 #include "menus/OffAllSounds.h"
 #include "menus/SoundManager.h"
+#include "net/CheckInternetConnectivity_SMS.h"
+#include "net/CheckInternetPing_Lumo.h"
 #include "progress/PrefsManager.h"
+#include "promo/PromoComponents.h"
 
 void RegisterGameComponents() {
     AutoTrackChanger::Register();
     ByteBrewCustom::Register();
     ChangeHeight::Register();
     ChangeSpeedLimit::Register();
+    CheckInternetConnectivity_SMS::Register();
+    CheckInternetPing_Lumo::Register();
     Checkpoint::Register();
     CheckpointController::Register();
     ComingFromGameplayController::Register();
@@ -72,4 +77,5 @@ void RegisterGameComponents() {
     TrainManager::Register();
     TriggerObject::Register();
     UIManagerObject::Register();
+    RegisterPromoComponents();
 }

@@ -100,7 +100,8 @@ int WaitReady(int fd, short events, std::chrono::steady_clock::time_point deadli
 // An unprivileged ICMP socket: the kernel fills in the identifier and the checksum, and hands
 // back only the echo replies of this socket (without the IP header).
 int OpenIcmp(int family) {
-    return socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, family == AF_INET6 ? IPPROTO_ICMPV6 : IPPROTO_ICMP);
+    return socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                  family == AF_INET6 ? int{IPPROTO_ICMPV6} : int{IPPROTO_ICMP});
 }
 
 void Echo(Ping::State& s, const Target& target, int fd) {
@@ -108,7 +109,7 @@ void Echo(Ping::State& s, const Target& target, int fd) {
     static std::atomic<uint16_t> nextSequence{1};
     const uint16_t sequence = nextSequence++;
     unsigned char packet[16] = {};
-    packet[0] = v6 ? ICMP6_ECHO_REQUEST : ICMP_ECHO;
+    packet[0] = static_cast<unsigned char>(v6 ? int{ICMP6_ECHO_REQUEST} : int{ICMP_ECHO});
     packet[6] = static_cast<unsigned char>(sequence >> 8);
     packet[7] = static_cast<unsigned char>(sequence & 0xff);
     std::memcpy(packet + 8, "junction", 8);
@@ -136,7 +137,7 @@ void Echo(Ping::State& s, const Target& target, int fd) {
             Fail(s, std::strerror(err));
             return;
         }
-        const unsigned char wanted = v6 ? ICMP6_ECHO_REPLY : ICMP_ECHOREPLY;
+        const unsigned char wanted = static_cast<unsigned char>(v6 ? int{ICMP6_ECHO_REPLY} : int{ICMP_ECHOREPLY});
         if (n >= 8 && reply[0] == wanted && reply[6] == packet[6] && reply[7] == packet[7]) break;
     }
     auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -211,6 +212,16 @@ Ping::Ping(const std::string& address, int timeoutMs) : state_(std::make_shared<
 bool Ping::isDone() const { return state_ && state_->done.load(std::memory_order_acquire); }
 
 int Ping::time() const { return isDone() ? state_->time : -1; }
+
+Ping Ping::Finished(const std::string& address, int timeMs, const std::string& error) {
+    Ping p;
+    p.state_ = std::make_shared<State>();
+    p.state_->ip = address;
+    p.state_->time = timeMs;
+    p.state_->error = error;
+    p.state_->done.store(true, std::memory_order_release);
+    return p;
+}
 
 Ping::Method Ping::method() const { return state_ ? state_->method : Method::TcpConnect; }
 

@@ -16,6 +16,9 @@ public:
     // Host names are refused: resolving them could block past any time-out.
     explicit Ping(const std::string& address, int timeoutMs = kDefaultTimeoutMs);
     Ping() = default;  // not started: never done
+    // A ping that has already finished with this echo time (-1 and a reason for a failed one):
+    // for doubles of the network in tests and replays.
+    static Ping Finished(const std::string& address, int timeMs, const std::string& error = "");
 
     enum class Method { IcmpEcho, TcpConnect };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/net/Ping.h"
 #include "engine/net/Reachability.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -53,5 +54,26 @@ TEST(Reachability, DefaultsToLocalNetworkAndCanBeSet) {
     EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
     EXPECT_STREQ(Reachability::Name(Reachability::internetReachability()), "NotReachable");
     Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+}  // namespace
+
+namespace {
+TEST(Ping, ABareAddressSaysOnceHowItPings) {
+    Log::StartCapture();
+    Ping a("127.0.0.1", 300);
+    Ping b("127.0.0.1", 300);
+    ASSERT_TRUE(WaitFor([&] { return a.isDone() && b.isDone(); }));
+    EXPECT_EQ(Log::Count("Ping: ICMP echo"), 1);
+    if (a.method() == Ping::Method::IcmpEcho) {
+        EXPECT_GE(a.time(), 0) << "loopback answers an echo";
+    } else {
+        EXPECT_TRUE(Log::Contains("pings time a TCP connect to port 53 instead"));
+    }
+    Ping withPort("127.0.0.1:" + std::to_string(ClosedPort()));
+    EXPECT_EQ(withPort.method(), Ping::Method::TcpConnect);
+    Ping done = Ping::Finished("1.2.3.4", 42);
+    EXPECT_TRUE(done.isDone());
+    EXPECT_EQ(done.time(), 42);
+    WaitFor([&] { return withPort.isDone(); });
 }
 }  // namespace

@@ -1,0 +1,90 @@
+#include "promo/CrossPromoDescriptor.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+// Far beyond any real catalogue; keeps a hostile document from costing stack when it is freed.
+constexpr int kMaxDepth = 32;
+
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+int VersionOf(const nlohmann::json& doc) {
+    auto it = doc.find("Version");
+    if (it == doc.end()) return 0;
+    if (it->is_number_integer()) {
+        // Unsigned values beyond int, and negative ones, read as what they are within int only.
+        if (it->is_number_unsigned()) {
+            auto v = it->get<std::uint64_t>();
+            return v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? 0 : static_cast<int>(v);
+        }
+        auto v = it->get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return 0;
+        return static_cast<int>(v);
+    }
+    return 0;
+}
+
+std::string StringAt(const nlohmann::json& entry, const char* key) {
+    if (!entry.is_object()) return {};
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+AppItem parseItem(const nlohmann::json& entry) {
+    return AppItem{StringAt(entry, "AppTitle"), StringAt(entry, "IconUrl"), StringAt(entry, "Id")};
+}
+
+bool Fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+}  // namespace
+
+std::optional<CrossPromoDescriptor> CrossPromoDescriptor::Parse(std::string_view json, std::string* error) {
+    if (TooDeep(json)) {
+        Fail(error, "document nested too deeply");
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        Fail(error, "not valid JSON");
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        Fail(error, "document is not a JSON object");
+        return std::nullopt;
+    }
+    CrossPromoDescriptor d;
+    d.Version = VersionOf(doc);
+    auto list = doc.find(std::string(KEY_APPLIST) + KEY_ANDROID);
+    if (list != doc.end()) {
+        if (!list->is_array()) {
+            Fail(error, "the app list is not an array");
+            return std::nullopt;
+        }
+        d.Items.reserve(list->size());
+        for (const auto& entry : *list) d.Items.push_back(parseItem(entry));
+    }
+    d.AppsCount = static_cast<int>(d.Items.size());
+    return d;
+}

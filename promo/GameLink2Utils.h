@@ -1,0 +1,16 @@
+#pragma once
+// The cache files of GameLink2Handler: "GameLink2_NativeAds.json" and "Gamelink2NativeAds_<index>.png" in the data folder.
+#include <optional>
+#include <string>
+
+#include "promo/PromoFileStore.h"
+
+class GameLink2Utils {
+public:
+    static const PromoFileStore& Store();
+    static std::string GetSettingsFilePath() { return Store().GetSettingsFilePath(); }
+    static bool ConfigFileExists() { return Store().ConfigFileExists(); }
+    static std::string GetImagePath(int index) { return Store().GetImagePath(index); }
+    static std::optional<SpritePicture> LoadPNG(const std::string& path) { return PromoFileStore::LoadPNG(path); }
+    static Sprite GetSprite(int index) { return Store().GetSprite(index); }
+};

@@ -1,0 +1,168 @@
+#include "promo/PromoWidget.h"
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/serialization/Settings.h"
+#include "engine/ui/ImageDecoder.h"
+#include "promo/PromoFileStore.h"
+#include "promo/StoreLink.h"
+
+namespace {
+bool Alive(ObjectId self) { return Object::Resolve(self) != nullptr; }
+}  // namespace
+
+void PromoWidget::Awake() {
+    if (activated_) return;
+    activated_ = true;
+    BeforeActivation();
+    if (store().ConfigFileExists()) {
+        loadConfig();
+        // A cache that does not read would otherwise block every later download: fetch afresh.
+        if (!_currentDesc && !updatesChecked()) {
+            Error("cached descriptor is unreadable, downloading it again");
+            checkForUpdates();
+        } else {
+            Run(updateUI(false));
+        }
+    } else {
+        checkForUpdates();
+    }
+    if (logOn) Info("data path: " + store().GetSettingsFilePath());
+}
+
+void PromoWidget::checkForUpdates() {
+    updatesChecked() = true;
+    Run(DownloadJsonDescriptor());
+}
+
+void PromoWidget::loadConfig() { _currentDesc = parseResponse(store().ReadSettingsFile()); }
+
+std::optional<CrossPromoDescriptor> PromoWidget::parseResponse(const std::string& json) {
+    std::string why;
+    auto d = CrossPromoDescriptor::Parse(json, &why);
+    if (!d) Error("Json parse error: " + why);
+    return d;
+}
+
+std::string PromoWidget::OwnId() { return Settings::Get("application_id"); }
+
+std::string PromoWidget::DescriptorUrl() const {
+    if (!configFileUrlSetting.empty()) {
+        std::string own = Settings::Get(configFileUrlSetting);
+        if (!own.empty()) return own;
+    }
+    std::string shared = Settings::Get(kSharedUrlSetting);
+    return shared.empty() ? configFileUrl : shared;
+}
+
+Routine PromoWidget::DownloadJsonDescriptor() {
+    const ObjectId self = id();
+    std::string url = DescriptorUrl();
+    if (url.empty()) {
+        Debug::LogWarning(std::string(prefix()) + "WWW error: no catalogue address set (setting " +
+                          (configFileUrlSetting.empty() ? std::string(kSharedUrlSetting) : configFileUrlSetting) +
+                          ")");
+        co_return;
+    }
+    HttpRequest request = HttpRequest::Get(url, {}, descriptorOptions);
+    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice.
+    WaitUntil done{[request] { return request.isDone(); }};
+    co_await done;
+    if (!Alive(self)) co_return;
+    if (!request.ok()) {
+        Error("WWW error: " + request.error());
+        co_return;
+    }
+    if (logOn) Info("Descriptor downloaded");
+    co_await CatalogueUpdate(request.body());
+}
+
+Routine PromoWidget::AdoptDescriptor(std::string responseJson) {
+    std::string why;
+    auto fresh = CrossPromoDescriptor::Parse(responseJson, &why);
+    if (!fresh) {
+        // One line, and the cache and the widget stay as they were.
+        Error("Error parsing downloaded descriptor file: " + why);
+        co_return;
+    }
+    bool forceReplace = false;
+    if (store().ConfigFileExists() && _currentDesc) {
+        if (_currentDesc->Version >= fresh->Version) {
+            if (logOn) Info("Downloaded version is not new.");
+            co_return;
+        }
+        for (int i = fresh->AppsCount; i < _currentDesc->AppsCount; ++i) store().DeleteImage(i);
+        forceReplace = true;
+    } else {
+        if (logOn) Info("First time file load");
+    }
+    std::string writeError;
+    if (!store().WriteSettingsFile(responseJson, &writeError)) {
+        Error("could not store the descriptor: " + writeError);
+        co_return;
+    }
+    _currentDesc = std::move(fresh);
+    co_await updateUI(forceReplace);
+}
+
+Routine PromoWidget::downloadImage(int index, bool& result) {
+    const ObjectId self = id();
+    result = false;
+    if (!_currentDesc || index < 0 || index >= static_cast<int>(_currentDesc->Items.size())) co_return;
+    HttpRequest request = HttpRequest::Get(_currentDesc->Items[index].IconUrl, {}, iconOptions);
+    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice.
+    WaitUntil done{[request] { return request.isDone(); }};
+    co_await done;
+    if (!Alive(self)) co_return;
+    if (!request.ok()) {
+        Error("WWW error: " + request.error());
+        Error("Failded to load image");
+        co_return;
+    }
+    // Only what decodes reaches the cache: a broken or hostile icon keeps the file before it.
+    std::string why;
+    if (!ImageDecoder::Decode(request.body(), &why)) {
+        Error("Failded to load image " + std::to_string(index) + ": " + why);
+        co_return;
+    }
+    std::string writeError;
+    if (!store().WriteImage(index, request.body(), &writeError)) {
+        Error("Failded to load image " + std::to_string(index) + ": " + writeError);
+        co_return;
+    }
+    result = true;
+}
+
+Routine PromoWidget::IconPass(bool forceReplace) {
+    const ObjectId self = id();
+    if (!_currentDesc) co_return;
+    for (int i = 0; i < _currentDesc->AppsCount; ++i) {
+        if (forceReplace || !store().ImageExists(i)) {
+            bool ok = false;
+            co_await downloadImage(i, ok);
+            if (!Alive(self)) co_return;
+            if (!_currentDesc) co_return;
+        }
+    }
+}
+
+std::function<void()> PromoWidget::getBtnAction(const std::string& id) const {
+    std::string where(prefix());
+    return [id, where] {
+        std::string url = StoreLink::DetailsUrl(id);
+        if (url.empty()) {
+            Debug::LogWarning(where + "no store address set (setting " + StoreLink::kHostSetting + ")");
+            return;
+        }
+        Application::OpenURL(url);
+    };
+}
+
+void PromoWidget::Info(std::string_view line) const { Debug::Log(std::string(prefix()) + std::string(line)); }
+
+void PromoWidget::Error(std::string_view line) const { Debug::LogError(std::string(prefix()) + std::string(line)); }
+
+void PromoWidget::Run(Routine routine) { Tasks::Run(std::move(routine)); }
