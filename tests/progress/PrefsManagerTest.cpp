@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "progress/PrefsManager.h"
+#include "tests/support/Harness.h"
+
+namespace {
+struct IntKey {
+    std::string key;
+    int fallback;
+    int (*get)();
+    void (*set)(int);
+};
+
+// The saved format's integer keys with accessors: each getter reads its own key with the table's
+// default while the key is absent, and its setter writes that key and no other.
+const IntKey kIntKeys[] = {
+    {"LEVEL", 1, PrefsManager::GetCurrentLevel, PrefsManager::SetCurrentLevel},
+    {"SELECTEDPlayer", 0, PrefsManager::GetSelectedPlayerValue, PrefsManager::SetSelectedPlayerValue},
+    {"COINSEARNED", 0, PrefsManager::GetCoinsValue, PrefsManager::SetCoinsValue},
+    {"playerOne", 0, PrefsManager::GetPlayerOneState, PrefsManager::SetPlayerOneState},
+    {"playerTwo", 0, PrefsManager::GetPlayerTwoState, PrefsManager::SetPlayerTwoState},
+    {"playerThree", 0, PrefsManager::GetPlayerThreeState, PrefsManager::SetPlayerThreeState},
+    {"playerFour", 0, PrefsManager::GetPlayerFourState, PrefsManager::SetPlayerFourState},
+    {"playerFIve", 0, PrefsManager::GetPlayerFiveState, PrefsManager::SetPlayerFiveState},
+    {"playerSix", 0, PrefsManager::GetPlayerSixState, PrefsManager::SetPlayerSixState},
+    {"playerSeven", 0, PrefsManager::GetPlayerSevenState, PrefsManager::SetPlayerSevenState},
+    {"playerEight", 0, PrefsManager::GetPlayerEightState, PrefsManager::SetPlayerEightState},
+    {"playerNine", 0, PrefsManager::GetPlayerNineState, PrefsManager::SetPlayerNineState},
+    {"playerTen", 0, PrefsManager::GetPlayerTenState, PrefsManager::SetPlayerTenState},
+    {"playerEleven", 0, PrefsManager::GetPlayerElevenState, PrefsManager::SetPlayerElevenState},
+    {"UNLOCKLEVEL", 1, PrefsManager::GetLevelLocking, PrefsManager::SetLevelLocking},
+    {"UNLOCKLEVELSNOW", 1, PrefsManager::GetSnowLevelLocking, PrefsManager::SetSnowLevelLocking},
+    {"UNLOCKLEVELDESERT", 1, PrefsManager::GetDesertLevelLocking, PrefsManager::SetDesertLevelLocking},
+    {"selectMode", 1, PrefsManager::GetLevelMode, PrefsManager::SetLevelMode},
+    {"CoinMode", 0, PrefsManager::GetCoinMode, PrefsManager::SetCoinMode},
+    {"UnlockCoinMode", 0, PrefsManager::GetUnlockCoinMode, PrefsManager::SetUnlockCoinMode},
+    {"unlockTrainingMode", 0, PrefsManager::GetUnlockTrainingMode, PrefsManager::SetUnlockTrainingMode},
+    {"Quality", 6, PrefsManager::GetGameQuality, PrefsManager::SetGameQuality},
+    {"Controls", 0, PrefsManager::GetControlls, PrefsManager::SetControlls},
+    {"policy", 0, PrefsManager::GetPrivacyPolicy, PrefsManager::SetPrivacyPolicy},
+    {"experiance", 0, PrefsManager::GetExperiance, PrefsManager::SetExperiance},
+    {"ComeFromSplash", 0, PrefsManager::GetComeFromSplash, PrefsManager::SetComeFromSplash},
+    {"rateUsValue", 0, PrefsManager::GetRateUs, PrefsManager::SetRateUs},
+};
+}  // namespace
+
+TEST(PrefsManager, EveryIntegerKeyHasItsGetterSetterAndDefault) {
+    Harness h;
+    for (const IntKey& k : kIntKeys) {
+        SCOPED_TRACE(k.key);
+        PlayerPrefs::DeleteAll();
+        EXPECT_EQ(k.get(), k.fallback);
+        k.set(k.fallback + 41);
+        EXPECT_EQ(PlayerPrefs::GetInt(k.key, -1), k.fallback + 41);
+        EXPECT_EQ(k.get(), k.fallback + 41);
+        // No other accessor's key was touched.
+        for (const IntKey& other : kIntKeys)
+            if (other.key != k.key) {
+                EXPECT_FALSE(PlayerPrefs::HasKey(other.key)) << other.key;
+            }
+    }
+}
+
+TEST(PrefsManager, FloatStringAndNamedKeys) {
+    Harness h;
+    PlayerPrefs::DeleteAll();
+    EXPECT_FLOAT_EQ(PrefsManager::GetSound(), 1.0f);
+    PrefsManager::SetSound(0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("sounds", -1), 0.25f);
+    EXPECT_EQ(PrefsManager::GetGameMode(), "free");  // lower case: none of the three modes
+    PrefsManager::SetGameMode("Training");
+    EXPECT_EQ(PlayerPrefs::GetString("Mode", ""), "Training");
+
+    // The static fields hold their own names.
+    EXPECT_EQ(PrefsManager::comingFromLevelCompletion, "comingFromLevelCompletion");
+    EXPECT_EQ(PrefsManager::unlockTrainingMode, "unlockTrainingMode");
+    EXPECT_EQ(PrefsManager::rateUsValue, "rateUsValue");
+
+    // A fresh install reads 0 for the rating answer and keeps it stored.
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(PrefsManager::GetRateUs(), 0);
+    EXPECT_TRUE(PlayerPrefs::HasKey("rateUsValue"));
+
+    // "comingFromLevelCompletion" is written as 0 only when absent.
+    PlayerPrefs::SetInt(PrefsManager::comingFromLevelCompletion, 1);
+    GameObject::Create("prefs")->AddComponent<PrefsManager>();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::comingFromLevelCompletion, -1), 1);
+    PlayerPrefs::DeleteAll();
+    GameObject::Create("prefs")->AddComponent<PrefsManager>();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::comingFromLevelCompletion, -1), 0);
+
+    PrefsManager::UnLockAllVehicle();
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::PlayerKeyOf(i), 0), 1) << i;
+    EXPECT_FALSE(PlayerPrefs::HasKey("playerEleven"));
+    EXPECT_TRUE(Log::Contains("Call Unlock All vehicle"));
+}
