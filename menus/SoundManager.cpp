@@ -62,7 +62,12 @@ void SoundManager::Play(AudioSource* channel, AudioClip* clip) {
 }
 
 void SoundManager::PlayOneShotSounds(AudioClip* clip) { Play(effectsChannel(), clip); }
-void SoundManager::PlayAudio(AudioClip* clip) { Play(musicChannel(), clip); }
+void SoundManager::PlayAudio(AudioClip* clip) {
+    // The music channel loops the menu and gameplay music; the level-complete and level-fail
+    // jingles play once under their screens.
+    if (AudioSource* s = musicChannel()) s->loop = clip != LevelComplete && clip != levelFail;
+    Play(musicChannel(), clip);
+}
 void SoundManager::PlayAudioOnSecondResource(AudioClip* clip) { Play(secondChannel(), clip); }
 
 void SoundManager::Stopresource2Audio() {

@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/spline/SplineMover.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/ChangeSpeedLimit.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
@@ -23,6 +25,7 @@ constexpr float kCruise = 24.0f;    // read-out 24/25 of the limit once the disp
 constexpr float kCreep = 3.0f;      // under 5: stops at the station, passes hurdles
 constexpr float kSlowDown = 45.0f;  // units before a hurdle or the station to start braking
 constexpr float kLookAhead = 80.0f;
+constexpr float kReadingSeconds = 1.0f;  // real time a shown mission statement is read before OK
 
 Vector3 Front(TrainManager* t) {
     if (!t->Cars.empty() && t->Cars.front() && t->Cars.front()->FrontAxis)
@@ -84,7 +87,20 @@ void Autopilot::AnswerPrompts(GameHandler* cab) {
     if (showing(cab->hand5) && !cab->IsInvoking(&GameHandler::Hand5Disable)) cab->PlayTrainHorn();
 }
 
+void Autopilot::DismissStatement() {
+    UIManagerObject* ui = UIManagerObject::instance;
+    if (!ui || !ui->ObjectivePanel || !ui->ObjectivePanel->activeInHierarchy()) {
+        statementSince_ = -1.0f;
+        return;
+    }
+    if (statementSince_ < 0) statementSince_ = Time::unscaledTime;
+    if (Time::unscaledTime - statementSince_ < kReadingSeconds) return;
+    // Its OK button, as a player presses it.
+    if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>()) ok->Click();
+}
+
 void Autopilot::Drive() {
+    DismissStatement();
     GameHandler* cab = GameHandler::Instance;
     LevelManger* lm = LevelManger::instance;
     if (!cab || !lm || !lm->selectPlayer) return;

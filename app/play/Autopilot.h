@@ -1,7 +1,8 @@
 #pragma once
 // Drives the chosen train through the cab's public handlers only, as a careful player would: keeps
 // the read-out under the limit, slows for boards and hurdles, takes every branch it is offered,
-// waits at red stop lines, answers the tutorial prompts and creeps into the station to stop.
+// waits at red stop lines, answers the tutorial prompts, reads and closes the mission statement and
+// creeps into the station to stop.
 #include <string_view>
 
 class GameHandler;
@@ -18,6 +19,7 @@ private:
     // Distance to the nearest active zone with this tag ahead of the train (along its heading), or -1.
     float Ahead(std::string_view tag, GameObject** zone = nullptr) const;
     void AnswerPrompts(GameHandler* cab);
+    void DismissStatement();
     void SetThrottle(GameHandler* cab, float value);
     void Brake(GameHandler* cab, bool on);
 
@@ -25,4 +27,5 @@ private:
     bool braking_ = false;
     bool stopped_ = false;
     float promptBrakeUntil_ = -1.0f;
+    float statementSince_ = -1.0f;
 };

@@ -101,6 +101,10 @@ void LevelManger::Start() {
         Players[0]->SetActive(false);
     }
     coincounter = 0;
+    // The sound player outlives the scene: the engine sound of the run before (a replay from the
+    // pause menu) would loop on until this run's read-out reached a band.
+    alreadyOption = kIdle;
+    if (SoundManager* sound = SoundManager::Instance) sound->Stopresource2Audio();
 
     int index;
     bool coinMode = Modes::CoinMode();

@@ -87,6 +87,7 @@ void ObjectiveHandler::InitObjeiveMech() {
     if (first && first->type == ObjectiveTypes::Kill) Enemies = static_cast<int>(first->AsociatedObjects.size());
     ShowObjects(first);
     Invoke(&ObjectiveHandler::RefreshSelectedPlayer, 0.05f);
+    Debug::Log("Objective 1 of " + std::to_string(ObjectiveCount()));
 }
 
 void ObjectiveHandler::RefreshSelectedPlayer() {
@@ -106,6 +107,7 @@ void ObjectiveHandler::Advance() {
     ++Progress;
     RefreshSelectedPlayer();
     if (Progress >= ObjectiveCount()) {
+        Debug::Log("Objectives done: level complete");
         if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(kCompleteDelay);
         return;
     }
@@ -125,6 +127,8 @@ void ObjectiveHandler::Update() {
             fadeIn = false;
             fadeOut = true;
             SwitchObjectives();
+            Debug::Log("Objective banner: objective " + std::to_string(Progress + 1) + " of " +
+                       std::to_string(ObjectiveCount()));
         }
     } else if (fadeOut) {
         if (a > 0.0f) a -= Time::deltaTime;

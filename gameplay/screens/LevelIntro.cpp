@@ -1,9 +1,11 @@
 #include "gameplay/screens/LevelIntro.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/FloatText.h"
 #include "gameplay/Show.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 
@@ -13,12 +15,14 @@ void LevelIntro::Register() {
         .Field("CamDummie", &LevelIntro::CamDummie)
         .Field("DontRotate", &LevelIntro::DontRotate)
         .Field("ToEnable", &LevelIntro::ToEnable)
-        .Field("delay", &LevelIntro::delay);
+        .Field("delay", &LevelIntro::delay)
+        .Field("onIntroEnd", &LevelIntro::onIntroEnd);
 }
 
 void LevelIntro::OnEnable() {
     if (DontRotate && Cam && CamDummie) Cam->transform->SetRotation(CamDummie->transform->rotation());
     for (const Ref<GameObject>& go : ToEnable) Show(go, true);
+    Debug::Log("Level intro: " + FloatText(delay) + " s");
     Invoke(&LevelIntro::EndIt, delay);
 }
 
@@ -30,5 +34,7 @@ void LevelIntro::EndIt() {
         objectives->InitObjeiveMech();
         objectives->Progress = 0;
     }
+    Debug::Log("Level intro over: objectives started");
+    onIntroEnd.Invoke();
     Destroy(this);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 class Camera;
@@ -18,6 +19,9 @@ public:
     bool DontRotate = false;
     std::vector<Ref<GameObject>> ToEnable;
     float delay = 0.0f;
+    // Raised when the intro has handed over to the objectives (the scene shows the mission
+    // statement from here).
+    Event<> onIntroEnd;
 
     void OnEnable() override;
     void EndIt();

@@ -22,7 +22,8 @@
 #include "progress/PrefsManager.h"
 
 namespace {
-constexpr int kCoinModeStatement = 11;
+// The coin level's own entry, as the level controller and the objectives use it.
+constexpr int kCoinModeStatement = 19;
 constexpr int kCoinModeFailLevel = 25;
 constexpr float kPauseFreezeDelay = 0.05f;
 constexpr const char* kMenuScene = "MenuScene";

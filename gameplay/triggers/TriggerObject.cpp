@@ -21,6 +21,7 @@
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/objectives/ObjectiveHandler.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/ChangeHeight.h"
 #include "gameplay/triggers/ChangeSpeedLimit.h"
@@ -139,6 +140,8 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
         zone->SetActive(false);
         Show(coinEffect, true);
         if (LevelManger* level = LevelManger::instance) level->AddCoins(kCoinValue);
+        // The coin level's objective counts its coins as the enemies of a Kill objective.
+        if (ObjectiveHandler* objectives = ObjectiveHandler::instance) objectives->EnemyKilled();
         PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kCoinValue);
         Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
     }

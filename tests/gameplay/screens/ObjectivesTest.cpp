@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "gameplay/Tags.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 #include "gameplay/screens/LevelIntro.h"
 #include "tests/gameplay/CabWorld.h"
@@ -229,14 +230,21 @@ TEST(Objectives, TheIntroShowsItsObjectsThenStartsTheObjectivesAndRemovesItself)
     intro->DontRotate = true;
     intro->ToEnable = {shown};
     intro->delay = 2.0f;
+    int ended = 0;
+    intro->onIntroEnd.AddListener([&] {
+        ++ended;
+        EXPECT_TRUE(w.tracker->Started);  // the objectives run before the scene hears of the end
+    });
     holder->SetActive(true);
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_NEAR(cam->transform->eulerAngles().y, 90.0f, 1e-3f);
 
     w.h.StepSeconds(1.9f);
     EXPECT_FALSE(w.tracker->Started);
+    EXPECT_EQ(ended, 0);
     w.h.StepSeconds(0.2f);
     EXPECT_TRUE(w.tracker->Started);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(w.tracker->Progress, 0);
     EXPECT_TRUE(a->activeSelf());
     EXPECT_FALSE(shown->activeSelf());
@@ -246,6 +254,35 @@ TEST(Objectives, TheIntroShowsItsObjectsThenStartsTheObjectivesAndRemovesItself)
 
     holder->SetActive(false);  // never again
     holder->SetActive(true);
+    w.h.StepSeconds(2.5f);
     EXPECT_FALSE(shown->activeSelf());
+    EXPECT_EQ(ended, 1);
+}
+
+// The coin level's Kill objective counts the coins the train picks up; coins count for nothing
+// while the current objective is of another kind.
+TEST(Objectives, CoinsPickedUpAreTheEnemiesOfAKillObjective) {
+    ObjectiveWorld w(20, "Free");
+    GameObject* coins[3] = {ObjectiveWorld::Target("c1"), ObjectiveWorld::Target("c2"), ObjectiveWorld::Target("c3")};
+    GameObject* gate = ObjectiveWorld::Target("gate");
+    w.tracker->AllObjectives[19].All = {
+        ObjectiveWorld::Obj(ObjectiveTypes::Secure, {{gate, true}}),
+        ObjectiveWorld::Obj(ObjectiveTypes::Kill, {{coins[0], false}, {coins[1], false}, {coins[2], false}})};
+    w.Begin();
+    w.tracker->InitObjeiveMech();
+    for (GameObject* c : coins) c->SetTag("coin"), c->AddComponent<BoxCollider>()->isTrigger = true;
+    w.Enter(coins[0]);  // on the gate's objective: not counted
+    EXPECT_EQ(w.tracker->Progress, 0);
+    w.tracker->Progressed();
+    w.h.StepSeconds(1.0f);  // the banner's peak switches to the coins
+    EXPECT_EQ(w.tracker->Enemies, 3);
+    w.Enter(coins[1]);
+    w.Enter(coins[2]);
+    EXPECT_EQ(w.tracker->Enemies, 1);
+    EXPECT_FALSE(w.complete->activeSelf());
+    w.Enter(CabWorld::Zone(Tags::Coin));
+    EXPECT_EQ(w.tracker->Progress, 2);
+    w.h.StepSeconds(2.6f);  // the last objective done: the level-complete screen 2.5 s later
+    EXPECT_TRUE(w.complete->activeSelf());
 }
 }  // namespace

@@ -111,6 +111,7 @@ TEST(RewardScreen, UnlocksTheNextLevelOfTheChosenSetOnlyForItsNewestLevel) {
         for (int s = 0; s < 3; ++s) EXPECT_EQ(counters[s], s == c.set ? c.counterAfter : 1) << "set " << s;
         EXPECT_EQ(w.nextButton->activeSelf(), c.nextButton);
         EXPECT_EQ(ScreensWorld::ClipOf(w.music), "victory");
+        EXPECT_FALSE(w.music->loop);  // the jingle plays once
         EXPECT_FLOAT_EQ(w.music->volume, 0.6f);
         EXPECT_FALSE(w.engineSound->isPlaying());
     }

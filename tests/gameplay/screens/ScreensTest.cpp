@@ -19,6 +19,7 @@ TEST(InLevelScreens, StartPlaysTheMusicAndShowsTheControls) {
     EXPECT_EQ(w.ui->currLevel, 4);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.8f);
     EXPECT_EQ(ScreensWorld::ClipOf(w.music), "bg");
+    EXPECT_TRUE(w.music->loop);
     EXPECT_FLOAT_EQ(w.music->volume, 0.3f);
     EXPECT_TRUE(w.controls->activeSelf());
     EXPECT_EQ(Time::timeScale, 1.0f);
@@ -89,8 +90,20 @@ TEST(InLevelScreens, FailRequestUnderSlowMotionShowsAfterTwoSecondsOfGameTime) {
     EXPECT_EQ(Time::timeScale, 0.0f);
     EXPECT_FALSE(w.controls->activeSelf());
     EXPECT_EQ(ScreensWorld::ClipOf(w.music), "defeat");
+    EXPECT_FALSE(w.music->loop);  // the jingle plays once
     EXPECT_FLOAT_EQ(w.music->volume, 0.6f);
     EXPECT_FALSE(w.engineSound->isPlaying());
+}
+
+// The sound player outlives the scene: after a replay the engine sound of the run before must not
+// loop on until the new run's read-out reaches a band.
+TEST(InLevelScreens, TheEngineSoundOfTheRunBeforeStopsWhenTheLevelStarts) {
+    ScreensWorld w;
+    w.engineSound->Play();
+    ASSERT_TRUE(w.engineSound->isPlaying());
+    w.h.Step();
+    EXPECT_FALSE(w.engineSound->isPlaying());
+    EXPECT_EQ(w.level->alreadyOption, 0);
 }
 
 TEST(InLevelScreens, FailureHookLevelByMode) {
@@ -141,7 +154,8 @@ TEST(InLevelScreens, MissionStatementFreezesAndPicksTheLevelsText) {
         {7, "Challenge", "Get behind the wheels and transport the cars to the trailor truck.", 0},
         {1, "Training", "Get behind the wheels and load the cars to the trailor truck.", 0},
         {20, "Challenge", " Collect coins while practicing your driving skills and dont let loaded cars fell down.", 0},
-        {3, "Free", "Another job ? Load Cars on Trailor truck using Forklift.", 0},             // entry 11
+        // The coin mode shows the coin level's own entry (19), as its objectives do.
+        {3, "Free", " Collect coins while practicing your driving skills and dont let loaded cars fell down.", 0},
         {21, "Challenge", "Get behind the wheels and load the cars to the trailor truck.", 1},  // no entry 20
         {0, "Challenge", "Get behind the wheels and load the cars to the trailor truck.", 1},
     };
