@@ -98,25 +98,8 @@ void RegisterRenderSection() {
 }
 }  // namespace
 
-void RegisterEngineComponents() {
+void RegisterPhysicsComponents() {
     using R = ComponentRegistry;
-
-    R::TextType<Sprite>(
-        "sprite",
-        [](const std::string& s, Sprite& out) {
-            out.name = s;
-            return true;
-        },
-        [](const Sprite& s) { return s.name; });
-    R::TextType<AudioClip*>(
-        "audio clip",
-        [](const std::string& s, AudioClip*& out) {
-            out = s.empty() ? nullptr : AudioClips::Find(s);
-            return s.empty() || out != nullptr;
-        },
-        [](AudioClip* const& c) { return c ? c->name : std::string(); });
-
-    // Physics
     R::Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
     R::Register<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
     R::Register<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius);
@@ -130,8 +113,17 @@ void RegisterEngineComponents() {
         .Field("freezeRotation", &Rigidbody::freezeRotation)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity);
+}
 
-    // UI
+void RegisterUIComponents() {
+    using R = ComponentRegistry;
+    R::TextType<Sprite>(
+        "sprite",
+        [](const std::string& s, Sprite& out) {
+            out.name = s;
+            return true;
+        },
+        [](const Sprite& s) { return s.name; });
     R::Enum<Image::Type>("Image.Type", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
     R::Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal},
                                               {"Vertical", Image::FillMethod::Vertical},
@@ -214,7 +206,27 @@ void RegisterEngineComponents() {
                   &ScrollRect::SetVerticalNormalizedPosition)
         .Field("onValueChanged", &ScrollRect::onValueChanged);
 
-    // Audio
+    R::Enum<KeyShortcut::Mode>("KeyShortcut.Mode", {{"Click", KeyShortcut::Mode::Click},
+                                                    {"Hold", KeyShortcut::Mode::Hold},
+                                                    {"SliderUp", KeyShortcut::Mode::SliderUp},
+                                                    {"SliderDown", KeyShortcut::Mode::SliderDown}});
+    R::Register<KeyShortcut>("KeyShortcut")
+        .Field("key", &KeyShortcut::key)
+        .Field("altKey", &KeyShortcut::altKey)
+        .Field("mode", &KeyShortcut::mode)
+        .Field("rate", &KeyShortcut::rate);
+}
+
+void RegisterAudioComponents() {
+    using R = ComponentRegistry;
+    R::TextType<AudioClip*>(
+        "audio clip",
+        [](const std::string& s, AudioClip*& out) {
+            out = s.empty() ? nullptr : AudioClips::Find(s);
+            return s.empty() || out != nullptr;
+        },
+        [](AudioClip* const& c) { return c ? c->name : std::string(); });
+
     R::Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
@@ -226,8 +238,30 @@ void RegisterEngineComponents() {
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause);
+}
 
-    // Splines
+void RegisterInputTypes() {
+    using R = ComponentRegistry;
+    {
+        EnumNames keys{"KeyCode", {}};
+        for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
+            keys.values.emplace_back(KeyCodeName(static_cast<KeyCode>(k)), k);
+        R::SetEnum(typeid(KeyCode), std::move(keys));
+    }
+}
+
+void RegisterTweenTypes() {
+    using R = ComponentRegistry;
+    {
+        EnumNames eases{"Ease", {}};
+        for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e)
+            eases.values.emplace_back(Eases::Name(static_cast<Ease>(e)), e);
+        R::SetEnum(typeid(Ease), std::move(eases));
+    }
+}
+
+void RegisterSplineComponents() {
+    using R = ComponentRegistry;
     R::Enum<SplineDirection>("SplineDirection",
                              {{"Forward", SplineDirection::Forward}, {"Backward", SplineDirection::Backward}});
     R::Register<SplineTrack>("SplineTrack").Field("points", &SplineTrack::points).Field("closed", &SplineTrack::closed);
@@ -255,8 +289,10 @@ void RegisterEngineComponents() {
         .Field("height", &SmoothFollow::height)
         .Field("heightDamping", &SmoothFollow::heightDamping)
         .Field("rotationDamping", &SmoothFollow::rotationDamping);
+}
 
-    // Render data
+void RegisterRenderComponents() {
+    using R = ComponentRegistry;
     R::Enum<ShapeRenderer::Shape>("Shape", {{"Box", ShapeRenderer::Shape::Box},
                                             {"Cylinder", ShapeRenderer::Shape::Cylinder},
                                             {"Sphere", ShapeRenderer::Shape::Sphere},
@@ -279,24 +315,10 @@ void RegisterEngineComponents() {
         .Field("labelColor", &ShapeRenderer::labelColor);
 
     RegisterRenderSection();
+}
 
-    {
-        EnumNames keys{"KeyCode", {}};
-        for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
-            keys.values.emplace_back(KeyCodeName(static_cast<KeyCode>(k)), k);
-        R::SetEnum(typeid(KeyCode), std::move(keys));
-    }
-    R::Enum<KeyShortcut::Mode>("KeyShortcut.Mode", {{"Click", KeyShortcut::Mode::Click},
-                                                    {"Hold", KeyShortcut::Mode::Hold},
-                                                    {"SliderUp", KeyShortcut::Mode::SliderUp},
-                                                    {"SliderDown", KeyShortcut::Mode::SliderDown}});
-    R::Register<KeyShortcut>("KeyShortcut")
-        .Field("key", &KeyShortcut::key)
-        .Field("altKey", &KeyShortcut::altKey)
-        .Field("mode", &KeyShortcut::mode)
-        .Field("rate", &KeyShortcut::rate);
-
-    // Kits
+void RegisterKitComponents() {
+    using R = ComponentRegistry;
     R::Register<VehicleUIButton>("VehicleUIButton")
         .Field("pressing", &VehicleUIButton::pressing)
         .Method("Press", &VehicleUIButton::Press)
@@ -317,12 +339,6 @@ void RegisterEngineComponents() {
         .Field("distance", &OrbitCamera::distance)
         .Field("pitch", &OrbitCamera::pitch)
         .Field("orbitSpeed", &OrbitCamera::orbitSpeed);
-    {
-        EnumNames eases{"Ease", {}};
-        for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e)
-            eases.values.emplace_back(Eases::Name(static_cast<Ease>(e)), e);
-        R::SetEnum(typeid(Ease), std::move(eases));
-    }
     R::Register<RotationTween>("RotationTween")
         .Field("from", &RotationTween::from)
         .Field("to", &RotationTween::to)
@@ -333,4 +349,15 @@ void RegisterEngineComponents() {
     R::Register<SceneLoaderKit>("SceneLoaderKit")
         .Field("loadingScreen", &SceneLoaderKit::loadingScreen)
         .Method("LoadScene", &SceneLoaderKit::LoadScene);
+}
+
+void RegisterEngineComponents() {
+    RegisterPhysicsComponents();
+    RegisterUIComponents();
+    RegisterAudioComponents();
+    RegisterInputTypes();
+    RegisterTweenTypes();
+    RegisterSplineComponents();
+    RegisterRenderComponents();
+    RegisterKitComponents();
 }
