@@ -56,7 +56,7 @@ void Application::SetPaused(bool paused) {
     for (GameObject* go : AllGameObjects())
         if (go->activeInHierarchy())
             for (const auto& c : go->components())
-                if (c->awoken && c->enabled()) c->OnApplicationPause(paused);
+                if (c->awoken() && c->enabled()) c->OnApplicationPause(paused);
 }
 
 void QualitySettings::SetQualityLevel(int level, bool) {

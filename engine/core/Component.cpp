@@ -81,12 +81,12 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject || !gameObject->activeInHierarchy() || Engine::loading || destroying_) return;
     if (on) {
-        if (!awoken) {
-            awoken = true;
+        if (!awoken_) {
+            awoken_ = true;
             Awake();
         }
         if (enabled_) Engine::Enable(this);
-    } else if (awoken) {
+    } else if (awoken_) {
         Engine::Disable(this);
     }
 }

@@ -19,6 +19,10 @@ struct Collision;
 // Also marks the types that listen to OnTriggerStay, so physics skips the rest.
 enum TickFlags : uint8_t { TickUpdate = 1, TickLateUpdate = 2, TickFixedUpdate = 4, TickTriggerStay = 8 };
 
+// The per-frame lists a component joins (see TickFlags), in the order of their flags.
+enum class TickList : uint8_t { Update, LateUpdate, FixedUpdate };
+constexpr int kTickListCount = 3;
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -88,12 +92,13 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Engine bookkeeping.
-    uint8_t tickFlags = 0;
-    bool awoken = false;
-    bool started = false;
-    bool enabledInEngine = false;  // OnEnable delivered and OnDisable not yet: the only state that pairs them
-    int tickIndex[3] = {-1, -1, -1};
+    // Engine bookkeeping, kept by GameObject and Engine; read-only for everyone else.
+    uint8_t tickFlags() const { return tickFlags_; }
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool enabledInEngine() const { return enabledInEngine_; }
+    // Position in that per-frame list, or -1 when not in it.
+    int tickIndex(TickList list) const { return tickIndex_[static_cast<int>(list)]; }
 
 private:
     template <class T>
@@ -104,6 +109,11 @@ private:
     }
     bool enabled_ = true;
     bool destroying_ = false;
+    uint8_t tickFlags_ = 0;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledInEngine_ = false;  // OnEnable delivered and OnDisable not yet: the only state that pairs them
+    int tickIndex_[kTickListCount] = {-1, -1, -1};
     friend class GameObject;
     friend class Engine;
 };

@@ -14,9 +14,9 @@
 namespace {
 // Walked by index: a module may install its system from inside another system's callback.
 std::vector<EngineSystem*> gSystems;
-// Update, LateUpdate, FixedUpdate lists; removed entries become null until the list is compacted.
-std::vector<Component*> gTick[3];
-bool gTickHoles[3] = {};
+// By TickList; removed entries become null until the list is compacted.
+std::vector<Component*> gTick[kTickListCount];
+bool gTickHoles[kTickListCount] = {};
 std::vector<ObjectId> gPendingStart;
 struct DelayedDestroy {
     ObjectId id;
@@ -26,29 +26,30 @@ std::vector<DelayedDestroy> gDestroy;
 float gFixedAccumulator = 0.0f;
 constexpr int kMaxFixedStepsPerFrame = 8;
 
-int ListOf(uint8_t flag) { return flag == TickUpdate ? 0 : flag == TickLateUpdate ? 1 : 2; }
+constexpr struct {
+    TickList list;
+    uint8_t flag;
+} kTickLists[kTickListCount] = {
+    {TickList::Update, TickUpdate}, {TickList::LateUpdate, TickLateUpdate}, {TickList::FixedUpdate, TickFixedUpdate}};
 
-void Walk(int list, void (Component::*call)()) {
-    auto& v = gTick[list];
+int IndexOf(TickList list) { return static_cast<int>(list); }
+
+void Walk(TickList list, void (Component::*call)()) {
+    auto& v = gTick[IndexOf(list)];
     size_t n = v.size();  // components enabled during the walk start next frame
     for (size_t i = 0; i < n; ++i)
         if (Component* c = v[i]) (c->*call)();
 }
 
-void Compact(int list) {
-    if (!gTickHoles[list]) return;
-    auto& v = gTick[list];
-    size_t w = 0;
-    for (size_t r = 0; r < v.size(); ++r)
-        if (v[r]) {
-            v[r]->tickIndex[list] = static_cast<int>(w);
-            v[w++] = v[r];
-        }
-    v.resize(w);
-    gTickHoles[list] = false;
+}  // namespace
+
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(gSystems.begin(), gSystems.end(), system) == gSystems.end()) gSystems.push_back(system);
 }
 
-void DestroyDue() {
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(gSystems, system); }
+
+void Engine::DestroyDue() {
     if (gDestroy.empty()) return;
     double now = Time::timeAsDouble + 1e-6;
     std::vector<ObjectId> due;
@@ -66,36 +67,40 @@ void DestroyDue() {
         }
     }
 }
-}  // namespace
-
-void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(gSystems.begin(), gSystems.end(), system) == gSystems.end()) gSystems.push_back(system);
+void Engine::Compact(int list) {
+    if (!gTickHoles[list]) return;
+    auto& v = gTick[list];
+    size_t w = 0;
+    for (size_t r = 0; r < v.size(); ++r)
+        if (v[r]) {
+            v[r]->tickIndex_[list] = static_cast<int>(w);
+            v[w++] = v[r];
+        }
+    v.resize(w);
+    gTickHoles[list] = false;
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(gSystems, system); }
-
 void Engine::Enable(Component* c) {
-    if (c->enabledInEngine) return;
-    c->enabledInEngine = true;
-    for (uint8_t flag : {TickUpdate, TickLateUpdate, TickFixedUpdate}) {
-        if (!(c->tickFlags & flag)) continue;
-        int l = ListOf(flag);
-        if (c->tickIndex[l] >= 0) continue;
-        c->tickIndex[l] = static_cast<int>(gTick[l].size());
+    if (c->enabledInEngine_) return;
+    c->enabledInEngine_ = true;
+    for (const auto& [list, flag] : kTickLists) {
+        int l = IndexOf(list);
+        if (!(c->tickFlags_ & flag) || c->tickIndex_[l] >= 0) continue;
+        c->tickIndex_[l] = static_cast<int>(gTick[l].size());
         gTick[l].push_back(c);
     }
-    if (!c->started) gPendingStart.push_back(c->id());
+    if (!c->started_) gPendingStart.push_back(c->id());
     c->OnEnable();
 }
 
 void Engine::Disable(Component* c) {
-    if (!c->enabledInEngine) return;
-    c->enabledInEngine = false;
-    for (int l = 0; l < 3; ++l) {
-        int i = c->tickIndex[l];
+    if (!c->enabledInEngine_) return;
+    c->enabledInEngine_ = false;
+    for (int l = 0; l < kTickListCount; ++l) {
+        int i = c->tickIndex_[l];
         if (i < 0) continue;
         gTick[l][i] = nullptr;
-        c->tickIndex[l] = -1;
+        c->tickIndex_[l] = -1;
         gTickHoles[l] = true;
     }
     c->OnDisable();
@@ -111,15 +116,16 @@ void Engine::QueueDestroy(ObjectId id, float delay) {
     gDestroy.push_back({id, Time::timeAsDouble + std::max(0.0f, delay)});
 }
 
-size_t Engine::TickCount(int list) {
-    return std::count_if(gTick[list].begin(), gTick[list].end(), [](Component* c) { return c != nullptr; });
+size_t Engine::TickCount(TickList list) {
+    const auto& v = gTick[IndexOf(list)];
+    return std::count_if(v.begin(), v.end(), [](Component* c) { return c != nullptr; });
 }
 
 void Engine::RunPendingStarts() {
     for (size_t i = 0; i < gPendingStart.size(); ++i) {
         auto* c = static_cast<Component*>(Object::Resolve(gPendingStart[i]));
-        if (!c || c->started || !c->isActiveAndEnabled()) continue;
-        c->started = true;
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
         c->Start();
     }
     gPendingStart.clear();
@@ -151,7 +157,7 @@ void Engine::Step(float realDeltaTime) {
             Time::fixedTime += Time::fixedDeltaTime;
             Time::inFixedTimeStep = true;
             for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->FixedStep(Time::fixedDeltaTime);
-            Walk(2, &Component::FixedUpdate);
+            Walk(TickList::FixedUpdate, &Component::FixedUpdate);
             Time::inFixedTimeStep = false;
             ++steps;
         }
@@ -160,16 +166,16 @@ void Engine::Step(float realDeltaTime) {
         RunPendingStarts();
     }
 
-    Walk(0, &Component::Update);
+    Walk(TickList::Update, &Component::Update);
     for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->AfterUpdate();
     Scheduler::RunDue();
     Routines::ResumeDue(false);
-    Walk(1, &Component::LateUpdate);
+    Walk(TickList::LateUpdate, &Component::LateUpdate);
     Routines::ResumeDue(true);
     DestroyDue();
     SceneManager::ProcessPending();
     for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->EndFrame();
-    for (int l = 0; l < 3; ++l) Compact(l);
+    for (int l = 0; l < kTickListCount; ++l) Compact(l);
 }
 
 void Engine::Reset() {
@@ -190,6 +196,6 @@ void Engine::Reset() {
 void Engine::Shutdown() {
     for (GameObject* go : AllGameObjects())
         for (const auto& c : go->components())
-            if (c->awoken) c->OnApplicationQuit();
+            if (c->awoken_) c->OnApplicationQuit();
     for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->OnQuit();
 }

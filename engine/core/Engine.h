@@ -3,11 +3,13 @@
 // input snapshot -> main-thread queue -> fixed steps (physics, triggers, FixedUpdate) -> Update ->
 // delayed calls -> routines -> LateUpdate -> end-of-frame routines -> deferred destruction ->
 // scene loads -> end of frame (preference flush) -> the caller renders.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
 
 class Component;
+enum class TickList : uint8_t;
 
 // A module of the engine that joins the frame loop (physics, input, tweens, preferences).
 class EngineSystem {
@@ -37,6 +39,13 @@ public:
     static void Enable(Component* c);
     static void Disable(Component* c);
     static void QueueDestroy(ObjectId id, float delay);
-    static size_t TickCount(int list);
+    // Components in that per-frame list now.
+    static size_t TickCount(TickList list);
     static void RunPendingStarts();
+
+private:
+    // Closes the holes disabled components left in a per-frame list.
+    static void Compact(int list);
+    // Destroys what Destroy(obj, delay) queued and is due now.
+    static void DestroyDue();
 };

@@ -22,7 +22,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->transform = t.get();
     t->gameObject = go;
     t->transform = t.get();
-    t->awoken = true;
+    t->awoken_ = true;
     go->components_.push_back(std::move(t));
     scene->Adopt(std::move(owned));
     if (parent) {
@@ -62,15 +62,15 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c, uint8_t tickFl
     Component* raw = c.get();
     raw->gameObject = this;
     raw->transform = transform;
-    raw->tickFlags = tickFlags;
+    raw->tickFlags_ = tickFlags;
     components_.push_back(std::move(c));
     if (!Engine::loading && activeInHierarchy_ && !destroying_) ActivateComponent(raw);
     return raw;
 }
 
 void GameObject::ActivateComponent(Component* c) {
-    if (!c->awoken) {
-        c->awoken = true;
+    if (!c->awoken_) {
+        c->awoken_ = true;
         c->Awake();
     }
     // Awake may have deactivated the object or disabled the component.
@@ -120,17 +120,14 @@ void GameObject::ActivateLoaded() {
 
 std::deque<Transform*>& GameObject::SceneRoots() { return scene_->roots_; }
 
-static void SetSceneRecursive(GameObject* go, Scene* target) {
-    Scene* from = go->scene();
-    if (from != target) {
-        auto owned = from->Release(go);
-        go->MoveToScene(target);
+void GameObject::MoveTreeToScene(Scene* target) {
+    if (scene_ != target) {
+        auto owned = scene_->Release(this);
+        scene_ = target;
         if (owned) target->Adopt(std::move(owned));
     }
-    for (Transform* c : go->transform->children()) SetSceneRecursive(c->gameObject, target);
+    for (Transform* c : transform->children()) c->gameObject->MoveTreeToScene(target);
 }
-
-void GameObject::MoveToScene(Scene* target) { scene_ = target; }
 
 void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = transform->position();
@@ -144,7 +141,7 @@ void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
     transform->parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(transform);
-        if (newParent->gameObject->scene_ != scene_) SetSceneRecursive(this, newParent->gameObject->scene_);
+        if (newParent->gameObject->scene_ != scene_) MoveTreeToScene(newParent->gameObject->scene_);
     } else {
         scene_->roots_.push_back(transform);
     }
@@ -159,7 +156,7 @@ void GameObject::Reparent(Transform* newParent, bool worldPositionStays) {
 }
 
 void GameObject::RemoveComponentNow(Component* c) {
-    if (c->awoken) {
+    if (c->awoken_) {
         Engine::Disable(c);
         c->OnDestroy();
     }
@@ -194,7 +191,7 @@ void GameObject::DestroyNow() {
         Routines::StopAll(c->id());
     });
     each([](GameObject* g, Component* c) {
-        if (c->awoken && c != g->transform) c->OnDestroy();
+        if (c->awoken_ && c != g->transform) c->OnDestroy();
     });
     Transform* parent = transform->parent_;
     if (parent)
@@ -286,6 +283,6 @@ void DontDestroyOnLoad(GameObject* obj) {
     Scene* target = SceneManager::PersistentScene();
     if (r->scene() == target) return;
     Scene::Unlink(r->SceneRoots(), root);
-    SetSceneRecursive(r, target);
+    r->MoveTreeToScene(target);
     target->roots_.push_back(root);
 }

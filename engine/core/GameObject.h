@@ -87,17 +87,19 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-    // Engine internals.
-    void Reparent(Transform* newParent, bool worldPositionStays);
-    std::deque<Transform*>& SceneRoots();
-    void MoveToScene(Scene* target);
-    void MarkDestroying() { destroying_ = true; }
-    void DestroyNow();
-    void RemoveComponentNow(Component* c);
-    // Runs Awake / OnEnable of a freshly loaded hierarchy, depth first in file order.
+    // Runs Awake / OnEnable of a hierarchy built while Engine::loading was set, depth first in file
+    // order (what a scene load does; loaders and test fixtures that build by hand call it).
     void ActivateLoaded();
 
 private:
+    // Engine internals: structural changes the engine applies at the right point of the frame.
+    void Reparent(Transform* newParent, bool worldPositionStays);
+    std::deque<Transform*>& SceneRoots();
+    void MoveTreeToScene(Scene* target);
+    void MarkDestroying() { destroying_ = true; }
+    void DestroyNow();
+    void RemoveComponentNow(Component* c);
+
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -123,6 +125,9 @@ private:
     bool tearingDown_ = false;  // inside DestroyNow
     friend class Scene;
     friend class Engine;
+    friend class Transform;
+    friend void DestroyImmediate(GameObject* obj);
+    friend void DontDestroyOnLoad(GameObject* obj);
 };
 
 template <class T>

@@ -134,7 +134,7 @@ bool PhysicsWorld::DeliverTo(GameObject* go, const Event& ev, Collider* other, b
         }
         Component* c = go->components()[i].get();
         if (c == go->transform || !c->enabled()) continue;
-        if (ev.kind == EventKind::TriggerStay && !(c->tickFlags & TickTriggerStay)) continue;
+        if (ev.kind == EventKind::TriggerStay && !(c->tickFlags() & TickTriggerStay)) continue;
         called = true;
         switch (ev.kind) {
             case EventKind::TriggerEnter:

@@ -59,7 +59,7 @@ uint64_t Difference(const T& a, const T& b) {
 
 inline bool ObjectListens(const GameObject* go) {
     for (const auto& c : go->components())
-        if ((c->tickFlags & TickTriggerStay) && c->enabled() && c.get() != go->transform) return true;
+        if ((c->tickFlags() & TickTriggerStay) && c->enabled() && c.get() != go->transform) return true;
     return false;
 }
 

@@ -16,7 +16,7 @@ TEST_F(Lifecycle, AwakeWaitsUntilTheObjectIsActiveInTheHierarchy) {
     auto* p = child->AddComponent<Probe>();
     h.Step(2);
     EXPECT_EQ(Take(), Seq{});
-    EXPECT_FALSE(p->awoken);
+    EXPECT_FALSE(p->awoken());
 
     parent->SetActive(true);
     EXPECT_EQ(Take(), (Seq{"child.Awake", "child.OnEnable"}));
@@ -45,7 +45,7 @@ TEST_F(Lifecycle, StartWaitsForTheComponentToBeEnabled) {
     auto* p = GameObject::Create("a")->AddComponent<Probe>();
     p->SetEnabled(false);
     h.Step(3);
-    EXPECT_FALSE(p->started);
+    EXPECT_FALSE(p->started());
     EXPECT_EQ(p->updates, 0);
 
     p->SetEnabled(true);
@@ -113,7 +113,7 @@ TEST_F(Lifecycle, DisablingAComponentAfterDestroyStillUnregistersIt) {
     p->SetEnabled(false);
     h.Step();
     EXPECT_EQ(Take(), (Seq{"a.Update", "a.OnDisable", "a.OnDestroy"}));
-    EXPECT_EQ(Engine::TickCount(0), 0u);
+    EXPECT_EQ(Engine::TickCount(TickList::Update), 0u);
     h.Step();  // would call into the freed component if it stayed in the Update list
 }
 
@@ -159,13 +159,22 @@ TEST_F(Lifecycle, OnlyComponentsThatOverrideATickJoinItsList) {
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Quiet>();
     go->AddComponent<Host>();
-    for (int list = 0; list < 3; ++list) EXPECT_EQ(Engine::TickCount(list), 0u) << list;
+    const TickList lists[] = {TickList::Update, TickList::LateUpdate, TickList::FixedUpdate};
+    for (TickList list : lists) EXPECT_EQ(Engine::TickCount(list), 0u) << static_cast<int>(list);
 
     auto* p = go->AddComponent<Probe>();
-    for (int list = 0; list < 3; ++list) EXPECT_EQ(Engine::TickCount(list), 1u) << list;
+    EXPECT_TRUE(p->enabledInEngine());
+    for (TickList list : lists) {
+        EXPECT_EQ(Engine::TickCount(list), 1u) << static_cast<int>(list);
+        EXPECT_EQ(p->tickIndex(list), 0) << static_cast<int>(list);
+    }
     p->SetEnabled(false);
     h.Step();
-    for (int list = 0; list < 3; ++list) EXPECT_EQ(Engine::TickCount(list), 0u) << list;
+    EXPECT_FALSE(p->enabledInEngine());
+    for (TickList list : lists) {
+        EXPECT_EQ(Engine::TickCount(list), 0u) << static_cast<int>(list);
+        EXPECT_EQ(p->tickIndex(list), -1) << static_cast<int>(list);
+    }
 }
 
 // One component acts on another that comes later in the Update list, during its own Update.

@@ -137,7 +137,7 @@ TEST_F(SceneTest, ObjectsCreatedWhileASceneUnloadsGoWithIt) {
     h.Step();
     EXPECT_EQ(Take(), (Seq{"debris.Awake", "debris.OnEnable", "debris.OnDisable", "debris.OnDestroy",
                            "Level object.Awake", "Level object.OnEnable"}));
-    EXPECT_EQ(Engine::TickCount(0), 1u);
+    EXPECT_EQ(Engine::TickCount(TickList::Update), 1u);
     h.Step(2);  // a freed debris probe left in the Update list would be called here
 }
 
