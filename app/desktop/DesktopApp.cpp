@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -88,6 +89,16 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() +
                         "); junction --headless runs without one");
+        return ExitCode::NoDisplay;
+    }
+    // Without X11 or Wayland SDL falls back to its off-screen driver, whose window nobody sees:
+    // that is no display too, unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
+        Debug::LogError(std::string("Desktop: no display (only SDL's ") + driver +
+                        " video driver); junction --headless runs without one");
+        SDL_Quit();
         return ExitCode::NoDisplay;
     }
     Uint32 flags =

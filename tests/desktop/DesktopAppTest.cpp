@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,19 @@ TEST(DesktopApp, ScreenshotOfADrivenLevelWritesTheJournalsInTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::exists(data + "/analytics.jsonl"));
     EXPECT_TRUE(std::filesystem::exists(data + "/junction.log"));
+}
+
+// No X11 or Wayland display: the window run ends with "no display" (4) before anything starts,
+// rather than playing in SDL's invisible off-screen window; scripts/play falls back on that code.
+TEST(DesktopApp, WithoutADisplayTheExecutableExitsWithNoDisplay) {
+    Harness h;
+    std::string exe = JX_BINARY_DIR "/junction", data = h.dataDir + "/data";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" + exe +
+                      "' --level 1 --frames 5 --data-dir '" + data + "' >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_FALSE(std::filesystem::exists(data));
 }
 
 // The real game in a window under a virtual X server: the junction executable drives level 1 with
