@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/KeyCode.h"
 #include "engine/kits/OrbitCamera.h"
 #include "engine/kits/RotationTween.h"
 #include "engine/kits/SceneLoaderKit.h"
