@@ -3,6 +3,23 @@
 #include "analytics/ByteBrewCustom.h"
 #include "analytics/Data.h"
 #include "analytics/firebasecall.h"
+#include "gameplay/cameras/CamRotate.h"
+#include "gameplay/cameras/CamWayPointController.h"
+#include "gameplay/cameras/CameraRotate.h"
+#include "gameplay/cameras/CameraShake.h"
+#include "gameplay/cameras/CutSceneCameraActivator.h"
+#include "gameplay/cameras/SecondaryCamera.h"
+#include "gameplay/chase/ArrowPointer.h"
+#include "gameplay/chase/ArrowThiefPointer.h"
+#include "gameplay/chase/DogRotationLevlScript.h"
+#include "gameplay/chase/GangThief.h"
+#include "gameplay/chase/NOS_Filled.h"
+#include "gameplay/chase/OpponentTrigger.h"
+#include "gameplay/chase/PlayerAnimationController.h"
+#include "gameplay/chase/PoliceCatchManager.h"
+#include "gameplay/chase/PoliceManReached.h"
+#include "gameplay/chase/TestingScript.h"
+#include "gameplay/chase/WaypointReached.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelData.h"
 #include "gameplay/driving/LevelManger.h"
@@ -11,7 +28,26 @@
 #include "gameplay/driving/RCCButtons.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/forklift/CarriedLoad.h"
+#include "gameplay/forklift/ForkLifter.h"
+#include "gameplay/forklift/PropsTrigger.h"
+#include "gameplay/forklift/TriggerParking.h"
+#include "gameplay/hazards/FlyingVehicleHitCameraControl.h"
+#include "gameplay/hazards/FlyingVehicleHitController.h"
+#include "gameplay/hazards/FlyingVehiclePath.h"
+#include "gameplay/hazards/FlyingVehicleTrigger.h"
+#include "gameplay/hazards/FlyingVehicleTriggerWOCutScene.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
+#include "gameplay/scenery/ActiveAfterEnable.h"
+#include "gameplay/scenery/Aniamtion.h"
+#include "gameplay/scenery/ChangeEnviroment.h"
+#include "gameplay/scenery/CollectionCheck.h"
+#include "gameplay/scenery/EnableEffect.h"
+#include "gameplay/scenery/LightAnimation.h"
+#include "gameplay/scenery/Rotate.h"
+#include "gameplay/scenery/RotateTyres.h"
+#include "gameplay/scenery/TextureManger.h"
+#include "gameplay/scenery/WaterAnimation.h"
 #include "gameplay/screens/ComingFromGameplayController.h"
 #include "gameplay/screens/LevelCompleteScript.h"
 #include "gameplay/screens/LevelIntro.h"
@@ -33,6 +69,7 @@
 #include "gameplay/triggers/TriggerObject.h"
 #include "menus/DogSelectionManager.h"
 #include "menus/OffAllSounds.h"
+#include "menus/SliderHandler.h"
 #include "menus/SoundManager.h"
 #include "net/CheckInternetConnectivity_SMS.h"
 #include "net/CheckInternetPing_Lumo.h"
@@ -40,21 +77,42 @@
 #include "promo/PromoComponents.h"
 
 void RegisterGameComponents() {
+    ActiveAfterEnable::Register();
+    Aniamtion::Register();
+    ArrowPointer::Register();
+    ArrowThiefPointer::Register();
     AutoTrackChanger::Register();
     ByteBrewCustom::Register();
+    CameraRotate::Register();
+    CameraShake::Register();
+    CamRotate::Register();
+    CamWayPointController::Register();
+    CarriedLoad::Register();
+    ChangeEnviroment::Register();
     ChangeHeight::Register();
     ChangeSpeedLimit::Register();
     CheckInternetConnectivity_SMS::Register();
     CheckInternetPing_Lumo::Register();
     Checkpoint::Register();
     CheckpointController::Register();
+    CollectionCheck::Register();
     ComingFromGameplayController::Register();
     CounterUp::Register();
+    CutSceneCameraActivator::Register();
     Data::Register();
+    DogRotationLevlScript::Register();
     DogSelectionManager::Register();
+    EnableEffect::Register();
     EndTrackChange::Register();
     firebasecall::Register();
+    FlyingVehicleHitCameraControl::Register();
+    FlyingVehicleHitController::Register();
+    FlyingVehiclePath::Register();
+    FlyingVehicleTrigger::Register();
+    FlyingVehicleTriggerWOCutScene::Register();
+    ForkLifter::Register();
     GameHandler::Register();
+    GangThief::Register();
     HardleManger::Register();
     LevelCompleteScript::Register();
     LevelData::Register();
@@ -62,20 +120,36 @@ void RegisterGameComponents() {
     LevelItems::Register();
     LevelManger::Register();
     LevelSpawningManager::Register();
+    LightAnimation::Register();
     MDJunctionControl::Register();
     MoneyCounterAdd::Register();
+    NOS_Filled::Register();
     ObjectiveHandler::Register();
     OffAllSounds::Register();
+    OpponentTrigger::Register();
+    PlayerAnimationController::Register();
+    PoliceCatchManager::Register();
+    PoliceManReached::Register();
     PrefsManager::Register();
+    PropsTrigger::Register();
     RCCButtons::Register();
+    Rotate::Register();
+    RotateTyres::Register();
+    SecondaryCamera::Register();
     SignalEnd::Register();
     SignalManager::Register();
+    SliderHandler::Register();
     SoundManager::Register();
+    TestingScript::Register();
+    TextureManger::Register();
     TimeController::Register();
     TrackChanger::Register();
     TrainCarManager::Register();
     TrainManager::Register();
     TriggerObject::Register();
+    TriggerParking::Register();
     UIManagerObject::Register();
+    WaterAnimation::Register();
+    WaypointReached::Register();
     RegisterPromoComponents();
 }

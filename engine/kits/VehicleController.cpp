@@ -47,3 +47,11 @@ void VehicleController::Update() {
 std::vector<AudioSource*> VehicleController::AudioSources() const {
     return gameObject->GetComponentsInChildren<AudioSource>();
 }
+
+void VehicleController::OnEnable() {
+    if (isPlayerVehicle) activePlayerVehicle = this;
+}
+
+void VehicleController::OnDisable() {
+    if (activePlayerVehicle == this) activePlayerVehicle = nullptr;
+}

@@ -31,6 +31,14 @@ public:
     float brakeInput = 0.0f;
     float steerInput = 0.0f;
     float speed = 0.0f;  // state, units per second along the forward axis
+    float boostAmount = 100.0f;    // 0..100, the nitro tank
+    bool isPlayerVehicle = false;  // becomes activePlayerVehicle while enabled
+
+    // The vehicle the player drives, as car kits publish it; null when none is enabled.
+    static inline VehicleController* activePlayerVehicle = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Update() override;
 

@@ -12,6 +12,7 @@ void RenderSettings::Reset() {
     groundColor = {0.36f, 0.55f, 0.26f};
     groundColor2 = {0.33f, 0.51f, 0.24f};
     groundTileSize = 8.0f;
+    groundMaterial = nullptr;
     sunDirection = {-0.4f, -0.8f, 0.45f};
     sunIntensity = 0.75f;
     ambientIntensity = 0.4f;

@@ -3,6 +3,8 @@
 // defaults back (a clear day on grass).
 #include "engine/core/Math.h"
 
+class Material;
+
 class RenderSettings {
 public:
     static inline Color skyTopColor{0.33f, 0.56f, 0.86f};
@@ -17,6 +19,9 @@ public:
     // Second colour of a checkerboard on the ground, so motion shows; same as groundColor for none.
     static inline Color groundColor2{0.33f, 0.51f, 0.24f};
     static inline float groundTileSize = 8.0f;
+    // Textured ground in place of the checkerboard: the material's texture, one repeat per
+    // groundTileSize (its tiling divides that further).
+    static inline Material* groundMaterial = nullptr;
     // Direction the sunlight travels (from the sun towards the ground).
     static inline Vector3 sunDirection{-0.4f, -0.8f, 0.45f};
     static inline float sunIntensity = 0.75f;

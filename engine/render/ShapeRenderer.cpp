@@ -1,5 +1,7 @@
 #include "engine/render/ShapeRenderer.h"
 
+#include "engine/render/Material.h"
+
 namespace {
 constexpr const char* kNames[] = {"Box", "Cylinder", "Sphere", "Plane", "Cone"};
 }
@@ -16,4 +18,11 @@ bool ShapeRenderer::ParseShape(const std::string& name, Shape& out) {
 const char* ShapeRenderer::ShapeName(Shape s) {
     int i = static_cast<int>(s);
     return i >= 0 && i < 5 ? kNames[i] : "Box";
+}
+
+ShapeRenderer::~ShapeRenderer() = default;
+
+Material* ShapeRenderer::GetInstanceMaterial() {
+    if (!instance_ && material) instance_ = Material::Instantiate(*material);
+    return instance_.get();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What to draw for an object: a primitive shape with a size, a colour and a few flags. Shapes and
 // colours are scene data; the desktop renderer turns them into triangles.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+
+#include "engine/render/Material.h"
 
 class ShapeRenderer : public Component {
 public:
@@ -23,8 +26,20 @@ public:
     // Drawn on the shape's front face (+Z side) when not empty, as a board's number.
     std::string label;
     Color labelColor = Color::black();
+    // Shared surface (texture, tiling, offset); its colour tints `color`. None: plain colour.
+    Material* material = nullptr;
+
+    ~ShapeRenderer() override;
+    // This renderer's own copy of its material, made on first use, so a change (a scrolling
+    // offset) shows on this object only. Null when it has no material.
+    Material* GetInstanceMaterial();
+    // What the renderer draws with: its own copy when it has one, else the shared material.
+    const Material* activeMaterial() const { return instance_ ? instance_.get() : material; }
 
     // Shape names as scene files spell them ("Box", "Cylinder", ...); false for an unknown one.
     static bool ParseShape(const std::string& name, Shape& out);
     static const char* ShapeName(Shape s);
+
+private:
+    std::unique_ptr<Material> instance_;
 };

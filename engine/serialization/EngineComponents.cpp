@@ -16,12 +16,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/FieldReader.h"
 #include "engine/serialization/PendingLinks.h"
 #include "engine/serialization/SceneLoader.h"
+#include "engine/serialization/WorldComponents.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/spline/SplineConnection.h"
 #include "engine/spline/SplineControlPoint.h"
@@ -49,6 +51,7 @@ struct RenderLook {
     float fogStartDistance = 0, fogEndDistance = 0, groundHeight = 0, groundTileSize = 0, sunIntensity = 0,
           ambientIntensity = 0;
     Vector3 sunDirection;
+    Material* groundMaterial = nullptr;
 
     static void Fields(RecordRegistrar<RenderLook>& r) {
         r.Field("skyTopColor", &RenderLook::skyTopColor)
@@ -64,7 +67,8 @@ struct RenderLook {
             .Field("groundTileSize", &RenderLook::groundTileSize)
             .Field("sunDirection", &RenderLook::sunDirection)
             .Field("sunIntensity", &RenderLook::sunIntensity)
-            .Field("ambientIntensity", &RenderLook::ambientIntensity);
+            .Field("ambientIntensity", &RenderLook::ambientIntensity)
+            .Field("groundMaterial", &RenderLook::groundMaterial);
     }
     static RenderLook Current() {
         using R = RenderSettings;
@@ -72,7 +76,7 @@ struct RenderLook {
                 R::groundColor,      R::groundColor2,     R::fog,
                 R::ground,           R::fogStartDistance, R::fogEndDistance,
                 R::groundHeight,     R::groundTileSize,   R::sunIntensity,
-                R::ambientIntensity, R::sunDirection};
+                R::ambientIntensity, R::sunDirection, R::groundMaterial};
     }
     void Apply() const {
         using R = RenderSettings;
@@ -81,6 +85,7 @@ struct RenderLook {
         R::fogStartDistance = fogStartDistance, R::fogEndDistance = fogEndDistance, R::groundHeight = groundHeight;
         R::groundTileSize = groundTileSize, R::sunIntensity = sunIntensity, R::ambientIntensity = ambientIntensity;
         R::sunDirection = sunDirection;
+        R::groundMaterial = groundMaterial;
     }
 };
 
@@ -313,8 +318,10 @@ void RegisterRenderComponents() {
         .Field("segments", &ShapeRenderer::segments)
         .Field("sortingOrder", &ShapeRenderer::sortingOrder)
         .Field("label", &ShapeRenderer::label)
-        .Field("labelColor", &ShapeRenderer::labelColor);
+        .Field("labelColor", &ShapeRenderer::labelColor)
+        .Field("material", &ShapeRenderer::material);
 
+    RegisterWorldComponents();
     RegisterRenderSection();
 }
 

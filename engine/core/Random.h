@@ -1,0 +1,14 @@
+#pragma once
+// The engine's random numbers: one generator for the game, seeded once (InitState), so a run with
+// the same seed makes the same choices (headless runs and tests rely on it).
+#include <cstdint>
+
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // A float in [min, max].
+    static float Range(float min, float max);
+    static float value();  // [0, 1]
+};

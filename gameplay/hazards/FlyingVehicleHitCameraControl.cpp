@@ -1,0 +1,53 @@
+#include "gameplay/hazards/FlyingVehicleHitCameraControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/spline/SmoothFollow.h"
+#include "gameplay/hazards/FlyingVehicleTrigger.h"
+#include "gameplay/triggers/TriggerObject.h"
+
+void FlyingVehicleHitCameraControl::Register() {
+    ComponentRegistry::Register<FlyingVehicleHitCameraControl>("FlyingVehicleHitCameraControl")
+        .Field("mainCamera", &FlyingVehicleHitCameraControl::mainCamera)
+        .Method("MakeTopCamera", &FlyingVehicleHitCameraControl::MakeTopCamera)
+        .Method("MakeNormalCamera", &FlyingVehicleHitCameraControl::MakeNormalCamera);
+}
+
+void FlyingVehicleHitCameraControl::Start() {
+    if (Instance) {
+        Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    listener_ = TriggerObject::onNormalCamera.AddListener([this] { MakeNormalCamera(); }, this);
+}
+
+void FlyingVehicleHitCameraControl::OnDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    TriggerObject::onNormalCamera.RemoveListener(listener_);
+}
+
+void FlyingVehicleHitCameraControl::MakeTopCamera() {
+    Debug::Log("I worked");
+    Point(63.0f, 22.0f, 3);
+}
+
+void FlyingVehicleHitCameraControl::MakeNormalCamera() {
+    Debug::Log("I worked");
+    Point(20.0f, 5.0f, 0);
+}
+
+void FlyingVehicleHitCameraControl::Point(float distance, float height, int view) {
+    auto* follow = mainCamera ? mainCamera->GetComponent<SmoothFollow>() : nullptr;
+    if (!follow) return;
+    follow->distance = distance;
+    follow->height = height;
+    // The views belong to the train the cut-scene zone chose.
+    FlyingVehicleTrigger* zone = FlyingVehicleTrigger::Instance;
+    GameObject* train = zone ? zone->selectedTrain.get() : nullptr;
+    auto* dispatcher = train ? train->GetComponentInChildren<TriggerObject>(true) : nullptr;
+    if (dispatcher && view < static_cast<int>(dispatcher->allCameras.size()) && dispatcher->allCameras[view])
+        follow->target = dispatcher->allCameras[view]->transform;
+}

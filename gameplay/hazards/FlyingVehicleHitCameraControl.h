@@ -1,0 +1,24 @@
+#pragma once
+// One per scene: switches the follow camera between the wide top view of a cut-scene and the
+// normal view behind the train (at a "NormalCamera" zone).
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class GameObject;
+
+class FlyingVehicleHitCameraControl : public Component {
+public:
+    static void Register();
+    static inline FlyingVehicleHitCameraControl* Instance = nullptr;
+
+    Ref<GameObject> mainCamera;
+
+    void Start() override;
+    void OnDestroy() override;
+    void MakeTopCamera();
+    void MakeNormalCamera();
+
+private:
+    void Point(float distance, float height, int view);
+    uint32_t listener_ = 0;
+};

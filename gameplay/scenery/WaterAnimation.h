@@ -1,0 +1,17 @@
+#pragma once
+// Scrolls the object's own copy of its texture downwards: flowing water.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class ShapeRenderer;
+
+class WaterAnimation : public Component {
+public:
+    static void Register();
+
+    float scrollSpeed = 0.5f;
+    Ref<ShapeRenderer> rend;
+
+    void Start() override;
+    void Update() override;
+};
