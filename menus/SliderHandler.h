@@ -11,7 +11,8 @@ public:
     static void Register();
 
     Ref<Slider> slider1, slider2, slider3, slider4, slider5, slider6, slider7, slider8, slider9, slider10;
-    static inline float Slider1Val = 0.0f, Slider2Val = 0.0f, Slider3Val = 0.0f, Slider4Val = 0.0f, Slider5Val = 0.0f, Slider6Val = 0.0f, Slider7Val = 0.0f, Slider8Val = 0.0f, Slider9Val = 0.0f, Slider10Val = 0.0f;
+    static inline float Slider1Val = 0.0f, Slider2Val = 0.0f, Slider3Val = 0.0f, Slider4Val = 0.0f, Slider5Val = 0.0f,
+                        Slider6Val = 0.0f, Slider7Val = 0.0f, Slider8Val = 0.0f, Slider9Val = 0.0f, Slider10Val = 0.0f;
 
     void Slider1Value();
     void Slider2Value();

@@ -57,9 +57,15 @@ void Animator::Pose(const AnimatorState& s) {
         // Children 0 and 1 are the legs (opposite phases), 2 and 3 the arms.
         float phase = (i % 2 == 0) ? 0.0f : Mathf::PI;
         switch (s.clip) {
-            case AnimClip::Stand: swing = 0; break;
-            case AnimClip::Walk: swing = i < 4 ? 28.0f * std::sin(t * 6.0f + phase) : 0.0f; break;
-            case AnimClip::Run: swing = i < 4 ? 45.0f * std::sin(t * 11.0f + phase) : 0.0f; break;
+            case AnimClip::Stand:
+                swing = 0;
+                break;
+            case AnimClip::Walk:
+                swing = i < 4 ? 28.0f * std::sin(t * 6.0f + phase) : 0.0f;
+                break;
+            case AnimClip::Run:
+                swing = i < 4 ? 45.0f * std::sin(t * 11.0f + phase) : 0.0f;
+                break;
             case AnimClip::Wave:
                 swing = i == 3 ? -120.0f + 25.0f * std::sin(t * 8.0f) : 0.0f;
                 axis = Vector3::forward();

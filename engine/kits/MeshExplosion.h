@@ -12,7 +12,7 @@ class GameObject;
 
 class MeshExplosion : public Component {
 public:
-    float force = 18.0f;     // outward speed of the pieces
+    float force = 18.0f;  // outward speed of the pieces
     float gravity = 12.0f;
     float groundHeight = 0.0f;
 

@@ -30,7 +30,7 @@ public:
     float gasInput = 0.0f;
     float brakeInput = 0.0f;
     float steerInput = 0.0f;
-    float speed = 0.0f;  // state, units per second along the forward axis
+    float speed = 0.0f;            // state, units per second along the forward axis
     float boostAmount = 100.0f;    // 0..100, the nitro tank
     bool isPlayerVehicle = false;  // becomes activePlayerVehicle while enabled
 

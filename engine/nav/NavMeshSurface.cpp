@@ -19,7 +19,8 @@ void AddShape(const ShapeRenderer& sr, std::vector<Vector3>& v, std::vector<int>
         Vector3 local{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
         v.push_back(tr->TransformPoint(sr.center + local));
     }
-    static const int kFaces[6][4] = {{2, 3, 7, 6}, {0, 4, 5, 1}, {0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    static const int kFaces[6][4] = {{2, 3, 7, 6}, {0, 4, 5, 1}, {0, 1, 3, 2},
+                                     {4, 6, 7, 5}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     int faces = sr.shape == ShapeRenderer::Shape::Plane ? 1 : 6;
     for (int f = 0; f < faces; ++f) {
         const int* q = kFaces[f];

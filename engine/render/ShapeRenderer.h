@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
 #include "engine/render/Material.h"
 
 class ShapeRenderer : public Component {

@@ -76,7 +76,7 @@ struct RenderLook {
                 R::groundColor,      R::groundColor2,     R::fog,
                 R::ground,           R::fogStartDistance, R::fogEndDistance,
                 R::groundHeight,     R::groundTileSize,   R::sunIntensity,
-                R::ambientIntensity, R::sunDirection, R::groundMaterial};
+                R::ambientIntensity, R::sunDirection,     R::groundMaterial};
     }
     void Apply() const {
         using R = RenderSettings;

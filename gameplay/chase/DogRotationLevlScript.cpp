@@ -8,9 +8,7 @@ namespace {
 constexpr float kSpinSeconds = 2.0f;
 }
 
-void DogRotationLevlScript::Register() {
-    ComponentRegistry::Register<DogRotationLevlScript>("DogRotationLevlScript");
-}
+void DogRotationLevlScript::Register() { ComponentRegistry::Register<DogRotationLevlScript>("DogRotationLevlScript"); }
 
 void DogRotationLevlScript::OnEnable() { StartSpin(); }
 

@@ -34,8 +34,10 @@ void FlyingVehiclePath::Update() {
         Vector3 d = target - pos;
         float len = d.magnitude();
         if (len < 1e-5f) {
-            if (next_ < points.size()) ++next_;
-            else break;
+            if (next_ < points.size())
+                ++next_;
+            else
+                break;
             continue;
         }
         dir = d / len;

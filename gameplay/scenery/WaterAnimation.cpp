@@ -14,5 +14,6 @@ void WaterAnimation::Start() { rend = GetComponent<ShapeRenderer>(); }
 
 void WaterAnimation::Update() {
     ShapeRenderer* r = rend.get();
-    if (Material* m = r ? r->GetInstanceMaterial() : nullptr) m->mainTextureOffset = {0.0f, -(Time::time * scrollSpeed)};
+    if (Material* m = r ? r->GetInstanceMaterial() : nullptr)
+        m->mainTextureOffset = {0.0f, -(Time::time * scrollSpeed)};
 }
