@@ -11,6 +11,8 @@
 DesktopRenderer::DesktopRenderer() : ui_(text_) {
     text_.Open();
     ui_.sprites().folder = std::string(JX_SOURCE_DIR) + "/assets/sprites";
+    textures_.folder = std::string(JX_SOURCE_DIR) + "/assets/textures";
+    scene_.SetTextures(&textures_);
 }
 
 void DesktopRenderer::Render(PixelBuffer& buf) {

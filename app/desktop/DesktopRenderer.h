@@ -18,10 +18,12 @@ public:
     UiRenderer& ui() { return ui_; }
     SplineTrackMeshes& tracks() { return tracks_; }
     TextCache& text() { return text_; }
+    TextureCache& textures() { return textures_; }
     double lastMilliseconds() const { return ms_; }
 
 private:
     TextCache text_;
+    TextureCache textures_;
     SceneRenderer scene_;
     SplineTrackMeshes tracks_;
     UiRenderer ui_;

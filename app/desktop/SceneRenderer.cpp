@@ -11,9 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/TerrainData.h"
 
 struct SceneRenderer::View {
     Affine worldToView;
@@ -75,6 +81,8 @@ SceneRenderer::Affine SceneRenderer::Affine::From(Vector3 pos, const Quaternion&
 }
 
 namespace {
+constexpr float kTextureDistance = 220.0f;
+
 Color Shade(Color base, float light) { return {base.r * light, base.g * light, base.b * light, base.a}; }
 
 Color Fogged(Color c, const Color& fog, float f) {
@@ -89,7 +97,20 @@ inline int FloorToInt(float v) {
 }  // namespace
 
 void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
-    const Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
+    Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
+    if (Camera* cam = Camera::main())
+        if (auto* sky = cam->gameObject->GetComponent<Skybox>();
+            sky && sky->enabled() && sky->material && sky->material->isSky) {
+            top = sky->material->skyTopColor;
+            bottom = sky->material->skyHorizonColor;
+        }
+    // A textured ground: the material's texture, one repeat per ground tile (its tiling divides it).
+    const TextureCache::Texture* groundTex = nullptr;
+    Vector2 groundScale{1, 1};
+    if (const Material* gm = RenderSettings::groundMaterial; gm && textures_) {
+        groundTex = textures_->Find(gm->mainTexture.name);
+        groundScale = gm->mainTextureScale;
+    }
     const bool ground = RenderSettings::ground && v.camPos.y > RenderSettings::groundHeight;
     const float h = v.camPos.y - RenderSettings::groundHeight;
     const float tile = std::max(0.01f, RenderSettings::groundTileSize);
@@ -132,13 +153,41 @@ void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
             float footprint = std::max(t * inv, std::fabs(tNext - t) * d0.magnitude());
             uint32_t ca, cb;
             groundPair(t, footprint, ca, cb);
-            if (ca == cb || footprint > tile) {
+            if (!groundTex && (ca == cb || footprint > tile)) {
                 std::fill(row, row + buf.width,
                           ca == cb ? ca : PixelBuffer::Pack(Fogged(Shade(gAvg, groundLight), v.fogColor, v.FogAt(t))));
                 continue;
             }
             float wx = (v.camPos.x + d0.x * t) * invTile, wz = (v.camPos.z + d0.z * t) * invTile;
             float sx = dd.x * t * invTile, sz = dd.z * t * invTile;
+            if (groundTex) {
+                const int tw = groundTex->width, th = groundTex->height, mw = tw - 1, mh = th - 1;
+                TextureFill f;
+                uint32_t m = static_cast<uint32_t>(groundLight * 256.0f);
+                f.mulR = f.mulG = f.mulB = m;
+                f.fogColor = PixelBuffer::Pack(v.fogColor);
+                f.fogAlpha = static_cast<uint32_t>(v.FogAt(t) * 255.0f);
+                float fu = tw * groundScale.x, fv = th * groundScale.y;
+                float u = wx * fu, w = wz * fv, du = sx * fu, dw = sz * fv;
+                // Where a pixel covers several texels the pattern would only shimmer: its average.
+                if (std::fabs(du) > 1.5f) {
+                    uint32_t c = groundTex->average, r = std::min(255u, ((c >> 16 & 0xFF) * m) >> 8),
+                             g = std::min(255u, ((c >> 8 & 0xFF) * m) >> 8), b = std::min(255u, ((c & 0xFF) * m) >> 8);
+                    uint32_t flat = 0xFF000000u | r << 16 | g << 8 | b;
+                    if (f.fogAlpha) flat = Rasterizer::Blend(flat, f.fogColor, f.fogAlpha);
+                    std::fill(row, row + buf.width, flat);
+                    continue;
+                }
+                const uint32_t* tex = groundTex->pixels.data();
+                for (int px = 0; px < buf.width; ++px, u += du, w += dw) {
+                    uint32_t c = tex[((FloorToInt(w) & mh) * tw) | (FloorToInt(u) & mw)];
+                    uint32_t r = std::min(255u, ((c >> 16 & 0xFF) * m) >> 8),
+                             g = std::min(255u, ((c >> 8 & 0xFF) * m) >> 8), b = std::min(255u, ((c & 0xFF) * m) >> 8);
+                    c = 0xFF000000u | r << 16 | g << 8 | b;
+                    row[px] = f.fogAlpha ? Rasterizer::Blend(c, f.fogColor, f.fogAlpha) : c;
+                }
+                continue;
+            }
             for (int px = 0; px < buf.width; ++px) {
                 row[px] = ((FloorToInt(wx) ^ FloorToInt(wz)) & 1) ? cb : ca;
                 wx += sx;
@@ -171,10 +220,32 @@ bool SceneRenderer::SphereVisible(Vector3 c, float r, const View& v) const {
     return true;
 }
 
-void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v) {
+void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v,
+                         const TextureCache::Texture* tex, const Vector2* uv) {
     float depth = 0;
     for (int i = 0; i < n; ++i) depth += p[i].z;
     depth /= static_cast<float>(n);
+    int fill = -1;
+    // Far away a texture's pattern is below a pixel: its average colour costs less and looks the same.
+    if (tex && uv && depth > kTextureDistance) {
+        Color avg{((tex->average >> 16) & 0xFF) / 255.0f, ((tex->average >> 8) & 0xFF) / 255.0f,
+                  (tex->average & 0xFF) / 255.0f, 1.0f};
+        lit = {lit.r * avg.r, lit.g * avg.g, lit.b * avg.b, lit.a};
+        tex = nullptr;
+    }
+    if (tex && uv) {
+        TextureFill f;
+        f.texels = tex->pixels.data();
+        f.width = tex->width;
+        f.height = tex->height;
+        f.mulR = static_cast<uint32_t>(Mathf::Clamp(lit.r, 0.0f, 2.0f) * 256.0f);
+        f.mulG = static_cast<uint32_t>(Mathf::Clamp(lit.g, 0.0f, 2.0f) * 256.0f);
+        f.mulB = static_cast<uint32_t>(Mathf::Clamp(lit.b, 0.0f, 2.0f) * 256.0f);
+        f.fogColor = PixelBuffer::Pack(v.fogColor);
+        f.fogAlpha = static_cast<uint32_t>(v.FogAt(depth) * 255.0f);
+        fill = static_cast<int>(fills_.size());
+        fills_.push_back(f);
+    }
     uint32_t color = PixelBuffer::Pack(Fogged(lit, v.fogColor, v.FogAt(depth)));
     float sx[4], sy[4], w[4];
     for (int i = 0; i < n; ++i) {
@@ -189,7 +260,14 @@ void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int 
     uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(Mathf::Clamp(order, -1000, 1000) + 1000)) << 32) |
                    (0xFFFFFFFFu - depthBits);
     for (int i = 1; i + 1 < n; ++i) {
-        Tri t{{sx[0], sy[0], sx[i], sy[i], sx[i + 1], sy[i + 1]}, {w[0], w[i], w[i + 1]}, color, alpha};
+        Tri t{{sx[0], sy[0], sx[i], sy[i], sx[i + 1], sy[i + 1]}, {w[0], w[i], w[i + 1]}, color, alpha, fill, {}, {}};
+        if (fill >= 0) {
+            const int k[3] = {0, i, i + 1};
+            for (int j = 0; j < 3; ++j) {
+                t.uw[j] = uv[k[j]].x * w[k[j]];
+                t.vw[j] = uv[k[j]].y * w[k[j]];
+            }
+        }
         order_.emplace_back(key, static_cast<uint32_t>(tris_.size()));
         tris_.push_back(t);
     }
@@ -197,7 +275,7 @@ void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int 
 
 void SceneRenderer::Submit(const Vector3* verts, size_t vertCount, const uint32_t* tris, const uint16_t* tris16,
                            size_t triCount, const Affine& toView, const Color* perTri, Color color, bool emissive,
-                           bool twoSided, int order, const View& v) {
+                           bool twoSided, int order, const View& v, const Surface* surface) {
     scratch_.resize(vertCount);
     for (size_t i = 0; i < vertCount; ++i) scratch_[i] = toView.Apply(verts[i]);
     const float flip = toView.Determinant() < 0 ? -1.0f : 1.0f;  // a mirrored object turns its windings
@@ -218,26 +296,60 @@ void SceneRenderer::Submit(const Vector3* verts, size_t vertCount, const uint32_
         if (!emissive) {
             float len = n.magnitude();
             float lambert = len > 0 ? std::max(0.0f, Vector3::Dot(n, v.toSun) / len) : 0.0f;
-            lit = Shade(base, v.ambient + v.sun * lambert);
+            float light = v.ambient + v.sun * lambert;
+            if (!lights_.empty() && len > 0) light += PointLight((a + b + c) * (1.0f / 3.0f), n / len, v);
+            lit = Shade(base, light);
         }
         uint8_t alpha = static_cast<uint8_t>(Mathf::Clamp01(base.a) * 255.0f + 0.5f);
         if (alpha == 0) continue;
+        const TextureCache::Texture* tex = nullptr;
+        Vector2 uv[3];
+        if (surface) {
+            tex = surface->perTriangle ? surface->perTriangle[t] : surface->texture;
+            if (tex) {
+                if (surface->perVertex) {
+                    uv[0] = surface->perVertex[ia], uv[1] = surface->perVertex[ib], uv[2] = surface->perVertex[ic];
+                } else {
+                    // A unit shape's face: the two coordinates across its facing axis, 0..1.
+                    const Vector3 &oa = verts[ia], &ob = verts[ib], &oc = verts[ic];
+                    Vector3 on = Vector3::Cross(ob - oa, oc - oa);
+                    float ax = std::fabs(on.x), ay = std::fabs(on.y), az = std::fabs(on.z);
+                    const Vector3* o[3] = {&oa, &ob, &oc};
+                    for (int j = 0; j < 3; ++j) {
+                        const Vector3& q = *o[j];
+                        uv[j] = ax >= ay && ax >= az ? Vector2{q.z + 0.5f, q.y + 0.5f}
+                                : ay >= az           ? Vector2{q.x + 0.5f, q.z + 0.5f}
+                                                     : Vector2{q.x + 0.5f, q.y + 0.5f};
+                    }
+                }
+                for (auto& q : uv)
+                    q = {q.x * surface->scale.x + surface->offset.x, q.y * surface->scale.y + surface->offset.y};
+            }
+        }
         Vector3 in[3] = {a, b, c};
         if (a.z >= v.nearZ && b.z >= v.nearZ && c.z >= v.nearZ) {
-            Emit(in, 3, lit, alpha, order, v);
+            Emit(in, 3, lit, alpha, order, v, tex, tex ? uv : nullptr);
             continue;
         }
         // Clip against the near plane: keeps the part in front, a triangle or a quad.
         Vector3 out[4];
+        Vector2 outUv[4];
         int k = 0;
         for (int i = 0; i < 3; ++i) {
             const Vector3& p = in[i];
             const Vector3& q = in[(i + 1) % 3];
             bool pin = p.z >= v.nearZ, qin = q.z >= v.nearZ;
-            if (pin) out[k++] = p;
-            if (pin != qin) out[k++] = Vector3::LerpUnclamped(p, q, (v.nearZ - p.z) / (q.z - p.z));
+            if (pin) {
+                outUv[k] = uv[i];
+                out[k++] = p;
+            }
+            if (pin != qin) {
+                float f = (v.nearZ - p.z) / (q.z - p.z);
+                outUv[k] = uv[i] + (uv[(i + 1) % 3] - uv[i]) * f;
+                out[k++] = Vector3::LerpUnclamped(p, q, f);
+            }
         }
-        if (k >= 3) Emit(out, k, lit, alpha, order, v);
+        if (k >= 3) Emit(out, k, lit, alpha, order, v, tex, tex ? outUv : nullptr);
     }
 }
 
@@ -253,9 +365,18 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
         Vector3 c = shapeToView.Apply({0, 0, 0});
         if (!SphereVisible(c, mesh.radius * shapeToView.MaxAxisLength(), v)) continue;
         ++stats_.shapes;
+        Color color = sr->color;
+        Surface surface;
+        const Material* mat = sr->activeMaterial();
+        if (mat) {
+            color = {color.r * mat->color.r, color.g * mat->color.g, color.b * mat->color.b, color.a * mat->color.a};
+            if (textures_ && !mat->mainTexture.empty()) surface.texture = textures_->Find(mat->mainTexture.name);
+            surface.scale = mat->mainTextureScale;
+            surface.offset = mat->mainTextureOffset;
+        }
         Submit(mesh.vertices.data(), mesh.vertices.size(), nullptr, mesh.triangles.data()->data(),
-               mesh.triangles.size(), shapeToView, nullptr, sr->color, sr->emissive, mesh.twoSided, sr->sortingOrder,
-               v);
+               mesh.triangles.size(), shapeToView, nullptr, color, sr->emissive, mesh.twoSided, sr->sortingOrder, v,
+               surface.texture ? &surface : nullptr);
         if (!sr->label.empty()) {
             // On the front (+Z) face when it is turned to the camera, the height of most of the board.
             Vector3 p = shapeToView.Apply({0, 0, 0.5f});
@@ -286,6 +407,8 @@ void SceneRenderer::Render(PixelBuffer& buf) {
     tris_.clear();
     order_.clear();
     labels_.clear();
+    fills_.clear();
+    lights_.clear();
 
     View v;
     v.W = static_cast<float>(buf.width);
@@ -325,8 +448,14 @@ void SceneRenderer::Render(PixelBuffer& buf) {
     v.ambient = RenderSettings::ambientIntensity;
     v.sun = RenderSettings::sunIntensity;
 
+    for (Light* l : Light::allLights()) {
+        if (!l->enabled() || !l->gameObject->activeInHierarchy() || l->intensity <= 0 || l->range <= 0) continue;
+        lights_.push_back({v.worldToView.Apply(l->transform->position()), l->range, l->intensity});
+    }
+
     PaintBackground(buf, v);
     if (cam) {
+        DrawTerrains(v);
         for (const WorldMesh* m : worldMeshes_) {
             if (!m || m->triangles.empty()) continue;
             Vector3 c = v.worldToView.Apply(m->center);
@@ -339,6 +468,8 @@ void SceneRenderer::Render(PixelBuffer& buf) {
             if (!scene) continue;
             for (Transform* root : scene->roots()) Visit(root, v.worldToView, v);
         }
+        DrawHalos(v);
+        DrawParticles(v);
     }
 
     // Back to front, so translucent triangles blend over what is behind them; the depth test
@@ -347,9 +478,131 @@ void SceneRenderer::Render(PixelBuffer& buf) {
     buf.ClearDepth();
     for (const auto& [key, index] : order_) {
         const Tri& t = tris_[index];
-        Rasterizer::FillTriangleDepth(buf, t.xy, t.w, t.color, t.alpha);
+        if (t.fill >= 0)
+            Rasterizer::FillTriangleTextured(buf, t.xy, t.w, t.uw, t.vw, fills_[t.fill], t.alpha);
+        else
+            Rasterizer::FillTriangleDepth(buf, t.xy, t.w, t.color, t.alpha);
     }
     stats_.triangles = static_cast<int>(tris_.size());
     std::sort(labels_.begin(), labels_.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
     stats_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float SceneRenderer::PointLight(Vector3 p, Vector3 n, const View& v) const {
+    (void)v;
+    float sum = 0;
+    for (const ViewLight& l : lights_) {
+        Vector3 d = l.pos - p;
+        float dist = d.magnitude();
+        if (dist >= l.range || dist <= 1e-4f) continue;
+        float facing = std::max(0.0f, Vector3::Dot(n, d / dist));
+        sum += l.intensity * 0.6f * (1.0f - dist / l.range) * (0.4f + 0.6f * facing);
+    }
+    return sum;
+}
+
+void SceneRenderer::Billboard(Vector3 c, float size, Color color, bool emissive, const View& v, int sides) {
+    if (c.z - size < v.nearZ || c.z > v.maxZ) return;
+    if (!SphereVisible(c, size, v)) return;
+    uint8_t alpha = static_cast<uint8_t>(Mathf::Clamp01(color.a) * 255.0f + 0.5f);
+    if (alpha == 0) return;
+    Color lit = emissive ? color : Shade(color, v.ambient + v.sun * 0.6f);
+    // A flat polygon facing the camera (view space: constant depth), as particle quads are.
+    Vector3 p[8];
+    sides = std::clamp(sides, 3, 8);
+    for (int i = 0; i < sides; ++i) {
+        float a = (static_cast<float>(i) + 0.5f) * 2.0f * Mathf::PI / static_cast<float>(sides);
+        p[i] = {c.x + std::cos(a) * size * 0.5f, c.y + std::sin(a) * size * 0.5f, c.z};
+    }
+    // Drawn after the solid shapes at its depth: the sort key puts it among them by distance.
+    Emit(p, sides, lit, alpha, 1, v);
+}
+
+void SceneRenderer::DrawHalos(const View& v) {
+    for (Light* l : Light::allLights()) {
+        if (!l->drawHalo || !l->enabled() || !l->gameObject->activeInHierarchy() || l->intensity <= 0.01f) continue;
+        Vector3 c = v.worldToView.Apply(l->transform->position());
+        Color glow = l->color;
+        glow.a = Mathf::Clamp01(0.25f + 0.35f * l->intensity);
+        Billboard(c, 0.6f + 0.9f * l->intensity, glow, true, v, 8);
+    }
+}
+
+void SceneRenderer::DrawParticles(const View& v) {
+    for (ParticleSystem* ps : ParticleSystem::all()) {
+        if (!ps->gameObject->activeInHierarchy() || ps->particles().empty()) continue;
+        for (const auto& p : ps->particles()) {
+            float t = Mathf::Clamp01(p.age / p.lifetime);
+            Color c = Color::Lerp(ps->startColor, ps->endColor, t);
+            float size = ps->startSize + (ps->endSize - ps->startSize) * t;
+            Billboard(v.worldToView.Apply(p.position), size, c, ps->emissive, v, 6);
+        }
+    }
+}
+
+void SceneRenderer::DrawTerrains(const View& v) {
+    for (Terrain* terrain : Terrain::all()) {
+        TerrainData* data = terrain->terrainData.get();
+        if (!terrain->enabled() || !terrain->gameObject->activeInHierarchy() || !data || !data->valid()) continue;
+        Vector3 origin = terrain->transform->position();
+        TerrainMesh* tm = nullptr;
+        for (auto& m : terrains_)
+            if (m.data == data) tm = &m;
+        if (!tm) {
+            terrains_.push_back({});
+            tm = &terrains_.back();
+            tm->data = data;
+        }
+        std::vector<std::string> names;
+        for (const auto& layer : data->terrainLayers) names.push_back(layer.diffuseTexture.name);
+        if (tm->version != data->version || !(tm->origin == origin) || tm->layerNames != names) {
+            // Rebuilt when the data, the layers or the place change; else drawn from the cache.
+            tm->version = data->version;
+            tm->origin = origin;
+            tm->layerNames = names;
+            WorldMesh& m = tm->mesh;
+            m = {};
+            const int n = data->heightmapResolution;
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    float fx = static_cast<float>(i) / static_cast<float>(n - 1) * data->size.x;
+                    float fz = static_cast<float>(j) / static_cast<float>(n - 1) * data->size.z;
+                    m.vertices.push_back(origin +
+                                         Vector3{fx, data->heights[static_cast<size_t>(j) * n + i] * data->size.y, fz});
+                }
+            const size_t layers = data->terrainLayers.size();
+            for (int j = 0; j + 1 < n; ++j)
+                for (int i = 0; i + 1 < n; ++i) {
+                    uint32_t a = j * n + i, b = a + 1, c = a + n, d = c + 1;
+                    // Wound so that Cross(b - a, c - a) points up, out of the ground.
+                    for (auto tri : {std::array<uint32_t, 3>{a, c, b}, std::array<uint32_t, 3>{b, c, d}}) {
+                        m.triangles.push_back(tri);
+                        float h = 0;
+                        for (uint32_t k : tri) h += (m.vertices[k].y - origin.y) / std::max(0.01f, data->size.y);
+                        h /= 3.0f;
+                        size_t layer =
+                            layers ? std::min(layers - 1, static_cast<size_t>(Mathf::Clamp01(h) * layers)) : 0;
+                        const TextureCache::Texture* tex =
+                            layers && textures_ ? textures_->Find(data->terrainLayers[layer].diffuseTexture.name)
+                                                : nullptr;
+                        m.textures.push_back(tex);
+                        m.colors.push_back(tex ? Color::white() : Color{0.36f, 0.55f, 0.26f, 1});
+                    }
+                }
+            // Repeats of each vertex's texture: the layers share the first layer's tile size.
+            Vector2 tile = layers ? data->terrainLayers[0].tileSize : Vector2{15, 15};
+            tile = {std::max(0.01f, tile.x), std::max(0.01f, tile.y)};
+            for (const Vector3& p : m.vertices) m.uvs.push_back({(p.x - origin.x) / tile.x, (p.z - origin.z) / tile.y});
+            m.center = origin + Vector3{data->size.x * 0.5f, data->size.y * 0.5f, data->size.z * 0.5f};
+            m.radius = data->size.magnitude() * 0.5f;
+        }
+        const WorldMesh& m = tm->mesh;
+        Vector3 c = v.worldToView.Apply(m.center);
+        if (!SphereVisible(c, m.radius, v)) continue;
+        Surface s;
+        s.perVertex = m.uvs.data();
+        s.perTriangle = m.textures.data();
+        Submit(m.vertices.data(), m.vertices.size(), m.triangles.data()->data(), nullptr, m.triangles.size(),
+               v.worldToView, m.colors.data(), Color::white(), false, false, 0, v, &s);
+    }
 }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/Rasterizer.h"
+#include "app/desktop/TextureCache.h"
 #include "engine/core/Math.h"
 
+class Material;
 class PixelBuffer;
 class Transform;
 class Camera;
@@ -37,12 +40,19 @@ public:
         float radius = 0;
         int sortingOrder = 0;
         float maxDistance = 0;  // not drawn beyond this view depth (0: no limit of its own)
+        // Textured meshes (terrain): one texture per triangle, coordinates per vertex in repeats.
+        std::vector<const TextureCache::Texture*> textures;  // per triangle; null: plain colour
+        std::vector<Vector2> uvs;                            // per vertex
     };
 
     // Draws the scene as the active camera sees it; only the sky and ground when there is none.
     void Render(PixelBuffer& buf);
     // Meshes drawn with the shapes this frame and every later one, until cleared.
     void SetWorldMeshes(const std::vector<const WorldMesh*>& meshes) { worldMeshes_ = meshes; }
+
+    // Where textures come from; without one every surface is drawn in its plain colour.
+    void SetTextures(TextureCache* cache) { textures_ = cache; }
+    TextureCache* textures() const { return textures_; }
 
     const Stats& stats() const { return stats_; }
     const std::vector<Label>& labels() const { return labels_; }
@@ -62,6 +72,15 @@ private:
         float w[3];
         uint32_t color;
         uint8_t alpha;
+        int fill = -1;  // index into fills_ for a textured triangle
+        float uw[3], vw[3];
+    };
+    // A surface's texture as Submit sees it.
+    struct Surface {
+        const TextureCache::Texture* texture = nullptr;
+        Vector2 scale{1, 1}, offset{0, 0};
+        const Vector2* perVertex = nullptr;  // coordinates per vertex; else from the unit shape's faces
+        const TextureCache::Texture* const* perTriangle = nullptr;
     };
     struct View;
 
@@ -70,8 +89,30 @@ private:
     bool SphereVisible(Vector3 c, float r, const View& v) const;
     void Submit(const Vector3* verts, size_t vertCount, const uint32_t* tris, const uint16_t* tris16, size_t triCount,
                 const Affine& toView, const Color* perTri, Color color, bool emissive, bool twoSided, int order,
-                const View& v);
-    void Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v);
+                const View& v, const Surface* surface = nullptr);
+    void Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v,
+              const TextureCache::Texture* tex = nullptr, const Vector2* uv = nullptr);
+    void DrawParticles(const View& v);
+    void DrawHalos(const View& v);
+    void DrawTerrains(const View& v);
+    void Billboard(Vector3 center, float size, Color color, bool emissive, const View& v, int sides);
+    float PointLight(Vector3 p, Vector3 n, const View& v) const;
+
+    TextureCache* textures_ = nullptr;
+    std::vector<TextureFill> fills_;
+    struct ViewLight {
+        Vector3 pos;
+        float range, intensity;
+    };
+    std::vector<ViewLight> lights_;
+    struct TerrainMesh {
+        const void* data = nullptr;
+        int version = -1;
+        Vector3 origin;
+        WorldMesh mesh;
+        std::vector<std::string> layerNames;
+    };
+    std::vector<TerrainMesh> terrains_;
 
     std::vector<Tri> tris_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;

@@ -6,6 +6,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+namespace {
+std::vector<ParticleSystem*>& Registry() {
+    static std::vector<ParticleSystem*> all;
+    return all;
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem() { Registry().push_back(this); }
+
+ParticleSystem::~ParticleSystem() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::all() { return Registry(); }
+
 float ParticleSystem::NextRandom() {
     // xorshift: the same effect every run, so screenshots and tests repeat.
     seed_ ^= seed_ << 13;

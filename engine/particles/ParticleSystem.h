@@ -32,6 +32,11 @@ public:
     Vector3 gravity{0, 0, 0};
     bool emissive = false;  // flames glow; smoke is lit
 
+    ParticleSystem();
+    ~ParticleSystem() override;
+    // Every live particle system, for the renderer.
+    static const std::vector<ParticleSystem*>& all();
+
     void OnEnable() override;
     void Update() override;
 

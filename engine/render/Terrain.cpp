@@ -1,7 +1,25 @@
 #include "engine/render/Terrain.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TerrainData.h"
+
+namespace {
+std::vector<Terrain*>& Registry() {
+    static std::vector<Terrain*> all;
+    return all;
+}
+}  // namespace
+
+Terrain::Terrain() { Registry().push_back(this); }
+
+Terrain::~Terrain() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Terrain*>& Terrain::all() { return Registry(); }
 
 GameObject* Terrain::CreateTerrainGameObject(TerrainData* data) {
     GameObject* go = GameObject::Create("Terrain");

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import format, levels, prefabs, scene, sprites
+from . import format, levels, prefabs, scene, sprites, textures
 
 
 def main(argv=None):
@@ -21,6 +21,7 @@ def main(argv=None):
         format.set_output(args.out)
 
     sprites.write_sprites()
+    textures.write_textures()
     prefabs.write_prefabs()
     lengths = levels.write_levels()
     rewards, times = scene.write_scene(lengths)

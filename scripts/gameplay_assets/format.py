@@ -94,22 +94,23 @@ def r(x):
     return round(x, 2)
 
 
-def write_png(rel, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a) in 0..255, sampled 4x4 per pixel for smooth edges."""
+def write_png(rel, width, height, pixel, samples=4):
+    """pixel(x, y) -> (r, g, b, a) in 0..255, sampled samples x samples per pixel (4: smooth edges;
+    1 for textures, whose patterns are smooth already)."""
     rows = []
     for y in range(height):
         row = bytearray([0])
         for x in range(width):
             acc = [0, 0, 0, 0]
-            for sy in range(4):
-                for sx in range(4):
-                    c = pixel((x + (sx + 0.5) / 4) / width, (y + (sy + 0.5) / 4) / height)
+            for sy in range(samples):
+                for sx in range(samples):
+                    c = pixel((x + (sx + 0.5) / samples) / width, (y + (sy + 0.5) / samples) / height)
                     a = c[3]
                     acc[0] += c[0] * a
                     acc[1] += c[1] * a
                     acc[2] += c[2] * a
                     acc[3] += a
-            a = acc[3] / 16
+            a = acc[3] / (samples * samples)
             rgb = [int(acc[i] / acc[3]) if acc[3] else 0 for i in range(3)]
             row += bytes(rgb + [int(a)])
         rows.append(bytes(row))
