@@ -3,7 +3,10 @@
 // the end values held outside them. Enough for light flickers and fades.
 #include <vector>
 
-#include "engine/serialization/RecordFwd.h"
+// Scene files read these records; the registrar is declared here so this folder needs no
+// serialization library.
+template <class S>
+class RecordRegistrar;
 
 struct Keyframe {
     float time = 0;

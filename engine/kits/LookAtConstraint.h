@@ -6,7 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/serialization/RecordFwd.h"
+// Scene files read these records; the registrar is declared here so this folder needs no
+// serialization library.
+template <class S>
+class RecordRegistrar;
 
 class Transform;
 

@@ -8,7 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
-#include "engine/serialization/RecordFwd.h"
+// Scene files read these records; the registrar is declared here so this folder needs no
+// serialization library.
+template <class S>
+class RecordRegistrar;
 
 struct TerrainLayer {
     Texture diffuseTexture;
