@@ -23,9 +23,8 @@ const std::array<Group, 3>& Groups() {
              {"--headless", "", "run without a window"},
              {"--screenshot", "FILE", "render off-screen and write a PNG (desktop build)"},
              {"--scene", "NAME", "the scene to start (default: build index 0)"},
-             {"--frames", "N",
-              "frames to run (default: 600 headless, the level's end when driving, 60 for a"
-              " screenshot, until closed in a window)"},
+             {"--frames", "N", "frames to run (default: 600 headless, until a driven level ends, 60 for a"},
+             {"", "", "screenshot, until the window closes)"},
              {"--dt", "SECONDS", "fixed frame time headless and for a screenshot (default 1/60)"},
              {"--data-dir", "DIR", "saves, log and analytics (default $XDG_DATA_HOME/junction-express)"},
              {"--assets", "DIR", "the asset folder (default: the source tree's assets)"},
@@ -43,9 +42,8 @@ const std::array<Group, 3>& Groups() {
              {"--mode", "MODE", "Challenge, Training or Free"},
              {"--train", "T", "the train index to drive (default: the stored one)"},
              {"--autopilot", "", "drive with the cab's controls like a careful player"},
-             {"--script", "FILE",
-              "replay timed control actions (below); with --autopilot, it clicks while"
-              " the autopilot drives"},
+             {"--script", "FILE", "replay timed control actions (below); with --autopilot it clicks"},
+             {"", "", "while the autopilot drives"},
          }},
         {"window (desktop build)",
          {
@@ -57,7 +55,9 @@ const std::array<Group, 3>& Groups() {
     return groups;
 }
 
+// A flag with no name continues the help text of the one above.
 const Flag* Find(std::string_view name) {
+    if (name.empty()) return nullptr;
     for (const Group& g : Groups())
         for (const Flag& f : g.flags)
             if (f.name == name) return &f;
@@ -65,7 +65,7 @@ const Flag* Find(std::string_view name) {
 }
 
 constexpr std::string_view kTail = R"(exit codes:
-  0  ok (a driven level: it was completed)
+  0  ok (a driven headless level: it was completed)
   1  error (a scene or file failed to load, an output could not be written)
   2  usage (a bad flag or control script; nothing ran)
   3  level not completed (failed, time up, or not over when the frames ran out)
@@ -90,7 +90,7 @@ std::string CommandLine::Usage() {
     for (const Group& g : Groups()) {
         out += "\n" + std::string(g.title) + ":\n";
         for (const Flag& f : g.flags) {
-            std::string head = "  " + std::string(f.name);
+            std::string head = f.name.empty() ? "" : "  " + std::string(f.name);
             if (!f.value.empty()) head += " " + std::string(f.value);
             head.resize(std::max<size_t>(head.size() + 2, 24), ' ');
             out += head + std::string(f.help) + "\n";

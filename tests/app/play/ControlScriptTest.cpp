@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/play/ControlScript.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "tests/support/Harness.h"
 
 TEST(ControlScript, ParsesEveryAction) {
     ControlScript s;
@@ -41,4 +45,30 @@ TEST(ControlScript, ABadLineIsAnErrorNamingItsLine) {
         EXPECT_FALSE(s.Parse(c.text, "s.txt", error)) << c.text;
         EXPECT_EQ(error.rfind(c.expect, 0), 0u) << error;
     }
+}
+
+// The script's clock is real time: actions come due while the game is frozen at time scale 0.
+TEST(ControlScript, CountsRealTimeWhileTheGameIsFrozen) {
+    Harness h;
+    Input::Install();
+    ControlScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0.5 key Space down\n1 key Space up\n", "s.txt", error)) << error;
+    Time::timeScale = 0.0f;
+    auto stepUntil = [&](float seconds) {
+        while (Time::unscaledTime < seconds - 1e-4f) {
+            h.Step();
+            s.RunDue();
+        }
+    };
+    stepUntil(0.45f);
+    h.Step();  // the key reaches the input snapshot a frame after it is set
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    stepUntil(0.55f);
+    h.Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    stepUntil(1.05f);
+    EXPECT_TRUE(s.finished());
+    EXPECT_EQ(Time::time, 0.0f);
+    Time::timeScale = 1.0f;
 }
