@@ -1,5 +1,6 @@
 #pragma once
-// The cache files of GameLink2Handler: "GameLink2_NativeAds.json" and "Gamelink2NativeAds_<index>.png" in the data folder.
+// The cache files of GameLink2Handler: "GameLink2_NativeAds.json" and "Gamelink2NativeAds_<index>.png" in the data
+// folder.
 #include <optional>
 #include <string>
 

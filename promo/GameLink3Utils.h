@@ -1,5 +1,6 @@
 #pragma once
-// The cache files of GameLink3Handler: "GameLink3_NativeAds.json" and "Gamelink3NativeAds_<index>.png" in the data folder.
+// The cache files of GameLink3Handler: "GameLink3_NativeAds.json" and "Gamelink3NativeAds_<index>.png" in the data
+// folder.
 #include <optional>
 #include <string>
 

@@ -63,8 +63,7 @@ Routine PromoWidget::DownloadJsonDescriptor() {
     std::string url = DescriptorUrl();
     if (url.empty()) {
         Debug::LogWarning(std::string(prefix()) + "WWW error: no catalogue address set (setting " +
-                          (configFileUrlSetting.empty() ? std::string(kSharedUrlSetting) : configFileUrlSetting) +
-                          ")");
+                          (configFileUrlSetting.empty() ? std::string(kSharedUrlSetting) : configFileUrlSetting) + ")");
         co_return;
     }
     HttpRequest request = HttpRequest::Get(url, {}, descriptorOptions);

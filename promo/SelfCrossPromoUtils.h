@@ -1,5 +1,6 @@
 #pragma once
-// The cache files of SelfCrossPromotionHandler: "Tolvix_SelfCrossPromo.json" and "SelfCrossPromo_<index>.png" in the data folder.
+// The cache files of SelfCrossPromotionHandler: "Tolvix_SelfCrossPromo.json" and "SelfCrossPromo_<index>.png" in the
+// data folder.
 #include <optional>
 #include <string>
 

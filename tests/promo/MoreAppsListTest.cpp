@@ -3,7 +3,8 @@
 namespace {
 std::vector<ItemElement> Fixed(std::initializer_list<const char*> ids) {
     std::vector<ItemElement> out;
-    for (const char* id : ids) out.push_back({Sprite{std::string("icon_") + id, std::nullopt}, std::string("Fixed ") + id, id});
+    for (const char* id : ids)
+        out.push_back({Sprite{std::string("icon_") + id, std::nullopt}, std::string("Fixed ") + id, id});
     return out;
 }
 

@@ -119,9 +119,9 @@ struct VersionCase {
 };
 
 TEST_F(PromoTest, ADownloadReplacesTheCacheOnlyWithAGreaterVersion) {
-    const VersionCase cases[] = {{"equal", "5", false},          {"smaller", "4", false}, {"missing", "", false},
-                                 {"not an integer", "\"9\"", false}, {"fraction", "6.5", false},
-                                 {"greater", "6", true}};
+    const VersionCase cases[] = {{"equal", "5", false},      {"smaller", "4", false},
+                                 {"missing", "", false},     {"not an integer", "\"9\"", false},
+                                 {"fraction", "6.5", false}, {"greater", "6", true}};
     for (const VersionCase& vc : cases) {
         SCOPED_TRACE(vc.name);
         std::filesystem::remove_all(h.dataDir);
@@ -259,7 +259,8 @@ TEST_F(PromoTest, NoAddressSetMeansNoRequestAndOneClearLine) {
     card.root->GetComponent<SelfCrossPromotionHandler>()->configFileUrlSetting = "promo.level_complete_url";
     card.root->SetActive(true);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Log::Contains("SelfCrossPromo: WWW error: no catalogue address set (setting promo.level_complete_url)"));
+    EXPECT_TRUE(
+        Log::Contains("SelfCrossPromo: WWW error: no catalogue address set (setting promo.level_complete_url)"));
     EXPECT_FALSE(card.shown());
 
     // The widget's own setting wins over the shared one and the scene's address.
