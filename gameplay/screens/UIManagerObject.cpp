@@ -18,6 +18,7 @@
 #include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/triggers/CounterUp.h"
+#include "gameplay/triggers/TimeController.h"
 #include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
@@ -167,6 +168,14 @@ void UIManagerObject::HidePauseMenu() {
 void UIManagerObject::ShowLevelCompleteAfter(float time) { Invoke(&UIManagerObject::ShowLevelComplete, time); }
 
 void UIManagerObject::ShowLevelComplete() {
+    // Two endings may ask for it (the coin level's last coin, then its station): the level is
+    // completed and reported once.
+    if (levelCompleteMenu && levelCompleteMenu->activeSelf()) {
+        Debug::Log("UIManagerObject: the level is already complete");
+        return;
+    }
+    // A won level no longer runs out of time (the station stop turns the countdown off itself).
+    if (auto* timer = FindObjectOfType<TimeController>()) timer->SetEnabled(false);
     Show(fade, false);
     Show(levelCompleteMenu, true);
     HideGamePlay();

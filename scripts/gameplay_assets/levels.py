@@ -281,8 +281,14 @@ LEVELS = {1: level_01, 2: level_02, 3: level_03, 4: level_04, 20: level_20}
 
 
 def build_levels():
-    """Every level's builder and main-line length, in level order."""
-    return [(LEVELS.get(n) or (lambda n=n: level_simple(n)))() for n in range(1, LEVEL_COUNT + 1)]
+    """Every level's builder and main-line length, in level order, with its intro and objective
+    gates (missions.py)."""
+    from . import missions  # it builds on this module's LEVEL_COUNT
+
+    built = [(LEVELS.get(n) or (lambda n=n: level_simple(n)))() for n in range(1, LEVEL_COUNT + 1)]
+    for n, (lb, _) in enumerate(built, 1):
+        missions.add_to_level(n, lb)
+    return built
 
 
 def write_levels():

@@ -2,6 +2,7 @@
 trains, the cab, the canvases, the camera, the sounds, the level timer and the objectives."""
 import math
 
+from . import missions
 from .format import comp, obj, write
 from .levels import LEVEL_COUNT
 from .screens import gameplay_canvas, screens_canvas
@@ -87,14 +88,13 @@ def write_scene(lengths):
                           one="click", two="click", three="click", go="horn_short"),
                  ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
                      tag="SoundManager"),
-                 screens_canvas(),
+                 screens_canvas(missions.statements(), missions.screen_objects()),
                  obj("LevelTimer", [comp("TimeController", timecounterText=canvas + "Timer:Text",
                                          TimeUptext=canvas + "TimeUp:Text", timeToCompleteLevels=times,
                                          timeForFreeCoin=180)]),
                  obj("Objectives", [comp("ObjectiveHandler", toFade="#Screens/Banner:Image",
                                          lastcheckpointtext="#Screens/Message/Text:Text",
-                                         AllObjectives=[{"All": [{"type": "Secure", "AsociatedObjects": []}]}
-                                                        for _ in range(LEVEL_COUNT)])]),
+                                         AllObjectives=missions.objectives())]),
              ]}
     write("scenes/SampleScene.json", scene)
     return rewards, times

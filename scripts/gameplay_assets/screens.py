@@ -115,8 +115,17 @@ def gameplay_canvas():
     ])
 
 
-def screens_canvas():
+HELP = ("Throttle: drag it, or W / S.  Brake: hold the button, or Space.  Arrows: press before a "
+        "junction to choose the branch (A / D).  H sounds the horn, C changes the camera, Esc pauses.")
+
+
+def screens_canvas(objective_text=None, extra=()):
+    """The in-level screens; `objective_text` is the mission statement of each level and `extra`
+    the objects other areas add to the canvas (intro cards, objective lines)."""
     panel = "#10182AE0"
+    ui_fields = {}
+    if objective_text:
+        ui_fields["ObjectiveText"] = objective_text
     rewards = "#Screens/LevelComplete/"
     complete = ui("LevelComplete", (0, 0), (1280, 720), [
         comp("Image", color="#00000050"),
@@ -154,22 +163,32 @@ def screens_canvas():
              levelCompleteMenu="#Screens/LevelComplete", levelFailMenu="#Screens/LevelFail",
              LevelfailSetment="#Screens/LevelFail/Statement:Text", timeupsDialog="#Screens/TimeUp",
              ContinuePannel="#Screens/Continue", Loading="#Screens/Loading", fade="#Screens/Fade",
-             levelCompleteStars=rewards + "Stars"),
-    ], [
-        ui("Banner", (0, 200), (900, 90), [comp("Image", color="#FFFFFF00")], active=False),
+             levelCompleteStars=rewards + "Stars", **ui_fields),
+    ], list(extra) + [
+        # Faded in and out between two objectives; the next objective's line comes at its peak.
+        ui("Banner", (0, 200), (900, 90), [comp("Image", color="#FFD70000")],
+           [label("Text", (0, 0), (880, 80), "OBJECTIVE COMPLETE", 44, "#FFFFFF", bold=True)], active=False),
         ui("Message", (0, 140), (900, 60), [comp("Image", color="#00000080")],
            [label("Text", (0, 0), (880, 56), "", 30)], active=False),
+        # The game stands still while it shows; OK or Enter goes on.
         ui("ObjectivePanel", (0, 0), (900, 400), [comp("Image", color=panel)], [
             label("Heading", (0, 140), (800, 60), "MISSION", 44, "#FFD700", bold=True),
             label("ObjectiveText", (0, 30), (820, 140), "", 30),
-            button("Ok", (0, -130), (220, 80), "#20A040", "OK", on_click=bind(UIM, "DisableObjectivePanel")),
+            button("Ok", (0, -130), (220, 80), "#20A040", "OK", on_click=bind(UIM, "DisableObjectivePanel"),
+                   extra=[keys("Return")]),
         ], active=False),
-        ui("PauseMenu", (0, 0), (700, 460), [comp("Image", color=panel)], [
-            label("Heading", (0, 170), (600, 70), "PAUSED", 50, bold=True),
-            button("Resume", (0, 60), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
+        # The mission and help buttons leave the pause screen first, so closing the panel they open
+        # goes back to driving.
+        ui("PauseMenu", (0, 0), (700, 620), [comp("Image", color=panel)], [
+            label("Heading", (0, 250), (600, 70), "PAUSED", 50, bold=True),
+            button("Resume", (0, 150), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
                    extra=[keys("Escape")]),
-            button("Replay", (0, -40), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
-            button("Home", (0, -140), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+            button("Mission", (0, 55), (300, 80), "#B08020", "MISSION",
+                   on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowStatment")),
+            button("Help", (0, -40), (300, 80), "#6040A0", "CONTROLS",
+                   on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowDialog", HELP)),
+            button("Replay", (0, -135), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Home", (0, -230), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
         ], active=False),
         complete,
         ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
@@ -177,13 +196,14 @@ def screens_canvas():
             label("Title", (0, 220), (800, 80), "LEVEL FAILED", 56, "#FF5050", bold=True),
             label("Statement", (0, 90), (900, 120), "", 34),
             button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
-            button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+            # The fail screen has stopped the engine sound already: the short way home.
+            button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
         ], active=False),
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
             button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent")),
-            button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+            button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
         ], active=False),
         ui("Continue", (0, 0), (700, 340), [comp("Image", color=panel)], [
             label("Text", (0, 60), (600, 80), "Continue?", 40),

@@ -62,7 +62,10 @@ TEST(GameSound, SceneChannelsReachTheMixer) {
 
     // Under way, the engine loop of the speed band plays on the second channel.
     cab->sliderSpeed->SetValue(30);
-    for (int i = 0; i < 600 && engine->clip != sound->TrainSlow; ++i) s.h.Step();
+    for (int i = 0; i < 600 && engine->clip != sound->TrainSlow; ++i) {
+        GameplayScene::CloseStatement();  // shown when the level's intro ends
+        s.h.Step();
+    }
     EXPECT_EQ(engine->clip, sound->TrainSlow);
     EXPECT_TRUE(engine->isPlaying());
     EXPECT_GT(Loudest(mixer), 0.02f);

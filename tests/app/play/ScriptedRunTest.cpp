@@ -36,8 +36,8 @@ TEST(ScriptedRun, TheExampleScriptsAnswerThePromptsAndWin) {
         std::vector<std::string> prompts, screens;
     };
     const Case cases[] = {
-        {"1", "level1.txt", {"hand1", "hand3New"}, {"pause", "level_complete"}},
-        {"3", "level3.txt", {"hand3", "hand4", "hand5"}, {"level_complete"}},
+        {"1", "level1.txt", {"hand1", "hand3New"}, {"statement", "pause", "level_complete"}},
+        {"3", "level3.txt", {"hand3", "hand4", "hand5"}, {"statement", "level_complete"}},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -66,7 +66,8 @@ TEST(ScriptedRun, AutopilotDrivesWhileTheScriptClicksAndTheJournalIsWritten) {
     nlohmann::json s = ReadJson(summary);
     EXPECT_EQ(s["outcome"], "complete");
     EXPECT_TRUE(Has(s["screens"], "pause"));
-    EXPECT_NEAR(s["real_time"].get<double>() - s["game_time"].get<double>(), 3.0, 0.2);
+    // Three seconds paused, and the one second the autopilot reads the mission statement.
+    EXPECT_NEAR(s["real_time"].get<double>() - s["game_time"].get<double>(), 4.0, 0.2);
 
     std::string journal = ReadText(h.dataDir + "/analytics.jsonl");
     EXPECT_NE(journal.find(R"("status":"Start","progression":"Mode Challenge Level 1")"), std::string::npos) << journal;
@@ -78,9 +79,9 @@ TEST(ScriptedRun, AutopilotDrivesWhileTheScriptClicksAndTheJournalIsWritten) {
 TEST(ScriptedRun, ReplayOnTheFrozenFailScreen) {
     Harness h;
     std::string script = h.dataDir + "/crash.txt";
-    std::ofstream(script)
-        << "0.5 throttle 24\n14 brake down\n14.5 brake up\n14.5 throttle 24  # flat out into the hurdle\n"
-           "87 click Screens/LevelFail/Replay\n";
+    std::ofstream(script) << "0.5 throttle 24\n3.2 click Screens/ObjectivePanel/Ok\n14 brake down\n14.5 brake up\n14.5 "
+                             "throttle 24  # flat out into the hurdle\n"
+                             "87 click Screens/LevelFail/Replay\n";
     EXPECT_EQ(h.RunJunction({"--headless", "--level", "3", "--script", script}), 3);  // not completed
     EXPECT_TRUE(Log::Contains("Outcome: level failed"));
     EXPECT_TRUE(Log::Contains("Screen shown: loading"));

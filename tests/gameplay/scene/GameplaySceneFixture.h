@@ -11,8 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
 #include "tests/support/Harness.h"
 
@@ -37,6 +39,23 @@ struct GameplayScene {
         bool ok = index >= 0 && SceneManager::LoadNow(index);
         error = ok ? "" : SceneManager::lastError;
         return ok;
+    }
+
+    // The mission statement shows when the level's intro ends and holds the game: its OK button
+    // closes it, as a player presses it. True when it was showing.
+    static bool CloseStatement() {
+        UIManagerObject* ui = UIManagerObject::instance;
+        if (!ui || !ui->ObjectivePanel || !ui->ObjectivePanel->activeInHierarchy()) return false;
+        auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>();
+        return ok && ok->Click();
+    }
+    // Frames through the intro until the statement shows, then closes it; false if it never showed.
+    bool PastTheIntro(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (CloseStatement()) return true;
+            h.Step();
+        }
+        return false;
     }
 
     static TrainManager* Train() {

@@ -7,9 +7,13 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/spline/SplineMover.h"
 #include "engine/spline/SplineTrack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
@@ -274,6 +278,7 @@ TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
                 if (!set && cab->sliderSpeed) cab->sliderSpeed->SetValue(30), set = true;
                 if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
             }
+            GameplayScene::CloseStatement();
             Engine::Step(s.h.frameTime);
         }
     };
@@ -304,6 +309,7 @@ TEST(GameplayScene, LevelTwoEndsAtTheBrokenTrackForADriverWhoStaysOnTheMainLine)
             if (!set && cab->sliderSpeed) cab->sliderSpeed->SetValue(24), set = true;
             if (Up(cab->hand2)) cab->OnRightArrowPressed();  // the loop is on the left
         }
+        GameplayScene::CloseStatement();
         Engine::Step(s.h.frameTime);
     }
     ASSERT_TRUE(LevelLost());
@@ -323,4 +329,110 @@ TEST(GameplayScene, CoinModeShowsTheCoinLevelsCoins) {
     EXPECT_EQ(GameplayScene::Train()->Spline.get(), lm->playerposition[19].get());
     s.Drive(3000, [] { return LevelManger::instance->coincounter >= 50; });
     EXPECT_GE(lm->coincounter, 50);
+}
+
+// Level 1 as a new player meets it: the intro camera circles the start under the level's card, then
+// the objectives start and the mission statement holds the game until OK; the banner leads from
+// the first objective to the last, and the level ends at the station while the last is current.
+TEST(GameplayScene, LevelOneIntroStatementObjectivesAndEnd) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    s.h.StepSeconds(1.0f);
+    UIManagerObject* ui = UIManagerObject::instance;
+    ObjectiveHandler* objectives = ObjectiveHandler::instance;
+    ASSERT_TRUE(ui && objectives);
+    EXPECT_EQ(Camera::main(), Find("Level1/Intro/Camera")->GetComponent<Camera>());
+    EXPECT_TRUE(Find("Screens/IntroCards/Level1")->activeInHierarchy());
+    EXPECT_FALSE(objectives->Started);
+    EXPECT_FALSE(Up(ui->ObjectivePanel));
+
+    int frames = 0;
+    while (!Up(ui->ObjectivePanel) && frames++ < 180) s.h.Step();
+    ASSERT_TRUE(Up(ui->ObjectivePanel)) << "no statement after the intro";
+    EXPECT_TRUE(objectives->Started);
+    EXPECT_EQ(objectives->Progress, 0);
+    EXPECT_NE(Camera::main(), Find("Level1/Intro/Camera")->GetComponent<Camera>());
+    EXPECT_FALSE(Find("Screens/IntroCards/Level1")->activeInHierarchy());
+    EXPECT_TRUE(Find("Screens/Objectives/L1_0")->activeInHierarchy());
+    EXPECT_TRUE(Find("Level1/zones/objectiveGate")->activeInHierarchy());
+    EXPECT_EQ(ui->objectiveText->text, ui->ObjectiveText[0]);
+    EXPECT_NE(ui->objectiveText->text.find("first run"), std::string::npos) << ui->objectiveText->text;
+
+    // Frozen until dismissed: the clock and the train stand still, the controls are hidden.
+    GameHandler::Instance->sliderSpeed->SetValue(20);
+    const float clock = Time::time, at = GameplayScene::Train()->Position;
+    s.h.Step(120);
+    EXPECT_EQ(Time::time, clock);
+    EXPECT_EQ(GameplayScene::Train()->Position, at);
+    EXPECT_FALSE(Find("GameplayCanvas")->activeSelf());
+    EXPECT_TRUE(Up(ui->ObjectivePanel));
+    Input::SetKey(KeyCode::Return, true);  // Enter works the OK button
+    s.h.Step();
+    Input::SetKey(KeyCode::Return, false);
+    EXPECT_FALSE(Up(ui->ObjectivePanel));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(Find("GameplayCanvas")->activeSelf());
+
+    bool banner = false;
+    int progressAtBanner = -1;
+    s.Drive(6000, [&] {
+        if (objectives->toFade && objectives->toFade->gameObject->activeInHierarchy() && !banner)
+            banner = true, progressAtBanner = objectives->Progress;
+        return LevelWon() || LevelLost();
+    });
+    ASSERT_TRUE(LevelWon());
+    EXPECT_TRUE(banner);
+    EXPECT_EQ(progressAtBanner, 1);
+    EXPECT_EQ(objectives->Progress, 1);  // the last objective, the station, was current at the end
+    EXPECT_FALSE(Find("Screens/Objectives/L1_0")->activeInHierarchy());
+    EXPECT_FALSE(Find("Level1/zones/objectiveGate")->activeInHierarchy());
+    EXPECT_TRUE(Log::Contains("Objective banner: objective 2 of 2"));
+}
+
+// The pause screen's mission button leaves the pause and shows the level's statement again; OK
+// goes back to driving.
+TEST(GameplayScene, ThePauseScreenShowsTheStatementAgain) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(3)) << s.error;
+    ASSERT_TRUE(s.PastTheIntro());
+    s.h.Step(10);
+    UIManagerObject* ui = UIManagerObject::instance;
+    ui->ShowPauseMenu();
+    s.h.Step(10);
+    ASSERT_EQ(Time::timeScale, 0.0f);
+    ASSERT_TRUE(Find("Screens/PauseMenu/Mission")->GetComponent<Button>()->Click());
+    EXPECT_FALSE(Up(ui->pauseMenu));
+    EXPECT_TRUE(Up(ui->ObjectivePanel));
+    EXPECT_EQ(ui->objectiveText->text, ui->ObjectiveText[2]);
+    s.h.Step(10);
+    EXPECT_EQ(Time::timeScale, 0.0f);  // the cancelled freeze of the pause does not matter here
+    EXPECT_TRUE(GameplayScene::CloseStatement());
+    s.h.Step(10);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(Up(ui->pauseMenu));
+}
+
+// The autopilot, a careful player, wins every level, and the coin run ends won once every coin is
+// taken (its only objective).
+TEST(GameplayScene, TheAutopilotWinsEveryLevelAndTheCoinRun) {
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE(level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level)) << s.error;
+        int frames = s.Drive(20000, [] { return LevelWon() || LevelLost(); });
+        EXPECT_TRUE(LevelWon()) << "after " << frames << " frames: "
+                                << (LevelLost() ? UIManagerObject::instance->LevelfailSetment->text : "no ending");
+        // Through the gate (or level 3's checkpoints) onto the last objective, the station stop. Level
+        // 20 shares the coin run's objective, whose coins only the coin mode shows.
+        if (level < kLevels) {
+            EXPECT_EQ(ObjectiveHandler::instance->Progress, 1);
+        }
+    }
+    GameplayScene s;
+    PrefsManager::SetCoinMode(1);
+    ASSERT_TRUE(s.Load(20, 0, "Free")) << s.error;
+    int frames = s.Drive(20000, [] { return LevelWon() || Up(UIManagerObject::instance->timeupsDialog); });
+    ASSERT_TRUE(LevelWon()) << "after " << frames << " frames, coins " << LevelManger::instance->coincounter;
+    EXPECT_EQ(LevelManger::instance->coincounter, 240);
+    EXPECT_TRUE(Log::Contains("Objectives done: level complete"));
 }

@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         Input::Reset();
         ASSERT_TRUE(s.Load(1)) << s.error;
+        ASSERT_TRUE(s.PastTheIntro());
         s.h.Step(3);
         cab = GameHandler::Instance;
         ASSERT_NE(cab, nullptr);

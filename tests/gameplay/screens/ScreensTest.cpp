@@ -211,6 +211,27 @@ TEST(InLevelScreens, StationStopOpensTheLevelCompleteScreenNineSecondsLater) {
     EXPECT_FALSE(w.counter->timer.empty());
 }
 
+// The coin level's last coin (2.5 s) and then its station stop (9 s) both ask for the screen: the
+// level is completed, paid and reported once, and its countdown stops, so a won run cannot time out.
+TEST(InLevelScreens, ALevelCompletesOnceAndNoLongerRunsOutOfTime) {
+    ScreensWorld w(20, "Free");
+    w.h.Step();
+    w.timer->timeToCompleteLevel = 5.0f;
+    w.ui->ShowLevelCompleteAfter(2.5f);
+    w.h.StepSeconds(1.0f);
+    w.level->CallLevelComplete();
+    w.h.StepSeconds(10.0f);
+    EXPECT_TRUE(w.complete->activeSelf());
+    EXPECT_FALSE(w.timer->enabled());
+    EXPECT_FALSE(w.timeUp->activeSelf());
+    int completes = 0;
+    for (const auto& r : w.progression->Records())
+        if (std::get<std::string>(r.params[0].value) == "Complete") ++completes;
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), w.level->reward[19]);
+    EXPECT_EQ(Log::Count("the level is already complete"), 1);
+}
+
 // Every way out of a level: the scene asked for, the stored writes, time scale back to 1.
 TEST(InLevelScreens, LeavingPaths) {
     struct Case {
