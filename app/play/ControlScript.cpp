@@ -1,6 +1,12 @@
 #include "app/play/ControlScript.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -12,15 +18,40 @@
 #include "engine/ui/Slider.h"
 #include "gameplay/driving/GameHandler.h"
 
+namespace {
+// A script of hand-written lines; anything larger is the wrong file.
+constexpr off_t kMaxScriptBytes = 1024 * 1024;
+}  // namespace
+
 bool ControlScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the script";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path + ": cannot read the script (" + std::strerror(errno) + ")";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file";
+    } else if (st.st_size > kMaxScriptBytes) {
+        error = path + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    } else {
+        char buf[16 * 1024];
+        // Read no further than the cap even if the file grows meanwhile.
+        while (static_cast<off_t>(text.size()) <= kMaxScriptBytes) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) error = path + ": cannot read the script (" + std::strerror(errno) + ")";
+                break;
+            }
+            text.append(buf, static_cast<size_t>(n));
+        }
+        if (error.empty() && static_cast<off_t>(text.size()) > kMaxScriptBytes)
+            error = path + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    }
+    ::close(fd);
+    return error.empty() && Parse(text, path, error);
 }
 
 bool ControlScript::Parse(const std::string& text, const std::string& name, std::string& error) {
@@ -44,7 +75,8 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
         try {
             size_t used = 0;
             a.time = std::stof(timeWord, &used);
-            if (used != timeWord.size() || a.time < 0)
+            // NaN or infinity would never come due and hold back every later line.
+            if (used != timeWord.size() || !std::isfinite(a.time) || a.time < 0)
                 return fail("expected a time in seconds, got \"" + timeWord + "\"");
         } catch (...) {
             return fail("expected a time in seconds, got \"" + timeWord + "\"");
@@ -60,7 +92,7 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
             try {
                 size_t used = 0;
                 a.value = std::stof(rest, &used);
-                if (used != rest.size()) throw 0;
+                if (used != rest.size() || !std::isfinite(a.value)) throw 0;
             } catch (...) {
                 return fail("throttle takes a number");
             }

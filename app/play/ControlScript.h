@@ -17,7 +17,8 @@ struct ControlAction {
 
 class ControlScript {
 public:
-    // False with "FILE:LINE: reason" in error for the first bad line.
+    // False with "FILE:LINE: reason" in error for the first bad line, or "FILE: reason" when the
+    // path is not a regular file of at most 1 MiB. Times are finite, from 0, never going back.
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
     // Runs every action due by the run's real time; cab actions wait until the scene has a cab.

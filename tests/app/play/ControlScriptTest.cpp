@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/play/ControlScript.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -39,7 +41,11 @@ TEST(ControlScript, ABadLineIsAnErrorNamingItsLine) {
           Case{"\n\n3 fly\n", "s.txt:3: unknown action \"fly\""}, Case{"1 key Nope down\n", "s.txt:1: unknown key"},
           Case{"1 key W sideways\n", "s.txt:1: key takes a name and down or up"},
           Case{"2 horn\n1 horn\n", "s.txt:2: times must not go backwards"},
-          Case{"1 click\n", "s.txt:1: click takes an object path"}, Case{"-1 horn\n", "s.txt:1: expected a time"}}) {
+          Case{"1 click\n", "s.txt:1: click takes an object path"}, Case{"-1 horn\n", "s.txt:1: expected a time"},
+          Case{"1 horn\nnan horn\n5 horn\n", "s.txt:2: expected a time"},
+          Case{"inf horn\n", "s.txt:1: expected a time"}, Case{"-inf horn\n", "s.txt:1: expected a time"},
+          Case{"1e39 horn\n", "s.txt:1: expected a time"}, Case{"1 throttle nan\n", "s.txt:1: throttle takes a number"},
+          Case{"1 throttle inf\n", "s.txt:1: throttle takes a number"}}) {
         ControlScript s;
         std::string error;
         EXPECT_FALSE(s.Parse(c.text, "s.txt", error)) << c.text;
@@ -71,4 +77,31 @@ TEST(ControlScript, CountsRealTimeWhileTheGameIsFrozen) {
     EXPECT_TRUE(s.finished());
     EXPECT_EQ(Time::time, 0.0f);
     Time::timeScale = 1.0f;
+}
+
+TEST(ControlScript, OnlyARegularFileOfAtMostAMebibyteIsRead) {
+    Harness h;
+    std::string big = h.dataDir + "/big.txt";
+    {
+        std::ofstream out(big);
+        for (int i = 0; i < 70000; ++i) out << "1 horn   # padding\n";
+    }
+    std::string small = h.dataDir + "/small.txt";
+    std::ofstream(small) << "1 horn\n";
+    struct Case {
+        std::string path;
+        const char* expect;
+    };
+    for (const Case& c :
+         {Case{h.dataDir, "not a regular file"}, Case{"/dev/zero", "not a regular file"},
+          Case{big, "larger than 1048576 bytes"}, Case{h.dataDir + "/none.txt", "cannot read the script"}}) {
+        ControlScript s;
+        std::string error;
+        EXPECT_FALSE(s.Load(c.path, error)) << c.path;
+        EXPECT_EQ(error.rfind(c.path + ": " + c.expect, 0), 0u) << error;
+    }
+    ControlScript s;
+    std::string error;
+    EXPECT_TRUE(s.Load(small, error)) << error;
+    EXPECT_EQ(s.actions().size(), 1u);
 }
