@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/runner/ClipSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr double kResyncSeconds = 0.2;
 constexpr float kRampPerSample = 1.0f / 256.0f;  // about 6 ms from silence to full
 }  // namespace
+
+// Headless runs never mix, so they never pay for the samples.
+AudioMixer::AudioMixer() { ClipSynth::SynthesiseAll(); }
 
 AudioMixer::~AudioMixer() { Close(); }
 

@@ -12,6 +12,7 @@ class AudioClip;
 
 class AudioMixer {
 public:
+    AudioMixer();  // makes the game's clip samples, once
     ~AudioMixer();
     // Opens the default device; false (one log line, the game runs silent) when there is none.
     bool Open();

@@ -139,10 +139,12 @@ std::vector<float> Chime() {
     return s;
 }
 
+float TuneSeconds(int bars, float bpm) { return 60.0f / bpm * 4.0f * static_cast<float>(bars); }
+
 // A looping tune: chords on each bar, a bass note per beat and a melody line.
 std::vector<float> Tune(const int (*chords)[3], int bars, const int* melody, int melodyLen, float bpm, float gain) {
     float beat = 60.0f / bpm, bar = beat * 4.0f;
-    auto s = Buffer(bar * static_cast<float>(bars));
+    auto s = Buffer(TuneSeconds(bars, bpm));
     for (int b = 0; b < bars; ++b) {
         float t0 = bar * static_cast<float>(b);
         for (int k = 0; k < 3; ++k) Note(s, t0, bar * 0.98f, Midi(chords[b][k]), 0.18f, 2, 1.2f);
@@ -186,29 +188,39 @@ std::vector<float> Fanfare(bool success) {
     Normalize(s, 0.55f);
     return s;
 }
+
+struct Spec {
+    const char* name;
+    float seconds;  // as the maker sizes its buffer
+    std::vector<float> (*make)();
+};
+const Spec kSpecs[] = {
+    {"click", 0.03f, Click},
+    {"horn", 1.4f, [] { return Horn(1.4f); }},
+    {"horn_short", 0.7f, [] { return Horn(0.7f); }},
+    {"brake", 1.6f, Brake},
+    {"crash", 1.8f, Crash},
+    {"coin", 0.35f, Coin},
+    {"checkpoint", 1.2f, Chime},
+    {"engine_idle", 2.0f, [] { return Engine(2.0f, 9.0f, 38.0f, 0.3f); }},
+    {"engine_slow", 2.0f, [] { return Engine(2.0f, 16.0f, 47.0f, 0.5f); }},
+    {"engine_fast", 2.0f, [] { return Engine(2.0f, 28.0f, 62.0f, 0.8f); }},
+    {"menu_music", TuneSeconds(4, 96.0f), MenuMusic},
+    {"gameplay_music", TuneSeconds(8, 126.0f), GameplayMusic},
+    {"level_complete", 2.8f, [] { return Fanfare(true); }},
+    {"level_fail", 2.6f, [] { return Fanfare(false); }},
+};
 }  // namespace
 
 std::vector<std::string> ClipSynth::Names() {
-    return {"click",      "horn",           "horn_short",     "brake",       "crash",
-            "coin",       "checkpoint",     "engine_idle",    "engine_slow", "engine_fast",
-            "menu_music", "gameplay_music", "level_complete", "level_fail"};
+    std::vector<std::string> out;
+    for (const Spec& s : kSpecs) out.push_back(s.name);
+    return out;
 }
 
 std::vector<float> ClipSynth::Make(const std::string& n) {
-    if (n == "click") return Click();
-    if (n == "horn") return Horn(1.4f);
-    if (n == "horn_short") return Horn(0.7f);
-    if (n == "brake") return Brake();
-    if (n == "crash") return Crash();
-    if (n == "coin") return Coin();
-    if (n == "checkpoint") return Chime();
-    if (n == "engine_idle") return Engine(2.0f, 9.0f, 38.0f, 0.3f);
-    if (n == "engine_slow") return Engine(2.0f, 16.0f, 47.0f, 0.5f);
-    if (n == "engine_fast") return Engine(2.0f, 28.0f, 62.0f, 0.8f);
-    if (n == "menu_music") return MenuMusic();
-    if (n == "gameplay_music") return GameplayMusic();
-    if (n == "level_complete") return Fanfare(true);
-    if (n == "level_fail") return Fanfare(false);
+    for (const Spec& s : kSpecs)
+        if (n == s.name) return s.make();
     return {};
 }
 
@@ -217,5 +229,22 @@ void ClipSynth::RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const std::string& name : Names()) AudioClips::Register(name, AudioClip::FromSamples(name, Make(name), kRate));
+    for (const Spec& s : kSpecs) {
+        size_t samples = Buffer(s.seconds).size();
+        AudioClip* clip =
+            AudioClips::Register(s.name, AudioClip::Silent(s.name, static_cast<float>(samples / double{kRate})));
+        clip->frequency = ClipSynth::kRate;
+    }
+}
+
+void ClipSynth::SynthesiseAll() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterAll();
+    // In place: sources hold the registered clips.
+    for (const Spec& s : kSpecs) {
+        AudioClip* clip = AudioClips::Find(s.name);
+        clip->samples = s.make();
+    }
 }

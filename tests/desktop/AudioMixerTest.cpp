@@ -40,10 +40,17 @@ protected:
 TEST(ClipSynth, EveryClipHasSoundAndLoopsCloseWithoutAClick) {
     Harness h;
     ClipSynth::RegisterAll();
+    // Registered without samples at the length the samples will have.
+    std::vector<float> lengths;
+    for (const std::string& name : ClipSynth::Names()) lengths.push_back(AudioClips::Find(name)->length);
+    AudioMixer mixer;
+    size_t i = 0;
     for (const std::string& name : ClipSynth::Names()) {
         AudioClip* clip = AudioClips::Find(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length, 0.0f) << name;
+        EXPECT_EQ(clip->length, lengths[i++]) << name;
+        EXPECT_EQ(clip->length, AudioClip::FromSamples(name, clip->samples, clip->frequency).length) << name;
         float peak = 0;
         for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.2f) << name;
