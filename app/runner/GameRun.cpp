@@ -29,13 +29,14 @@ bool GameRun::Prepare() {
     Engine::Reset();
     Application::quitRequested = false;
     std::string folder, error;
-    if (!DataFolder::Resolve(plan_.dataDir, folder, error)) {
+    if (!DataFolder::Resolve(plan_.dataDir, folder, error) || !lock_.Acquire(folder, error)) {
         Debug::LogError(error);
         return false;
     }
     prepared_ = true;
     Application::persistentDataPath = folder;
-    if (!Log::SetFile(folder + "/junction.log")) Debug::LogWarning("cannot open the log file in " + folder);
+    if (!Log::SetFile(folder + "/junction.log"))
+        Debug::LogWarning("cannot open the log file in " + folder + " (" + Log::FileError() + ")");
     AnalyticsJournal::SetDataFolder(folder);
     Settings::Load(plan_.configDir, plan_.settings);
     if (plan_.showSettings) Debug::Log("Settings:\n" + Settings::Describe());
@@ -105,6 +106,7 @@ ExitCode GameRun::Finish() {
         AnalyticsJournal::SetDataFolder("");
     }
     Log::SetFile("");
+    lock_.Release();
     if (!started_ || !written) return ExitCode::Error;
     // A driven headless level is a success only when it was completed; a window or a picture
     // is one when it showed.

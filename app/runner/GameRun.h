@@ -4,6 +4,7 @@
 // are the desktop front end's, around the same calls.
 #include <memory>
 
+#include "app/runner/DataFolderLock.h"
 #include "app/runner/ExitCode.h"
 
 class GameSession;
@@ -16,10 +17,10 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // A clean engine; the data folder with the log file, the preference store and the analytics
-    // journal in it; settings; every system and component; the scene loader with the build list;
-    // the session's level and driver; then the start scene (none for the render test). False when
-    // any of it failed (logged): the run goes straight to Finish.
+    // A clean engine; the data folder (locked against a second copy) with the log file, the preference store and the
+    // analytics journal in it; settings; every system and component; the scene loader with the build list; the
+    // session's level and driver; then the start scene (none for the render test). False when any of it failed
+    // (logged): the run goes straight to Finish.
     bool Start();
     // One frame of realDeltaTime seconds.
     void Step(float realDeltaTime);
@@ -42,6 +43,7 @@ private:
 
     const RunPlan& plan_;
     std::unique_ptr<GameSession> session_;
+    DataFolderLock lock_;
     bool prepared_ = false;
     bool started_ = false;
     bool finished_ = false;

@@ -4,7 +4,12 @@
 
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsFile.h"
@@ -24,11 +29,118 @@ struct Store {
     bool failing = false;
     Clock::time_point retryAt{};
     uint64_t writes = 0;
+    uint64_t seenResult = 0;  // the writer's last result already acted on
 };
 
 Store& S() {
     static Store s;
     return s;
+}
+
+// Writes and syncs documents on a thread of its own, so a frame never waits for the disk. Only the
+// newest document waiting is kept: an older one it replaces would be overwritten at once anyway.
+// Never destroyed: a thread still waiting at exit must not find it gone.
+struct Writer {
+    std::mutex m;
+    std::condition_variable cv;
+    std::thread thread;
+    std::string path;
+    std::optional<std::string> pending;
+    uint64_t pendingCovers = 0;  // saves the pending document stands for (it replaced the others)
+    uint64_t queued = 0;         // documents handed over
+    uint64_t finished = 0;       // the last one written or failed (later ones replace earlier ones)
+    uint64_t lastOk = 0, lastFailed = 0;
+    std::string error;
+    uint64_t writes = 0;  // saves on disk, counting those a later document replaced
+    bool stop = false;
+
+    void Loop() {
+        std::unique_lock lock(m);
+        for (;;) {
+            cv.wait(lock, [&] { return stop || pending; });
+            if (!pending) return;
+            std::string doc = std::move(*pending);
+            pending.reset();
+            const uint64_t covers = std::exchange(pendingCovers, 0);
+            const uint64_t seq = queued;
+            const std::string target = path;
+            lock.unlock();
+            std::string why;
+            bool ok = PrefsFile::WriteAtomic(target, doc, why);
+            lock.lock();
+            finished = seq;
+            if (ok) {
+                lastOk = seq;
+                writes += covers;
+            } else {
+                lastFailed = seq;
+                error = why;
+            }
+            cv.notify_all();
+        }
+    }
+};
+
+Writer& W() {
+    static auto* w = new Writer;
+    return *w;
+}
+
+void Hand(const std::string& path, std::string doc) {
+    Writer& w = W();
+    std::lock_guard lock(w.m);
+    if (!w.thread.joinable()) {
+        w.stop = false;
+        w.thread = std::thread([&w] { w.Loop(); });
+    }
+    w.path = path;
+    w.pending = std::move(doc);
+    ++w.pendingCovers;
+    ++w.queued;
+    w.cv.notify_all();
+}
+
+void WaitForWriter() {
+    Writer& w = W();
+    std::unique_lock lock(w.m);
+    w.cv.wait(lock, [&] { return !w.pending && w.finished == w.queued; });
+}
+
+void StopWriter() {
+    Writer& w = W();
+    WaitForWriter();
+    {
+        std::lock_guard lock(w.m);
+        w.stop = true;
+        w.cv.notify_all();
+    }
+    if (w.thread.joinable()) w.thread.join();
+}
+
+// Acts on what the writer has finished since last time: a failure is logged once and the store
+// stays dirty, so the next frame (after a pause) or Save tries again.
+void Collect() {
+    Store& s = S();
+    Writer& w = W();
+    uint64_t ok, failed, writes;
+    std::string error;
+    {
+        std::lock_guard lock(w.m);
+        ok = w.lastOk, failed = w.lastFailed, writes = w.writes, error = w.error;
+    }
+    s.writes = writes;
+    uint64_t latest = std::max(ok, failed);
+    if (latest == s.seenResult) return;
+    s.seenResult = latest;
+    if (failed > ok) {
+        if (!s.failing) Debug::LogError("PlayerPrefs: could not save " + s.path + " (" + error + "); will retry");
+        s.failing = true;
+        s.dirty = true;
+        s.retryAt = Clock::now() + kRetryDelay;
+    } else if (s.failing) {
+        Debug::Log("PlayerPrefs: saved " + s.path + " again");
+        s.failing = false;
+    }
 }
 
 bool SameValue(const PrefValue& a, const PrefValue& b) {
@@ -59,20 +171,19 @@ const T* Find(const std::string& key) {
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void Flush() {
+void Queue() {
     Store& s = S();
     if (s.path.empty() || !s.dirty) return;
-    std::string error;
-    if (PrefsFile::WriteAtomic(s.path, PrefsFile::Serialize(s.values), error)) {
-        ++s.writes;
-        s.dirty = false;
-        if (s.failing) Debug::Log("PlayerPrefs: saved " + s.path + " again");
-        s.failing = false;
-        return;
-    }
-    if (!s.failing) Debug::LogError("PlayerPrefs: could not save " + s.path + " (" + error + "); will retry");
-    s.failing = true;
-    s.retryAt = Clock::now() + kRetryDelay;
+    Hand(s.path, PrefsFile::Serialize(s.values));
+    s.dirty = false;
+}
+
+// Queues what changed and waits until it is on disk (or failed).
+void Flush() {
+    Collect();
+    Queue();
+    WaitForWriter();
+    Collect();
 }
 
 }  // namespace
@@ -84,8 +195,8 @@ void PlayerPrefs::Open(const std::string& dataFolder) {
     std::filesystem::create_directories(dataFolder, ec);
     if (ec) Debug::LogError("PlayerPrefs: cannot create data folder " + dataFolder + " (" + ec.message() + ")");
     s.path = (std::filesystem::path(dataFolder) / kFileName).string();
-    // Left behind by a write that was interrupted; the real file is intact.
-    ::unlink(PrefsFile::TempPath(s.path).c_str());
+    // Left behind by writes that were interrupted; the real file is intact.
+    PrefsFile::RemoveStaleTemps(s.path);
 
     PrefsFile::LoadResult loaded = PrefsFile::Load(s.path);
     if (loaded.status == PrefsFile::LoadStatus::Ok) {
@@ -104,10 +215,12 @@ void PlayerPrefs::Open(const std::string& dataFolder) {
 
 void PlayerPrefs::Close() {
     Flush();
+    StopWriter();
     Store& s = S();
-    uint64_t writes = s.writes;
+    uint64_t writes = s.writes, seen = s.seenResult;
     s = Store{};
     s.writes = writes;
+    s.seenResult = seen;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int32_t value) { Put(key, value); }
@@ -147,12 +260,17 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() { Flush(); }
 
 void PlayerPrefs::EndFrame() {
+    Collect();
     Store& s = S();
     if (!s.dirty || s.path.empty()) return;
     if (s.failing && Clock::now() < s.retryAt) return;
-    Flush();
+    Queue();
 }
 
 std::string PlayerPrefs::FilePath() { return S().path; }
 
-uint64_t PlayerPrefs::WriteCount() { return S().writes; }
+uint64_t PlayerPrefs::WriteCount() {
+    WaitForWriter();
+    Collect();
+    return S().writes;
+}

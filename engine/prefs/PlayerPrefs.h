@@ -1,7 +1,8 @@
 #pragma once
 // The persistent key-value preference store: 32-bit ints, floats and strings by case-sensitive key.
-// Setters only mark the store dirty; EndFrame writes it at most once per frame, Save and Close at
-// once. Main thread only.
+// Setters only mark the store dirty; EndFrame hands it at most once per frame to a writer thread
+// (the frame does not wait for the disk); Save and Close write at once and return when it is on
+// disk. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,6 @@ public:
 
     // Path of the open file, or "" when in memory only.
     static std::string FilePath();
-    // Files written by this process so far.
+    // Files written by this process so far, once the writer has finished what it was given.
     static uint64_t WriteCount();
 };

@@ -1,13 +1,17 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -212,11 +216,37 @@ PrefsFile::LoadResult PrefsFile::Load(const std::string& path) {
     return r;
 }
 
-std::string PrefsFile::TempPath(const std::string& path) { return path + ".tmp"; }
+std::string PrefsFile::TempPath(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+int PrefsFile::RemoveStaleTemps(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    const std::string prefix = base + ".tmp";
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name.rfind(prefix, 0) != 0) continue;
+        // "<file>.tmp" (older builds) or "<file>.tmp-<pid>-<n>": stale unless that process still runs.
+        bool stale = name == prefix;
+        if (name.size() > prefix.size() + 1 && name[prefix.size()] == '-') {
+            long pid = std::strtol(name.c_str() + prefix.size() + 1, nullptr, 10);
+            stale = pid <= 0 || pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        }
+        if (stale && ::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
 
 bool PrefsFile::WriteAtomic(const std::string& path, const std::string& contents, std::string& error) {
+    // A name of its own: another writer on the same folder never truncates or renames it.
     const std::string tmp = TempPath(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrnoText("cannot create temporary file");
         return false;

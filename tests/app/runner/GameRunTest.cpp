@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/runner/DataFolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/Harness.h"
@@ -73,4 +75,20 @@ TEST(HeadlessRun, ABrokenSceneExitsNonZeroWithTheError) {
     EXPECT_EQ(ReadJson(summary)["frames"], 0);
     EXPECT_EQ(h.RunJunction({"--headless", "--assets", assets, "--scene", "Missing"}), 1);
     EXPECT_TRUE(Log::Contains("no scene \"Missing\""));
+}
+
+TEST(HeadlessRun, ASecondCopyOnALockedDataFolderSaysSoAndTouchesNothing) {
+    Harness h;
+    DataFolderLock first;
+    std::string error;
+    ASSERT_TRUE(first.Acquire(h.dataDir, error)) << error;
+    EXPECT_EQ(h.RunJunction({"--headless", "--level", "1", "--autopilot", "--frames", "5"}), 1);
+    EXPECT_TRUE(Log::Contains("another copy of the game (process " + std::to_string(::getpid()) +
+                              ") is using the data folder " + h.dataDir));
+    for (const char* untouched : {"junction.log", PlayerPrefs::kFileName})
+        EXPECT_FALSE(std::filesystem::exists(h.dataDir + "/" + untouched)) << untouched;
+    first.Release();
+    EXPECT_EQ(h.RunJunction({"--headless", "--scene", "Demo", "--frames", "2"}), 0);
+    // The run let the folder go when it finished.
+    EXPECT_TRUE(first.Acquire(h.dataDir, error)) << error;
 }

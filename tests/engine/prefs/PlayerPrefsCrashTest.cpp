@@ -1,5 +1,6 @@
 // Kills a process that is saving preferences at random moments and checks that the file on disk is
 // always one whole save, and never older than a save that had returned.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -41,9 +42,11 @@ std::string TextFor(int32_t counter) {
         if (counter % 2) {
             PlayerPrefs::Save();
         } else {
+            // The frame's save goes to the writer thread; WriteCount waits for it.
             PlayerPrefs::EndFrame();
+            PlayerPrefs::WriteCount();
         }
-        // Both flush before returning, so this counter is now on disk.
+        // Both are on disk now, so this counter is.
         if (::write(reportFd, &counter, sizeof counter) != sizeof counter) ::_exit(3);
     }
 }
@@ -121,6 +124,65 @@ TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
     PlayerPrefs::Close();
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
+}
+
+// Two copies of the game on one folder (the game itself refuses the second; the store must still
+// cope): each save goes through a temporary file of its own, so an outside reader only ever finds
+// one writer's whole document.
+TEST(PlayerPrefsCrash, TwoWritersOnOneFolderNeverShowAReaderAPartialFile) {
+    PlayerPrefs::Close();
+    char tmpl[] = "/tmp/prefs-two-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string file = dir + "/" + PlayerPrefs::kFileName;
+    struct RemoveOnExit {
+        std::string path;
+        ~RemoveOnExit() { fs::remove_all(path); }
+    } cleanup{dir};
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            ::close(fds[0]);
+            PlayerPrefs::Open(dir);
+            for (int32_t counter = 1 + w * 1000000;; ++counter) {
+                PlayerPrefs::SetInt("counter", counter);
+                PlayerPrefs::SetString("text", TextFor(counter));
+                const uint64_t before = PlayerPrefs::WriteCount();
+                PlayerPrefs::Save();
+                // A save that failed is reported as its counter negated.
+                int32_t report = PlayerPrefs::WriteCount() == before + 1 ? counter : -counter;
+                if (::write(fds[1], &report, sizeof report) != sizeof report) ::_exit(3);
+            }
+        }
+    }
+    ::close(fds[1]);
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    int reads = 0, saves[2] = {0, 0}, failed = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until && (reads < 300 || saves[0] < 20 || saves[1] < 20)) {
+        for (int32_t v; ::read(fds[0], &v, sizeof v) == sizeof v;) v < 0 ? ++failed : ++saves[v > 1000000 ? 1 : 0];
+        std::string text = ReadFile(file);
+        if (text.empty()) continue;
+        ++reads;
+        auto doc = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "read " << reads << " found a partial file";
+        const int32_t counter = doc["values"]["counter"]["v"].get<int32_t>();
+        ASSERT_EQ(doc["values"]["text"]["v"], TextFor(counter));
+    }
+    for (pid_t pid : writers) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ::close(fds[0]);
+    EXPECT_EQ(failed, 0) << "saves failed: one writer took the other's temporary file";
+    EXPECT_GT(saves[0], 0);
+    EXPECT_GT(saves[1], 0);
+    EXPECT_GT(reads, 0);
 }
 
 }  // namespace
