@@ -33,8 +33,8 @@ def objective_lines(n):
     if kind == "coins":
         return ["Collect every coin along the line (coin run: before the time is up)"]
     first = {
-        "main": "Open the throttle and drive through the gate ahead",
-        "loop": "Press the arrow in time and take the branch through the gate",
+        "main": "Drive through the gate ahead",
+        "loop": "Take the branch at the junction, through its gate",
         "checkpoints": "Pass the three checkpoints in order",
     }[kind]
     if n == 2:
@@ -128,7 +128,7 @@ def screen_objects():
         for k, text in enumerate(objective_lines(n)):
             if _kind(n) == "coins":
                 continue  # the coin level's objective is its coins; the statement says so
-            lines.append(ui("L%d_%d" % (n, k), (0, 222), (820, 40), [comp("Image", color="#00000090")],
-                            [label("Text", (0, 0), (800, 36), "OBJECTIVE %d/2: %s" % (k + 1, text), 24, "#FFFFA0")],
+            lines.append(ui("L%d_%d" % (n, k), (0, 222), (1000, 40), [comp("Image", color="#00000090")],
+                            [label("Text", (0, 0), (980, 36), "OBJECTIVE %d/2: %s" % (k + 1, text), 24, "#FFFFA0")],
                             active=False))
     return [ui("IntroCards", (0, 0), (0, 0), [], cards), ui("Objectives", (0, 0), (0, 0), [], lines)]

@@ -166,7 +166,7 @@ def screens_canvas(objective_text=None, extra=()):
              levelCompleteStars=rewards + "Stars", **ui_fields),
     ], list(extra) + [
         # Faded in and out between two objectives; the next objective's line comes at its peak.
-        ui("Banner", (0, 200), (900, 90), [comp("Image", color="#FFD70000")],
+        ui("Banner", (0, 150), (900, 90), [comp("Image", color="#FFD70000")],
            [label("Text", (0, 0), (880, 80), "OBJECTIVE COMPLETE", 44, "#FFFFFF", bold=True)], active=False),
         ui("Message", (0, 140), (900, 60), [comp("Image", color="#00000080")],
            [label("Text", (0, 0), (880, 56), "", 30)], active=False),

@@ -91,3 +91,16 @@ TEST(ScriptedRun, ReplayOnTheFrozenFailScreen) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(journal.find(R"("status":"Start")", first + 1), std::string::npos) << "the replay started the level";
 }
+
+// A level's headless timeline tells its story in order: the intro, the mission statement, the
+// objective banner, the level-complete screen.
+TEST(ScriptedRun, TheTimelineShowsIntroStatementBannerAndEndInOrder) {
+    Harness h;
+    EXPECT_EQ(h.RunJunction({"--headless", "--level", "1", "--autopilot"}), 0);
+    const char* story[] = {"Level intro: 3 s", "Level intro over: objectives started", "Screen shown: statement",
+                           "Objective banner: objective 2 of 2", "Screen shown: level_complete"};
+    size_t next = 0;
+    for (const LogEntry& e : Log::Captured())
+        if (next < std::size(story) && e.message.find(story[next]) != std::string::npos) ++next;
+    EXPECT_EQ(next, std::size(story)) << "missing or out of order: " << (next < std::size(story) ? story[next] : "");
+}
