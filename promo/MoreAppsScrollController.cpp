@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "promo/ItemView.h"
 
@@ -39,17 +40,24 @@ void MoreAppsScrollController::AddItem(const ItemContainer& itemData) {
         rt->anchorMin = {0.0f, 1.0f};
         rt->anchorMax = {1.0f, 1.0f};
         rt->pivot = {0.5f, 1.0f};
-        rt->sizeDelta = {rt->sizeDelta.x, rowHeight};
+        rt->sizeDelta = {0.0f, rowHeight};  // as wide as the container
         rt->anchoredPosition = {0.0f, -step * static_cast<float>(_itemCount)};
     }
     ++_itemCount;
+    FitContent();
+}
+
+void MoreAppsScrollController::FitContent() {
+    if (!_content) return;
     if (auto* rt = _content->gameObject->GetComponent<RectTransform>())
-        rt->sizeDelta = {rt->sizeDelta.x, step * static_cast<float>(_itemCount)};
+        rt->sizeDelta = {rt->sizeDelta.x, (rowHeight + spacing) * static_cast<float>(_itemCount)};
+    // The scroll view places the content anew for its new height.
+    if (auto* scroll = _content->gameObject->GetComponentInParent<ScrollRect>(true)) scroll->Apply();
 }
 
 void MoreAppsScrollController::ClearList() {
     _itemCount = 0;
     if (!_content) return;
     for (Transform* child : _content->children()) Destroy(child->gameObject);
-    if (auto* rt = _content->gameObject->GetComponent<RectTransform>()) rt->sizeDelta = {rt->sizeDelta.x, 0.0f};
+    FitContent();
 }

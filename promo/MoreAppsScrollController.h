@@ -21,4 +21,7 @@ public:
     void AddItem(const ItemContainer& itemData);
     void ClearList();
     int ItemCount() const { return _itemCount; }
+
+private:
+    void FitContent();
 };

@@ -47,7 +47,10 @@ std::optional<CrossPromoDescriptor> PromoWidget::parseResponse(const std::string
     return d;
 }
 
-std::string PromoWidget::OwnId() { return Settings::Get("application_id"); }
+std::string PromoWidget::OwnId() {
+    std::string own = Settings::Get("application_id");
+    return own.empty() ? kOwnIdDefault : own;
+}
 
 std::string PromoWidget::DescriptorUrl() const {
     if (!configFileUrlSetting.empty()) {

@@ -21,6 +21,8 @@ class PromoWidget : public Component {
 public:
     // Used when the widget's own setting and the scene leave the address empty.
     static constexpr const char* kSharedUrlSetting = "promo.catalogue_url";
+    // This game's store identifier while the setting "application_id" is empty.
+    static constexpr const char* kOwnIdDefault = "com.tolvix.junctionexpress";
 
     bool logOn = false;
     std::string configFileUrl;
@@ -44,7 +46,7 @@ public:
     Routine downloadImage(int index, bool& result);
     std::function<void()> getBtnAction(const std::string& id) const;
 
-    // The running game's own store identifier (setting "application_id").
+    // The running game's own store identifier (setting "application_id", else kOwnIdDefault).
     static std::string OwnId();
     // The address the download uses: the widget's setting, else the shared one, else the scene's.
     std::string DescriptorUrl() const;

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import format, levels, prefabs, scene, sprites, textures
+from . import format, levels, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -22,6 +22,7 @@ def main(argv=None):
 
     sprites.write_sprites()
     textures.write_textures()
+    promo.write_promo()
     prefabs.write_prefabs()
     lengths = levels.write_levels()
     rewards, times = scene.write_scene(lengths)

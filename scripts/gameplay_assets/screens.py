@@ -122,6 +122,7 @@ HELP = ("Throttle: drag it, or W / S.  Brake: hold the button, or Space.  Arrows
 def screens_canvas(objective_text=None, extra=()):
     """The in-level screens; `objective_text` is the mission statement of each level and `extra`
     the objects other areas add to the canvas (intro cards, objective lines)."""
+    from .promo import promo_card  # promo builds its cards from this module's helpers
     panel = "#10182AE0"
     ui_fields = {}
     if objective_text:
@@ -155,6 +156,8 @@ def screens_canvas(objective_text=None, extra=()):
             button("Next", (300, 0), (220, 80), "#20A040", "NEXT",
                    on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "NextButtonEvent")),
         ], active=False),
+        promo_card("SelfCrossPromotionHandler", "Screens/LevelComplete/Promo", "promo.level_complete_url", (535, 40),
+                   (180, 260), close_field="closeBtn"),
     ], active=False)
     return obj("Screens", [
         comp("Canvas", referenceResolution=[1280, 720], sortingOrder=10),
@@ -189,6 +192,7 @@ def screens_canvas(objective_text=None, extra=()):
                    on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowDialog", HELP)),
             button("Replay", (0, -135), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
             button("Home", (0, -230), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+            promo_card("NativeAdsHandler", "Screens/PauseMenu/Promo", "promo.pause_url", (470, 0)),
         ], active=False),
         complete,
         ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
@@ -198,12 +202,14 @@ def screens_canvas(objective_text=None, extra=()):
             button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
             # The fail screen has stopped the engine sound already: the short way home.
             button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
+            promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30), (140, 220)),
         ], active=False),
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
             button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent")),
             button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
+            promo_card("GameLink2Handler", "Screens/TimeUp/Promo", "promo.time_up_url", (520, 0)),
         ], active=False),
         ui("Continue", (0, 0), (700, 340), [comp("Image", color=panel)], [
             label("Text", (0, 60), (600, 80), "Continue?", 40),
