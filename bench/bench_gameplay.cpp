@@ -11,11 +11,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
 
 namespace {
@@ -55,8 +57,14 @@ void BM_GameplayFrame(benchmark::State& state) {
         state.SkipWithError("no train with that many cars");
         return;
     }
-    // Prompts would freeze the game: drive without them.
-    for (int i = 0; i < 60; ++i) Engine::Step(kFrame);
+    // Prompts and the mission statement (shown when the level's intro ends) would freeze the game:
+    // close the statement as a player does and drive without the prompts.
+    for (int i = 0; i < 600; ++i) {
+        Engine::Step(kFrame);
+        UIManagerObject* ui = UIManagerObject::instance;
+        if (ui && ui->ObjectivePanel && ui->ObjectivePanel->activeInHierarchy())
+            if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>(); ok && ok->Click()) break;
+    }
     GameHandler* cab = GameHandler::Instance;
     if (cab && cab->hand1) cab->hand1->SetActive(false);
     if (cab && cab->sliderSpeed) cab->sliderSpeed->SetValue(24);
