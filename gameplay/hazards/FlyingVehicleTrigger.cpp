@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/Show.h"
 #include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
@@ -14,10 +15,6 @@
 namespace {
 constexpr float kCutSceneDelay = 0.5f;
 constexpr float kResumeDelay = 10.0f;
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 }  // namespace
 
 void FlyingVehicleTrigger::Register() {
