@@ -2,9 +2,9 @@
 """Each engine library links what its folder includes, and the engine includes nothing above it.
 
 CMakeLists.txt makes one library per engine folder with jx_library(engine_<folder> engine/<folder>
-deps...). A folder whose .h/.cpp files include another engine folder's headers, nlohmann-json or
-libcurl must name that library among its own deps: relying on another library to bring it along
-breaks as soon as that one stops needing it. engine/core includes no other engine folder, and no
+deps...). A folder whose .h/.cpp files include another engine folder's headers, nlohmann-json,
+libcurl or Recast/Detour must name that library among its own deps: relying on another library to
+bring it along breaks as soon as that one stops needing it. engine/core includes no other engine folder, and no
 engine file includes the game's folders, app/ or tests/. Prints what is wrong and exits 1; exits 0
 when all holds. An argument names another tree to check (tests do).
 """
@@ -14,7 +14,12 @@ import sys
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
 # Headers outside engine/ that need a library of their own, and the CMake target that provides it.
-EXTERNAL = {"nlohmann/": "nlohmann_json::nlohmann_json", "curl/": "CURL::libcurl"}
+EXTERNAL = {
+    "nlohmann/": "nlohmann_json::nlohmann_json",
+    "curl/": "CURL::libcurl",
+    "recastnavigation/Recast": "${RECAST_LIB}",
+    "recastnavigation/Detour": "${DETOUR_LIB}",
+}
 # Folders above the engine: it knows nothing of them.
 ABOVE = ("gameplay/", "progress/", "menus/", "ads/", "analytics/", "promo/", "net/", "app/", "tests/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
