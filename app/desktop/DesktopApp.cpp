@@ -22,7 +22,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/net/NetWorkers.h"
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60.0;
@@ -70,12 +69,7 @@ ExitCode DesktopApp::RunScreenshot(GameRun& run) {
     Screen::width = opt.width;
     Screen::height = opt.height;
     while (!run.Over()) {
-        // Off-screen frames run far faster than real time. Waiting for the network's transfers
-        // in flight (the promotion widgets' loopback downloads) lets a picture show what a player
-        // sees once they arrived; a transfer that takes longer is left behind.
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (NetWorkers::Running() > 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        run.AwaitNetwork();
         run.Step(run.plan().frameTime);
     }
     // Only the last frame is drawn: nothing in the game reads the picture.

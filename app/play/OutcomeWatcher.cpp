@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
@@ -15,6 +17,7 @@
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "progress/PrefsManager.h"
+#include "promo/SinglePromoWidget.h"
 
 namespace {
 // Seconds a run goes on after its last screen settled; real time, since the fail screen and the
@@ -54,6 +57,17 @@ void OutcomeWatcher::AfterFrame() {
     }
     UIManagerObject* ui = UIManagerObject::instance;
     if (!ui) return;
+    // The promotion cards sit on the screens (looked up once); a card counts as shown with its icon.
+    if (!cardsFound_) {
+        for (SinglePromoWidget* card : FindObjectsOfType<SinglePromoWidget>(true)) cards_.emplace_back(card);
+        cardsFound_ = true;
+    }
+    for (const Ref<SinglePromoWidget>& card : cards_) {
+        if (!card || !card->PromoImage || card->id.empty()) continue;
+        const ComponentType* type = ComponentRegistry::TypeOf(card.get());
+        Shown("Promotion", promotions_, (type ? type->name : std::string("promotion")) + " " + card->id,
+              card->PromoImage->gameObject->activeInHierarchy());
+    }
     auto screen = [&](const char* name, const Ref<GameObject>& o) { Shown("Screen", screens_, name, Up(o)); };
     screen("statement", ui->ObjectivePanel);
     screen("pause", ui->pauseMenu);
@@ -106,4 +120,5 @@ void OutcomeWatcher::AddTo(nlohmann::json& j) const {
     j["time_taken"] = taken;
     j["screens"] = screens_;
     j["prompts"] = prompts_;
+    j["promotions"] = promotions_;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Follows a level's outcome from the outside, for driven runs: which screens and tutorial prompts
-// showed (in order, each logged with the run's real time so a script can be timed against it), how
+// and promoted games showed (in order, each logged with the run's real time so a script can be timed against it), how
 // the level ended and why, the coins paid and the unlock, and when the run has seen enough.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
+
+class SinglePromoWidget;
 
 class OutcomeWatcher {
 public:
@@ -21,6 +25,9 @@ private:
     std::string failStatement_;
     std::vector<std::string> screens_;
     std::vector<std::string> prompts_;
+    std::vector<std::string> promotions_;  // "<widget class> <game id>"
+    std::vector<Ref<SinglePromoWidget>> cards_;
+    bool cardsFound_ = false;
     std::vector<std::string> showing_;
     int coinsBefore_ = 0;
     float endAt_ = -1.0f;

@@ -1,7 +1,9 @@
 #include "app/runner/GameRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/play/GameSession.h"
 #include "app/runner/DataFolder.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/NetWorkers.h"
 #include "engine/sdk/AnalyticsJournal.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/Settings.h"
@@ -81,6 +84,12 @@ void GameRun::Step(float realDeltaTime) {
     ++frames_;
 }
 
+void GameRun::AwaitNetwork() const {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (NetWorkers::Running() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 bool GameRun::Over() const { return Application::quitRequested || (plan_.frameLimit && frames_ >= *plan_.frameLimit); }
 
 ExitCode GameRun::Finish() {
@@ -116,7 +125,10 @@ ExitCode GameRun::Finish() {
 
 ExitCode GameRun::RunHeadless() {
     if (Start()) {
-        while (!Over()) Step(plan_.frameTime);
+        while (!Over()) {
+            AwaitNetwork();
+            Step(plan_.frameTime);
+        }
         char line[160];
         std::snprintf(line, sizeof line, "Headless run: %d frames, %.2f s of game time, %.2f s real, scene \"%s\"",
                       frames_, static_cast<double>(Time::time), static_cast<double>(Time::unscaledTime),

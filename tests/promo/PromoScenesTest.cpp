@@ -1,6 +1,7 @@
 // The shipped scenes carry the promotion widgets: the menu's more-games list behind its button,
 // a card on the gameplay scene's level-complete, pause, fail and time-up screens, each with its
 // own address setting, and they fill from a loopback catalogue like a player would see.
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/runner/EngineSetup.h"
@@ -103,5 +104,19 @@ TEST_F(PromoScenesTest, EveryGameplayScreenCardHasItsOwnWidgetAndAddress) {
     EXPECT_EQ(pause->id, "com.a");
     Find("Screens/PauseMenu/Promo/Frame/Close")->GetComponent<Button>()->Click();
     EXPECT_FALSE(pause->PromoImage->gameObject->activeSelf());
+}
+}  // namespace
+
+namespace {
+TEST_F(PromoTest, AHeadlessRunReportsThePromotionOnTheLevelCompleteScreen) {
+    server.Publish(1, {"com.a"});
+    const std::string summary = h.dataDir + "/summary.json";
+    ASSERT_EQ(h.RunJunction({"--headless", "--level", "1", "--autopilot", "--set",
+                             "promo.catalogue_url=" + server.Url("/catalogue.json"), "--summary-json", summary}),
+              0);
+    nlohmann::json j = nlohmann::json::parse(ReadFile(summary), nullptr, false);
+    EXPECT_EQ(j["promotions"], nlohmann::json::array({"SelfCrossPromotionHandler com.a"})) << j.dump(1);
+    EXPECT_TRUE(Log::Contains("Promotion shown: SelfCrossPromotionHandler com.a"));
+    EXPECT_TRUE(HasFile("Tolvix_SelfCrossPromo.json"));
 }
 }  // namespace
