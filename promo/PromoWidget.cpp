@@ -98,6 +98,10 @@ Routine PromoWidget::AdoptDescriptor(std::string responseJson) {
         }
         for (int i = fresh->AppsCount; i < _currentDesc->AppsCount; ++i) store().DeleteImage(i);
         forceReplace = true;
+    } else if (store().ConfigFileExists()) {
+        // The cache did not read: its icons may belong to another catalogue, so all come afresh.
+        if (logOn) Info("Replacing the unreadable cached descriptor");
+        forceReplace = true;
     } else {
         if (logOn) Info("First time file load");
     }

@@ -245,13 +245,16 @@ TEST_F(PromoTest, AServerThatNeverAnswersTimesOutAndLeavesTheCardAlone) {
 
 TEST_F(PromoTest, AnUnreadableCacheIsReplacedByTheNextDownload) {
     WriteData("Tolvix_NativeAds.json", "{\"Version\": 7, \"AppsList-Android\": 3}");
+    WriteData("NativeAds_0.png", PngBytes(2, 2, 0xff00ff00u));  // an icon of whatever came before
     server.Publish(1, {"com.a"});
     SingleCard card = MakeCard<NativeAdsHandler>(server.Url("/catalogue.json"));
     card.root->SetActive(true);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Log::Contains("NativeAds: Json parse error"));
     EXPECT_EQ(ReadFile(DataFile("Tolvix_NativeAds.json")), server.Catalogue(1, {"com.a"}));
+    EXPECT_EQ(server.IconRequests(), 1) << "the old icon is not trusted";
     EXPECT_TRUE(card.shown());
+    EXPECT_EQ(SpriteRegistry::Find(card.image->sprite.name)->width, 8);
 }
 
 TEST_F(PromoTest, NoAddressSetMeansNoRequestAndOneClearLine) {
