@@ -117,11 +117,21 @@ class LevelBuilder:
         return d
 
 
-def junction_zones(lb, main_point, value, branch="loop", before=60):
+# How far the arrow prompt stands before its junction zone. The choice it asks for lapses 4 s
+# after the press (the prompt hides 1 s later, the arrows reset 3 s after that), so the zone must
+# come within 4 s at any speed the read-out shows as moving (0.5 and up), yet never in the same
+# frame as the prompt (full throttle, 60, at 30 frames a second covers 2).
+PROMPT_BEFORE_ZONE = 2.0
+
+
+def junction_zones(lb, main_point, value, branch="loop", before=60, prompt=None):
     """The junction zone around the point where the branch leaves: ChangeTrack before it (naming
-    the point's switch and the arrow that takes the branch), EndTrackChange past it on both ways."""
+    the point's switch and the arrow that takes the branch), EndTrackChange past it on both ways.
+    `prompt` ("TPoint1", "TPointRight") puts the arrow prompt just before the zone."""
     c = lb.curves["main"]
     at = c.point_distance(main_point)
+    if prompt:
+        lb.marker(prompt, at - before - PROMPT_BEFORE_ZONE, size=(10, 8, 2))
     lb.marker("ChangeTrack", at - before, name="changeTrack", size=(12, 8, 2), components=[
         comp("TrackChanger", trackChangerObject="#tracks/main/CP%d" % main_point, junctionValue=value)])
     lb.marker("EndTrackChange", 45, track=branch, name="endTrackChangeBranch", size=(12, 8, 2),
@@ -157,8 +167,7 @@ def level_02():
     lb.speed_board(120, 40)
     lb.speed_board(c.point_distance(2) - 40, 30)
     lb.speed_board(c.point_distance(7), 40)
-    at = junction_zones(lb, 8, -1)
-    lb.marker("TPoint1", at - 100, size=(10, 8, 2))
+    junction_zones(lb, 8, -1, prompt="TPoint1")
     mid = (c.point_distance(8) + c.point_distance(9)) / 2
     lb.zone(mid, name="brokenTrack", tag="Failed", size=[10, 8, 4],
             children=closed_track_parts() + [part("warning", "Box", (0.2, 2.5, 2.5), "#FFD000", (-5.5, 2.5, -12))])
@@ -210,8 +219,7 @@ def level_04():
     lb.loop(4, 5, 26)
     lb.speed_board(110, 40)
     lb.marker("TPoint2", 200)
-    at = junction_zones(lb, 4, 1)
-    lb.marker("TPoint1", at - 100)
+    junction_zones(lb, 4, 1, prompt="TPoint1")
     mid = (c.point_distance(4) + c.point_distance(5)) / 2
     lb.zone(mid, name="closedTrack", tag="Failed", size=[10, 8, 4],
             children=closed_track_parts())

@@ -233,6 +233,47 @@ TEST(GameplayScene, LevelTwoTakesTheLoopRoundTheBrokenStretchAndRejoins) {
     EXPECT_NE(Find("Level2/zones/brokenTrack"), nullptr);  // never reached
 }
 
+// A slow driver who answers the arrow prompt correctly keeps the choice until the junction zone
+// applies it: the choice lapses 4 s after the press, so the prompt stands just before the zone.
+TEST(GameplayScene, ASlowDriverWhoAnswersTheArrowPromptTakesTheBranch) {
+    struct Case {
+        int level;
+        float speed;
+    };
+    for (const Case& c : {Case{2, 1.0f}, Case{2, 6.0f}, Case{4, 1.0f}, Case{4, 6.0f}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.speed);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(c.level)) << s.error;
+        std::string level = "Level" + std::to_string(c.level);
+        GameObject* prompt = Find(level + "/zones/TPoint1");
+        auto* loop = Find(level + "/tracks/loop")->GetComponent<SplineTrack>();
+        ASSERT_TRUE(prompt && loop);
+        Vector3 promptAt = prompt->transform->position();
+        bool slow = false, onLoop = false;
+        for (int i = 0; i < 40000 && !onLoop && !LevelLost(); ++i) {
+            GameHandler* cab = GameHandler::Instance;
+            TrainManager* t = GameplayScene::Train();
+            if (cab && t && cab->sliderSpeed) {
+                if (!slow && cab->sliderSpeed->value() == 0) cab->sliderSpeed->SetValue(24);
+                // Slowed at once well before the prompt: the driver who crawls up to it.
+                if (!slow && (t->Cars[0]->FrontAxis->transform->position() - promptAt).magnitude() < 30) {
+                    cab->sliderSpeed->SetValue(c.speed);
+                    t->Speed = c.speed;
+                    slow = true;
+                }
+                if (Up(cab->hand2)) cab->OnLeftArrowPressed();
+                if (Up(cab->hand6)) cab->OnRightArrowPressed();
+                if (Up(cab->hand3)) cab->breakeDown(), cab->breakeUp();
+                onLoop = t->Cars[0]->FrontAxis->track.get() == loop;
+            }
+            GameplayScene::CloseStatement();
+            Engine::Step(s.h.frameTime);
+        }
+        EXPECT_TRUE(slow);
+        EXPECT_TRUE(onLoop) << (LevelLost() ? UIManagerObject::instance->LevelfailSetment->text : "not on the loop");
+    }
+}
+
 TEST(GameplayScene, LevelThreeRunsItsSignalBarrierCheckpointsAndHurdle) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(3)) << s.error;
