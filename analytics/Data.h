@@ -12,6 +12,8 @@ public:
 
     // Placement code of the current or last rewarded request.
     static inline int AdType = 0;
+    // Raised when the 1000-coin video reward is granted.
+    static inline Event<> OnRewardedUser;
 
     static inline Event<int, int, int> completeReported;              // level, coins, train
     static inline Event<int, std::string, std::string> failReported;  // level, mode, reason

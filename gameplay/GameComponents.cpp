@@ -68,6 +68,7 @@
 #include "gameplay/triggers/TrackChanger.h"
 #include "gameplay/triggers/TriggerObject.h"
 #include "menus/DogSelectionManager.h"
+#include "menus/MenuComponents.h"
 #include "menus/OffAllSounds.h"
 #include "menus/SliderHandler.h"
 #include "menus/SoundManager.h"
@@ -151,5 +152,6 @@ void RegisterGameComponents() {
     UIManagerObject::Register();
     WaterAnimation::Register();
     WaypointReached::Register();
+    RegisterMenuComponents();
     RegisterPromoComponents();
 }

@@ -80,3 +80,7 @@ void SoundManager::SetVolume(float clip) {
 
 void SoundManager::PlayTrainhornOnSelection() { PlayOneShotSounds(TrainSelection); }
 void SoundManager::PlayTrainhornOnGamePlay() { PlayOneShotSounds(TrainHorn); }
+
+void SoundManager::ClickSound() {
+    if (SoundManager* sound = Instance) sound->PlayOneShotSounds(sound->click);
+}

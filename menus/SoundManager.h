@@ -43,6 +43,8 @@ public:
     void SetVolume(float clip);
     void PlayTrainhornOnSelection();
     void PlayTrainhornOnGamePlay();
+    // The click of every menu button, when there is a sound player.
+    static void ClickSound();
 
     AudioSource* musicChannel() const;
     AudioSource* effectsChannel() const;

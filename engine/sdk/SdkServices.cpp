@@ -7,6 +7,8 @@
 #include "engine/sdk/LocalDependencyCheck.h"
 #include "engine/sdk/LocalEventAnalytics.h"
 #include "engine/sdk/LocalProgressionAnalytics.h"
+#include "engine/sdk/LocalHost.h"
+#include "engine/sdk/LocalReviewService.h"
 #include "engine/sdk/LocalRevenueAnalytics.h"
 
 namespace {
@@ -18,6 +20,8 @@ struct Registry {
     std::shared_ptr<ICustomEventAnalytics> custom;
     std::shared_ptr<IRemoteConfig> remote;
     std::shared_ptr<IDependencyCheck> dependencies;
+    std::shared_ptr<IReviewService> review;
+    std::shared_ptr<IHostPlatform> host;
 };
 
 Registry& R() {
@@ -83,6 +87,14 @@ void SdkServices::SetDependencies(std::shared_ptr<IDependencyCheck> s) {
     Install(&Registry::dependencies, std::move(s));
 }
 
+std::shared_ptr<IReviewService> SdkServices::Review() { return GetOrMake<LocalReviewService>(&Registry::review); }
+
+std::shared_ptr<IHostPlatform> SdkServices::Host() { return GetOrMake<LocalHost>(&Registry::host); }
+
+void SdkServices::SetReview(std::shared_ptr<IReviewService> s) { Install(&Registry::review, std::move(s)); }
+
+void SdkServices::SetHost(std::shared_ptr<IHostPlatform> s) { Install(&Registry::host, std::move(s)); }
+
 void SdkServices::Reset() {
     SetEvents(nullptr);
     SetRevenue(nullptr);
@@ -90,4 +102,6 @@ void SdkServices::Reset() {
     SetCustomEvents(nullptr);
     SetRemoteConfig(nullptr);
     SetDependencies(nullptr);
+    SetReview(nullptr);
+    SetHost(nullptr);
 }

@@ -9,6 +9,8 @@ class IProgressionAnalytics;
 class ICustomEventAnalytics;
 class IRemoteConfig;
 class IDependencyCheck;
+class IReviewService;
+class IHostPlatform;
 
 class SdkServices {
 public:
@@ -18,6 +20,8 @@ public:
     static std::shared_ptr<ICustomEventAnalytics> CustomEvents();
     static std::shared_ptr<IRemoteConfig> RemoteConfig();
     static std::shared_ptr<IDependencyCheck> Dependencies();
+    static std::shared_ptr<IReviewService> Review();
+    static std::shared_ptr<IHostPlatform> Host();
 
     static void SetEvents(std::shared_ptr<IEventAnalytics> service);
     static void SetRevenue(std::shared_ptr<IRevenueAnalytics> service);
@@ -25,6 +29,8 @@ public:
     static void SetCustomEvents(std::shared_ptr<ICustomEventAnalytics> service);
     static void SetRemoteConfig(std::shared_ptr<IRemoteConfig> service);
     static void SetDependencies(std::shared_ptr<IDependencyCheck> service);
+    static void SetReview(std::shared_ptr<IReviewService> service);
+    static void SetHost(std::shared_ptr<IHostPlatform> service);
 
     // Fresh local implementations of everything (between tests).
     static void Reset();

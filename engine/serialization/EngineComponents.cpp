@@ -1,4 +1,5 @@
 #include "engine/serialization/EngineComponents.h"
+#include "engine/serialization/RewardKitComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -357,6 +358,7 @@ void RegisterKitComponents() {
     R::Register<SceneLoaderKit>("SceneLoaderKit")
         .Field("loadingScreen", &SceneLoaderKit::loadingScreen)
         .Method("LoadScene", &SceneLoaderKit::LoadScene);
+    RegisterRewardKitComponents();
 }
 
 void RegisterEngineComponents() {

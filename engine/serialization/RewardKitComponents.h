@@ -1,0 +1,3 @@
+#pragma once
+// Registers the reward and highlight kits (daily-rewards calendar, timed rewards, UI shine).
+void RegisterRewardKitComponents();

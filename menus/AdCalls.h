@@ -1,0 +1,26 @@
+#pragma once
+// The calls the menus make of the ad orchestrator (AdsManager). The orchestrator installs them
+// when it starts; until then no ad is ever ready and every call does nothing, as with a missing
+// ad manager.
+#include <functional>
+
+class AdCalls {
+public:
+    static inline std::function<bool()> appOpenReady;
+    static inline std::function<void()> showAdIfReady;
+    static inline std::function<void()> showRewardedAd;
+    static inline std::function<void()> hideBanner;
+    static inline std::function<void()> hideMRecAdBanner;
+
+    static bool AppOpenReady() { return appOpenReady && appOpenReady(); }
+    static void ShowAdIfReady() { Call(showAdIfReady); }
+    static void ShowRewardedAd() { Call(showRewardedAd); }
+    static void HideBanner() { Call(hideBanner); }
+    static void HideMRecAdBanner() { Call(hideMRecAdBanner); }
+    static bool HasAdsManager() { return static_cast<bool>(showRewardedAd); }
+
+private:
+    static void Call(const std::function<void()>& f) {
+        if (f) f();
+    }
+};

@@ -1,0 +1,37 @@
+#include "menus/MenuComponents.h"
+
+#include "menus/FilledLoading.h"
+#include "menus/IntegrationTimedRewards.h"
+#include "menus/LevelLockingCheck.h"
+#include "menus/LevelSelecionHandler.h"
+#include "menus/LevelSelectionManager.h"
+#include "menus/LoadingProgress.h"
+#include "menus/LoadingScript.h"
+#include "menus/MainMenuManager.h"
+#include "menus/RateUsHandler.h"
+#include "menus/ReviewManger.h"
+#include "menus/SceneSwitch_Lumo.h"
+#include "menus/ScrollToCurrentLevelCareer.h"
+#include "menus/SplashManager.h"
+#include "menus/UIAnimator.h"
+#include "menus/filled.h"
+#include "progress/UseOfPrefListner.h"
+
+void RegisterMenuComponents() {
+    FilledLoading::Register();
+    filled::Register();
+    IntegrationTimedRewards::Register();
+    LevelLockingCheck::Register();
+    LevelSelecionHandler::Register();
+    LevelSelectionManager::Register();
+    LoadingProgress::Register();
+    LoadingScript::Register();
+    MainMenuManager::Register();
+    RateUsHandler::Register();
+    ReviewManger::Register();
+    SceneSwitch_Lumo::Register();
+    ScrollToCurrentLevelCareer::Register();
+    SplashManager::Register();
+    UIAnimator::Register();
+    Velmora::UseOfPrefListner::Register();
+}

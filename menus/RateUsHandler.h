@@ -1,0 +1,30 @@
+#pragma once
+// The star rating prompt over the level-complete screen: lights the stars chosen, reports the
+// rating, and for four stars or more shows the review object (which asks the store for its
+// review dialog). The answer is remembered either way.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class GameObject;
+
+class RateUsHandler : public Component {
+public:
+    static void Register();
+
+    std::vector<Ref<GameObject>> AllStars;
+    Ref<GameObject> RatePannel;
+    Ref<GameObject> Hand;
+    Ref<GameObject> ReviewObject;
+    Ref<GameObject> levelCompleteStars;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void FillImage(float fillAmount);
+    void RateUs();
+    void LetterClick();
+    // "RateUs_Stars_4" for a fill of 0.8.
+    static std::string StarsEventName(float fillAmount);
+};

@@ -1,0 +1,44 @@
+#include "menus/StoreLinks.h"
+
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/serialization/Settings.h"
+
+namespace {
+std::string Page(const char* path, const char* idSetting) {
+    std::string host = Settings::Get("store_host");
+    const std::string id = Settings::Get(idSetting);
+    if (host.empty() || id.empty()) return "";
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host + path + "?id=" + StoreLinks::Encode(id);
+}
+}  // namespace
+
+std::string StoreLinks::Encode(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string StoreLinks::DeveloperPage() { return Page("/store/apps/dev", "developer_id"); }
+std::string StoreLinks::DetailsPage() { return Page("/store/apps/details", "application_id"); }
+std::string StoreLinks::PrivacyPage() { return Settings::Get("privacy_url"); }
+
+void StoreLinks::Open(const std::string& url, const std::string& what) {
+    if (url.empty()) {
+        Debug::Log("StoreLinks: no address configured for the " + what);
+        return;
+    }
+    if (!Application::OpenURL(url)) Debug::LogWarning("StoreLinks: could not open the " + what);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The store and web pages the menus open, built from the settings "store_host", "developer_id",
+// "application_id" and "privacy_url". An address that is not configured is empty.
+#include <string>
+
+class StoreLinks {
+public:
+    static std::string DeveloperPage();  // <store_host>/store/apps/dev?id=<developer_id>
+    static std::string DetailsPage();    // <store_host>/store/apps/details?id=<application_id>
+    static std::string PrivacyPage();
+    // Opens the address with the system's URL opener, or logs that `what` is not configured.
+    static void Open(const std::string& url, const std::string& what);
+    // Percent-encodes everything but unreserved characters, so an id never changes the address.
+    static std::string Encode(const std::string& text);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Integers in the host platform's own preference file (apart from the game's progress store).
+#include <memory>
+#include <string>
+
+class IHostPreferences;
+
+class AppPreferences {
+public:
+    static constexpr const char* kClassName = "com.velmora.pref.AppPreferences";
+    static inline std::shared_ptr<IHostPreferences> appPreferences;
+
+    static int GetInt(const std::string& key, int value);
+    static void SetInt(const std::string& key, int value);
+    static void Save();
+    // Forgets the host objects, so the next use fetches them again (tests).
+    static void Reset();
+
+private:
+    static void EnsureInitialised();
+    static inline bool initialised_ = false;
+};
