@@ -1,5 +1,7 @@
 #include "app/desktop/UiRenderer.h"
 
+#include "engine/ui/UINavigation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -197,7 +199,24 @@ void UiRenderer::Render(PixelBuffer& buf) {
     handleTints_.clear();
     Clip all{0, 0, buf.width, buf.height};
     for (Canvas* canvas : Canvas::RootCanvases()) Walk(buf, canvas->transform, *canvas, all);
+    DrawFocus(buf);
     DrawToast(buf);
+}
+
+void UiRenderer::DrawFocus(PixelBuffer& buf) {
+    Selectable* s = UINavigation::selected();
+    auto* rt = s ? s->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return;
+    const PixelRect r = ToPixels(rt->CanvasRect(), *canvas, buf.height);
+    // A bright frame just outside the control, thick enough to see on any colour.
+    const int w = std::max(3, static_cast<int>(4.0f * canvas->scaleFactor()));
+    const int x0 = Px(r.x0) - w, y0 = Px(r.y0) - w, x1 = Px(r.x1) + w, y1 = Px(r.y1) + w;
+    const uint32_t color = PixelBuffer::Pack(Color{1.0f, 0.85f, 0.1f, 1.0f});
+    Rasterizer::FillRect(buf, x0, y0, x1, y0 + w, color);
+    Rasterizer::FillRect(buf, x0, y1 - w, x1, y1, color);
+    Rasterizer::FillRect(buf, x0, y0, x0 + w, y1, color);
+    Rasterizer::FillRect(buf, x1 - w, y0, x1, y1, color);
 }
 
 void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::Label>& labels) {

@@ -2,7 +2,7 @@
 // Draws the UI canvases over the 3D view: images (plain, sprite, filled horizontally, vertically
 // or radially), texts, the tints of buttons and sliders in their states, scroll views clipped to
 // their view, the toast on top, and the labels of boards in the 3D view. Only active objects are
-// drawn, in hierarchy order, canvases by their sorting order.
+// drawn, in hierarchy order, canvases by their sorting order; the keyboard focus gets a frame.
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +42,7 @@ private:
     void DrawImage(PixelBuffer& buf, const Image& image, const PixelRect& r, Color tint, Clip clip);
     void DrawText(PixelBuffer& buf, const Text& text, const PixelRect& r, float pixelsPerUnit, Clip clip);
     void DrawToast(PixelBuffer& buf);
+    void DrawFocus(PixelBuffer& buf);
 
     TextCache& text_;
     SpriteCache sprites_;

@@ -278,10 +278,11 @@ void DestroyImmediate(GameObject* obj) {
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     Transform* root = obj->transform->root();
-    if (root != obj->transform) Debug::LogWarning("DontDestroyOnLoad only works for root objects; moving its root");
     GameObject* r = root->gameObject;
     Scene* target = SceneManager::PersistentScene();
+    // Below a root that already lives across scenes (a group of long-lived objects) there is nothing to do.
     if (r->scene() == target) return;
+    if (root != obj->transform) Debug::LogWarning("DontDestroyOnLoad only works for root objects; moving its root");
     Scene::Unlink(r->SceneRoots(), root);
     r->MoveTreeToScene(target);
     target->roots_.push_back(root);

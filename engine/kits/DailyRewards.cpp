@@ -40,6 +40,19 @@ int DailyRewards::AvailableDay() const {
 
 void DailyRewards::OnEnable() { Refresh(); }
 
+void DailyRewards::Start() {
+    if (openWhenReady && AvailableDay() != 0) OpenPanel();
+}
+
+void DailyRewards::OpenPanel() {
+    Refresh();
+    if (panel) panel->SetActive(true);
+}
+
+void DailyRewards::ClosePanel() {
+    if (panel) panel->SetActive(false);
+}
+
 void DailyRewards::Update() {
     // Past midnight the next day opens without reopening the panel.
     const long long today = Clock::DayNumber(Clock::UtcNow());

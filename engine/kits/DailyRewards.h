@@ -38,12 +38,16 @@ public:
     std::vector<Ref<GameObject>> dayPanels;  // day 1 at position 0
     Ref<Button> claimButton;
     Ref<Text> statusText;
+    // The calendar panel, opened by itself at start while a day is ready (when openWhenReady).
+    Ref<GameObject> panel;
+    bool openWhenReady = true;
     Color claimedColor{0.45f, 0.45f, 0.45f, 1.0f};
     Color readyColor{1.0f, 0.78f, 0.1f, 1.0f};
     Color waitingColor{0.25f, 0.35f, 0.55f, 1.0f};
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -53,6 +57,8 @@ public:
     // The Claim button: claims the available day, if any.
     void ClaimPrize();
     void Refresh();
+    void OpenPanel();
+    void ClosePanel();
 
     // The calendar rule on its own: the day claimable at `now` after claiming `lastDay` at the
     // moment written in `lastTime` (empty: never claimed). A stored day outside 0..7 counts as 0;

@@ -157,7 +157,8 @@ void RegisterUIComponents() {
     R::Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("keyboardNavigation", &Canvas::keyboardNavigation);
     R::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
@@ -221,7 +222,8 @@ void RegisterUIComponents() {
         .Field("key", &KeyShortcut::key)
         .Field("altKey", &KeyShortcut::altKey)
         .Field("mode", &KeyShortcut::mode)
-        .Field("rate", &KeyShortcut::rate);
+        .Field("rate", &KeyShortcut::rate)
+        .Field("onlyWhenOnTop", &KeyShortcut::onlyWhenOnTop);
 }
 
 void RegisterAudioComponents() {

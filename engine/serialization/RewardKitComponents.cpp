@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/kits/DailyRewards.h"
+#include "engine/kits/PersistentRoot.h"
 #include "engine/kits/TimedRewards.h"
+#include "engine/kits/Turntable.h"
 #include "engine/kits/UIShine.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -23,11 +25,15 @@ void RegisterRewardKitComponents() {
         .Field("dayPanels", &DailyRewards::dayPanels)
         .Field("claimButton", &DailyRewards::claimButton)
         .Field("statusText", &DailyRewards::statusText)
+        .Field("panel", &DailyRewards::panel)
+        .Field("openWhenReady", &DailyRewards::openWhenReady)
         .Field("claimedColor", &DailyRewards::claimedColor)
         .Field("readyColor", &DailyRewards::readyColor)
         .Field("waitingColor", &DailyRewards::waitingColor)
         .Method("ClaimPrize", &DailyRewards::ClaimPrize)
-        .Method("Refresh", &DailyRewards::Refresh);
+        .Method("Refresh", &DailyRewards::Refresh)
+        .Method("OpenPanel", &DailyRewards::OpenPanel)
+        .Method("ClosePanel", &DailyRewards::ClosePanel);
     R::Register<TimedRewards>("TimedRewards")
         .Field("rewards", &TimedRewards::rewards)
         .Field("waitSeconds", &TimedRewards::waitSeconds)
@@ -35,5 +41,7 @@ void RegisterRewardKitComponents() {
         .Field("timerText", &TimedRewards::timerText)
         .Field("nextIndex", &TimedRewards::nextIndex)
         .Method("ClaimReward", &TimedRewards::ClaimReward);
+    R::Register<PersistentRoot>("PersistentRoot");
+    R::Register<Turntable>("Turntable").Field("degreesPerSecond", &Turntable::degreesPerSecond);
     R::Register<UIShine>("UIShine").Field("shineColor", &UIShine::shineColor).Field("period", &UIShine::period);
 }

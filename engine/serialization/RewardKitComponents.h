@@ -1,3 +1,3 @@
 #pragma once
-// Registers the reward and highlight kits (daily-rewards calendar, timed rewards, UI shine).
+// Registers the menu kits: daily-rewards calendar, timed rewards, UI shine, showroom turntable, persistent root.
 void RegisterRewardKitComponents();

@@ -14,6 +14,9 @@ public:
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
     int sortingOrder = 0;             // higher draws (and takes pointer events) on top
+    // Whether arrow keys and Tab move a focus over its controls; off for a driving HUD, whose
+    // arrow keys drive.
+    bool keyboardNavigation = true;
 
     // Screen pixels per canvas unit for a window of this size.
     static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UINavigation.h"
 
 bool KeyShortcut::Down() const {
     return (key != KeyCode::None && Input::GetKey(key)) || (altKey != KeyCode::None && Input::GetKey(altKey));
@@ -19,8 +20,12 @@ bool KeyShortcut::WentUp() const {
 void KeyShortcut::Update() {
     switch (mode) {
         case Mode::Click:
+            // With a focus shown, Enter is for the focused control.
+            if ((key == KeyCode::Return || altKey == KeyCode::Return) && UINavigation::HasFocus()) break;
             if (WentDown())
-                if (auto* b = GetComponent<Button>(); b && b->IsInteractable()) b->Click();
+                if (auto* b = GetComponent<Button>();
+                    b && b->IsInteractable() && (!onlyWhenOnTop || UINavigation::IsOnTop(b)))
+                    b->Click();
             break;
         case Mode::Hold: {
             auto* b = GetComponent<Button>();

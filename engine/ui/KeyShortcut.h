@@ -13,6 +13,9 @@ public:
     KeyCode altKey = KeyCode::None;
     Mode mode = Mode::Click;
     float rate = 20.0f;  // slider units per real second while held
+    // Only while nothing covers the control (a dialog over a screen takes its keys), so one
+    // back key can sit on the back button of every screen.
+    bool onlyWhenOnTop = false;
 
     void Update() override;
     void OnDisable() override;
