@@ -55,12 +55,17 @@ void GameSession::BeginFrame() {
 }
 
 void GameSession::EndFrame() {
+    if (watching_ && !LevelManger::instance) {
+        // Back in the menus: the next level is watched afresh.
+        if (outcome_.outcome() == "complete") ++levelsCompleted_;
+        watching_ = false;
+    }
     if (!watching_ && LevelManger::instance) {
         outcome_.Begin();
         watching_ = true;
     }
     outcome_.AfterFrame();
-    if (outcome_.Finished()) Application::Quit();
+    if (outcome_.Finished() && plan_.endAfterLevel) Application::Quit();
     int second = static_cast<int>(Time::time);
     if (second == lastSecond_ || !LevelManger::instance) return;
     lastSecond_ = second;
@@ -94,4 +99,5 @@ void GameSession::AddTo(nlohmann::json& j) const {
     j["coins"] = PrefsManager::GetCoinsValue();
     j["time_scale"] = Time::timeScale;
     outcome_.AddTo(j);
+    j["levels_completed"] = levelsCompleted_ + (watching_ && outcome_.outcome() == "complete" ? 1 : 0);
 }

@@ -24,7 +24,8 @@ public:
     void Begin();
     // The driving figures of the summary.
     void AddTo(nlohmann::json& summary) const;
-    bool completed() const { return outcome_.outcome() == "complete"; }
+    // The level was won (in a run through the menus: any level was).
+    bool completed() const { return outcome_.outcome() == "complete" || levelsCompleted_ > 0; }
 
     void BeginFrame() override;
     void EndFrame() override;
@@ -36,6 +37,7 @@ private:
     Autopilot pilot_;
     OutcomeWatcher outcome_;
     int lastSecond_ = -1;
+    int levelsCompleted_ = 0;  // levels won and left
     bool watching_ = false;
     bool joined_ = false;
 };

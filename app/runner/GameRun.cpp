@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/play/FlowWatcher.h"
 #include "app/play/GameSession.h"
 #include "app/runner/DataFolder.h"
 #include "app/runner/EngineSetup.h"
@@ -21,6 +22,10 @@
 #include "engine/sdk/AnalyticsJournal.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/Settings.h"
+
+namespace {
+constexpr const char* kRunObjects = "RunObjects";
+}  // namespace
 
 GameRun::GameRun(const RunPlan& plan) : plan_(plan) {}
 
@@ -65,12 +70,22 @@ bool GameRun::LoadStartScene() {
         Debug::LogError("no scene given and the build list is empty");
         return false;
     }
+    // A run started past the splash first gets what the splash would have made: the objects that
+    // live for the whole run (sound player, remote settings, analytics, host bridge).
+    if (index != 0) {
+        std::string error;
+        if (!SceneLoader::SpawnPrefab(kRunObjects, nullptr, &error)) {
+            Debug::LogError("the objects of the whole run could not be made: " + error);
+            return false;
+        }
+    }
     // SceneManager logs why a scene failed.
     return SceneManager::LoadNow(index);
 }
 
 bool GameRun::Start() {
     if (!Prepare()) return false;
+    flow_ = std::make_unique<FlowWatcher>();
     if (plan_.play) {
         session_ = std::make_unique<GameSession>(*plan_.play);
         session_->Begin();
@@ -107,10 +122,13 @@ ExitCode GameRun::Finish() {
         if (!plan_.summaryJson.empty()) {
             nlohmann::json summary = SummaryWriter::Build(frames_);
             if (session_) session_->AddTo(summary);
+            // The whole run's screens, menus included.
+            if (flow_) flow_->AddTo(summary);
             check(JsonFile::Write(plan_.summaryJson, summary, error));
         }
         completed = session_ && session_->completed();
         session_.reset();
+        flow_.reset();
         EngineSetup::Shutdown();
         AnalyticsJournal::SetDataFolder("");
     }

@@ -7,6 +7,7 @@
 #include "app/runner/DataFolderLock.h"
 #include "app/runner/ExitCode.h"
 
+class FlowWatcher;
 class GameSession;
 struct RunPlan;
 
@@ -47,6 +48,7 @@ private:
 
     const RunPlan& plan_;
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<FlowWatcher> flow_;
     DataFolderLock lock_;
     bool prepared_ = false;
     bool started_ = false;

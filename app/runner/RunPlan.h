@@ -18,6 +18,9 @@ struct PlayPlan {
     std::string mode;  // empty: unchanged ("Challenge" when a level is given)
     bool autopilot = false;
     std::optional<ControlScript> script;  // read and checked while planning
+    // The run ends once the level's outcome has settled (a run started in the level); a run through
+    // the menus goes on from level to menu to level.
+    bool endAfterLevel = true;
 };
 
 struct WindowPlan {

@@ -1,0 +1,27 @@
+#pragma once
+// Follows a run through the game's screens: every scene that loads and every menu or in-level
+// screen that comes up, in order, for the timeline ("Screen shown: levels") and the summary
+// ("scenes", "screens"). Joins the frame loop for the run.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+class FlowWatcher : public EngineSystem {
+public:
+    FlowWatcher();
+    ~FlowWatcher() override;
+    FlowWatcher(const FlowWatcher&) = delete;
+    FlowWatcher& operator=(const FlowWatcher&) = delete;
+
+    void EndFrame() override;
+    void AddTo(nlohmann::json& summary) const;
+    const std::vector<std::string>& screens() const { return screens_; }
+
+private:
+    void Seen(const std::string& name, bool showing);
+    std::vector<std::string> scenes_, screens_, showing_;
+    std::string scene_;
+    bool menuScreens_ = true;
+};
