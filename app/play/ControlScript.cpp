@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -107,6 +108,14 @@ bool ControlScript::Parse(const std::string& text, const std::string& name, std:
             if ((state != "down" && state != "up") || (args >> extra)) return fail("key takes a name and down or up");
         } else if (a.action == "click") {
             if (rest.empty()) return fail("click takes an object path");
+        } else if (a.action == "days") {
+            try {
+                size_t used = 0;
+                a.value = std::stof(rest, &used);
+                if (used != rest.size() || !(a.value >= 0 && a.value <= 3650)) throw 0;
+            } catch (...) {
+                return fail("days takes a number of days from 0 to 3650");
+            }
         } else {
             return fail("unknown action \"" + a.action + "\"");
         }
@@ -120,7 +129,7 @@ void ControlScript::RunDue() {
     while (next_ < actions_.size() && actions_[next_].time <= Time::unscaledTime + 1e-4f) {
         // The cab starts in the scene's first frame; its actions wait for it rather than being lost.
         const std::string& a = actions_[next_].action;
-        if (a != "key" && a != "click" && !GameHandler::Instance) return;
+        if (a != "key" && a != "click" && a != "days" && !GameHandler::Instance) return;
         Run(actions_[next_++]);
     }
 }
@@ -144,6 +153,9 @@ void ControlScript::Run(const ControlAction& a) {
         std::string key, state;
         args >> key >> state;
         Input::SetKey(KeyCodeFromName(key), state == "down");
+    } else if (a.action == "days") {
+        Clock::offset += static_cast<double>(a.value) * 86400.0;
+        Debug::Log("Calendar moved on " + a.argument + " days: " + Clock::ToIso8601(Clock::UtcNow()));
     } else if (a.action == "click") {
         GameObject* target = GameObject::Find(a.argument);
         Button* button = target ? target->GetComponent<Button>() : nullptr;

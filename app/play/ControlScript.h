@@ -2,7 +2,8 @@
 // A timed list of control actions replayed through the cab, one per line:
 //   <seconds> <action> [argument]
 // actions: throttle <value>, brake down, brake up, left, right, horn, camera,
-// key <name> down|up, click <object path>; '#' starts a comment. The seconds are the run's real
+// key <name> down|up, click <object path> (a button in any scene), days <n> (the calendar moves
+// on n days, for daily rewards); '#' starts a comment. The seconds are the run's real
 // (unscaled) time, so a script can answer a prompt or press Resume while the game is frozen.
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "app/runner/SceneDumper.h"
 #include "app/runner/SummaryWriter.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +36,7 @@ GameRun::~GameRun() {
 
 bool GameRun::Prepare() {
     Engine::Reset();
+    Clock::offset = 0.0;
     Application::quitRequested = false;
     std::string folder, error;
     if (!DataFolder::Resolve(plan_.dataDir, folder, error) || !lock_.Acquire(folder, error)) {

@@ -124,8 +124,9 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
         if (!cl.Has(flag)) continue;
         PlayPlan play;
         if (!PlanPlay(cl, play, error)) return false;
-        // A script on its own plays the whole game from the splash, like a player.
-        const bool scriptOnly = play.script && !play.level && !play.train && play.mode.empty() && !play.autopilot;
+        // A script (with the autopilot for the levels, or without) plays the whole game from the
+        // splash, like a player.
+        const bool scriptOnly = play.script && !play.level && !play.train && play.mode.empty();
         if (plan.scene.empty() && !scriptOnly) plan.scene = kGameplayScene;
         play.endAfterLevel = plan.scene == kGameplayScene;
         plan.play = std::move(play);

@@ -30,9 +30,9 @@ void CivilFromDays(long long z, long long& y, unsigned& m, unsigned& d) {
 }  // namespace
 
 double Clock::UtcNow() {
-    if (source) return source();
+    if (source) return source() + offset;
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + offset;
 }
 
 long long Clock::DayNumber(double utcSeconds) { return static_cast<long long>(std::floor(utcSeconds / 86400.0)); }

@@ -8,6 +8,8 @@ class Clock {
 public:
     static double UtcNow();
     static inline std::function<double()> source;
+    // Added to every reading: scripted runs move the calendar on without touching the source.
+    static inline double offset = 0.0;
 
     // "2026-12-24T08:15:00Z".
     static std::string ToIso8601(double utcSeconds);
