@@ -17,7 +17,8 @@ void RateUsHandler::Register() {
         .Field("levelCompleteStars", &RateUsHandler::levelCompleteStars)
         .Method("FillImage", &RateUsHandler::FillImage)
         .Method("RateUs", &RateUsHandler::RateUs)
-        .Method("LetterClick", &RateUsHandler::LetterClick);
+        .Method("LetterClick", &RateUsHandler::LetterClick)
+        .Method("Later", &RateUsHandler::Later);
 }
 
 std::string RateUsHandler::StarsEventName(float fillAmount) {
@@ -64,3 +65,9 @@ void RateUsHandler::RateUs() {
 }
 
 void RateUsHandler::LetterClick() { RateUs(); }
+
+void RateUsHandler::Later() {
+    SoundManager::ClickSound();
+    if (RatePannel) RatePannel->SetActive(false);
+    if (Hand) Hand->SetActive(false);
+}

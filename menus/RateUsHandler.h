@@ -25,6 +25,8 @@ public:
     void FillImage(float fillAmount);
     void RateUs();
     void LetterClick();
+    // Closes the prompt without an answer, so it may ask again another time.
+    void Later();
     // "RateUs_Stars_4" for a fill of 0.8.
     static std::string StarsEventName(float fillAmount);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/kits/DailyRewards.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "menus/DogSelectionManager.h"
@@ -78,7 +79,8 @@ void FlowWatcher::EndFrame() {
     }
     menuScreens_ = true;
     RateUsHandler* rate = FindObjectOfType<RateUsHandler>();
-    Seen("rating", rate && Up(rate->RatePannel));
+    // It pops up from nothing a moment after the level-complete screen.
+    Seen("rating", rate && Up(rate->RatePannel) && rate->RatePannel->transform->localScale.x > 0.05f);
 }
 
 void FlowWatcher::AddTo(nlohmann::json& j) const {

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import format, levels, prefabs, promo, scene, sprites, textures
+from . import format, levels, menus, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -26,6 +26,7 @@ def main(argv=None):
     prefabs.write_prefabs()
     lengths = levels.write_levels()
     rewards, times = scene.write_scene(lengths)
+    menus.write_menu_scenes()
 
     if not args.quiet:
         for n, (length, t) in enumerate(zip(lengths, times), 1):

@@ -58,6 +58,26 @@ def hand(name, pos, hint, hint_x=0):
     return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")], [tip], active=False)
 
 
+def dock(o, anchor):
+    """Anchors an element laid out from the centre of the 1280 x 720 canvas to a point of the screen
+    instead ((1, 0) the bottom-right corner), where it stays at the same distance from the edges
+    however wide or tall the window is."""
+    rt = o["components"][0]["fields"]
+    x, y = rt["anchoredPosition"]
+    rt["anchorMin"] = rt["anchorMax"] = list(anchor)
+    rt["anchoredPosition"] = [x - (anchor[0] - 0.5) * 1280, y - (anchor[1] - 0.5) * 720]
+    return o
+
+
+def fullscreen(o):
+    """Stretches an element over the whole canvas, at any aspect ratio."""
+    rt = o["components"][0]["fields"]
+    rt.update(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, 0], sizeDelta=[0, 0])
+    return o
+
+
+TOP, BOTTOM, LEFT, RIGHT = (0.5, 1), (0.5, 0), (0, 0.5), (1, 0.5)
+TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT = (0, 1), (1, 1), (0, 0), (1, 0)
 CAB = "#Cab:GameHandler"
 UIM = "#Screens:UIManagerObject"
 
@@ -77,41 +97,77 @@ def gameplay_canvas():
         ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
         label("Caption", (0, -185), (160, 30), "THROTTLE", 20),
     ])
-    return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0)], [
-        throttle,
-        button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
-               up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold")], font=30),
-        button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
-               sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow")]),
-        button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
-               sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]),
-        button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
-               extra=[comp("VehicleUIButton"), keys("H")]),
-        button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
-               extra=[keys("C")]),
-        button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
-               extra=[keys("Escape")]),
-        label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True),
-        label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18),
-        label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True),
-        label("LimitCaption", (0, 260), (140, 30), "LIMIT", 18),
-        label("ExpText", (140, 300), (140, 60), "0", 36),
-        label("ExpCaption", (140, 260), (140, 30), "XP", 18),
-        label("Timer", (330, 300), (160, 60), "00:00", 36),
-        ui("Coins", (-420, 300), (180, 60), [comp("Image", color="#00000080")],
-           [label("CoinText", (20, 0), (120, 50), "0", 34, "#FFD700"),
-            ui("Icon", (-60, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")])], active=False),
+    # The cab's arrow keys drive, so the keyboard focus stays off this canvas.
+    return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
+                                       keyboardNavigation=False)], [
+        dock(throttle, RIGHT),
+        dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
+                    up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold")], font=30),
+             BOTTOM_RIGHT),
+        dock(button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
+                    sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow")]), BOTTOM_LEFT),
+        dock(button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
+                    sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]), BOTTOM_LEFT),
+        dock(button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
+                    extra=[comp("VehicleUIButton"), keys("H")]), BOTTOM),
+        dock(button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
+                    extra=[keys("C")]), TOP_RIGHT),
+        dock(button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
+                    extra=[keys("Escape")]), TOP_LEFT),
+        dock(label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True), TOP),
+        dock(label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18), TOP),
+        dock(label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True), TOP),
+        dock(label("LimitCaption", (0, 260), (140, 30), "LIMIT", 18), TOP),
+        dock(label("ExpText", (140, 300), (140, 60), "0", 36), TOP),
+        dock(label("ExpCaption", (140, 260), (140, 30), "XP", 18), TOP),
+        dock(label("Timer", (330, 300), (160, 60), "00:00", 36), TOP),
+        dock(ui("Coins", (-420, 300), (180, 60), [comp("Image", color="#00000080")],
+                [label("CoinText", (20, 0), (120, 50), "0", 34, "#FFD700"),
+                 ui("Icon", (-60, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")])], active=False), TOP_LEFT),
         label("XpPlus", (0, 190), (300, 50), "+5 XP", 34, "#60FF60", active=False),
         label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
         label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
         label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
-        hand("hand1", (565, 90), "Slide up to move", -90),
-        hand("hand2", (-490, -150), "Choose the track", 20),
-        hand("hand3", (420, -170), "Press to brake"),
-        hand("hand4", (570, 210), "Change the camera", -90),
-        hand("hand5", (260, -190), "Blow the horn"),
-        hand("hand6", (-420, -150), "Take the right track", -40),
-        hand("hand3New", (420, -170), "Brake for the station"),
+        dock(hand("hand1", (565, 90), "Slide up to move", -90), RIGHT),
+        dock(hand("hand2", (-490, -150), "Choose the track", 20), BOTTOM_LEFT),
+        dock(hand("hand3", (420, -170), "Press to brake"), BOTTOM_RIGHT),
+        dock(hand("hand4", (570, 210), "Change the camera", -90), TOP_RIGHT),
+        dock(hand("hand5", (260, -190), "Blow the horn"), BOTTOM),
+        dock(hand("hand6", (-420, -150), "Take the right track", -40), BOTTOM_LEFT),
+        dock(hand("hand3New", (420, -170), "Brake for the station"), BOTTOM_RIGHT),
+    ])
+
+
+def rating_prompt():
+    """The star rating over the level-complete screen: it pops up a moment after the screen opens;
+    four or five stars open the store's review (the Review panel hides itself again)."""
+    rate = "#Screens/LevelComplete/RatingPrompt/RatePanel"
+    stars = []
+    for k in range(5):
+        stars.append(ui("Star%d" % (k + 1), (-160 + 80 * k, 0), (70, 70), [
+            comp("Image", sprite="stars", color="#FFFFFF50"),
+            comp("Button", onClick=bind(rate + ":RateUsHandler", "FillImage", round(0.2 * (k + 1), 1)))], [
+            ui("Lit", (0, 0), (70, 70), [comp("Image", sprite="stars", color="#FFD700", raycastTarget=False)],
+               active=False)]))
+    return obj("RatingPrompt", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], [
+        ui("RatePanel", (0, 0), (640, 330), [
+            comp("Image", color="#1A2A50F4"),
+            comp("RateUsHandler", AllStars=[rate + "/Stars/Star%d/Lit" % (k + 1) for k in range(5)],
+                 RatePannel=rate, Hand=rate + "/Hand", ReviewObject="#Screens/LevelComplete/RatingPrompt/Review",
+                 levelCompleteStars="#Screens/LevelComplete/Stars"),
+            comp("UIAnimator", ScaleXY=True, StartScale=0, EndScale=1, ScaleEase="OutBack", ScaleTime=0.4,
+                 delay=1.5)], [
+            label("Title", (0, 110), (600, 60), "ENJOYING THE RIDE?", 40, "#FFD700", bold=True),
+            label("Text", (0, 60), (600, 40), "Rate Junction Express", 26),
+            ui("Stars", (0, -10), (420, 80), [], stars),
+            ui("Hand", (170, -60), (60, 60), [comp("Image", sprite="hand", color="#FFE0B0", raycastTarget=False)]),
+            button("Later", (0, -120), (200, 56), "#606060", "LATER", on_click=bind(rate + ":RateUsHandler", "Later"),
+                   extra=[keys("Escape")]),
+        ], active=True),
+        ui("Review", (0, 0), (640, 200), [comp("Image", color="#103010F0"), comp("ReviewManger"),
+                                          comp("LoadingScript", time=3)], [
+            label("Text", (0, 0), (600, 120), "Thank you! Opening the store page...", 30, "#80FF80", bold=True)],
+           active=False),
     ])
 
 
@@ -128,7 +184,7 @@ def screens_canvas(objective_text=None, extra=()):
     if objective_text:
         ui_fields["ObjectiveText"] = objective_text
     rewards = "#Screens/LevelComplete/"
-    complete = ui("LevelComplete", (0, 0), (1280, 720), [
+    complete = fullscreen(ui("LevelComplete", (0, 0), (1280, 720), [
         comp("Image", color="#00000050"),
         comp("AudioSource"),
         comp("LevelCompleteScript", timetocompleteLevel=rewards + "TimeText:Text", LOADING="#Screens/Loading",
@@ -137,7 +193,7 @@ def screens_canvas(objective_text=None, extra=()):
              rewradMoneyText=[rewards + "Xp:Text", rewards + "Reward:Text", rewards + "Balance:Text"],
              startsObj=rewards + "Stars", AllButton=rewards + "Buttons", DoubleRewardBtn=rewards + "DoubleReward"),
     ], [
-        ui("Panel", (0, 0), (880, 670), [comp("Image", color="#10182AD8")]),
+        ui("Panel", (0, 0), (880, 610), [comp("Image", color="#10182AD8")]),
         label("Title", (0, 260), (800, 80), "LEVEL COMPLETE", 56, "#FFD700", bold=True),
         ui("Stars", (0, 170), (360, 80), [comp("Image", sprite="stars", color="#FFD700")], active=False),
         label("TimeCaption", (-150, 90), (300, 50), "TIME", 28),
@@ -154,11 +210,14 @@ def screens_canvas(objective_text=None, extra=()):
             button("Replay", (0, 0), (220, 80), "#3060C0", "REPLAY",
                    on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "ReplayButtonEvent")),
             button("Next", (300, 0), (220, 80), "#20A040", "NEXT",
-                   on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "NextButtonEvent")),
+                   on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "NextButtonEvent"),
+                   extra=[keys("Return")]),
         ], active=False),
-        promo_card("SelfCrossPromotionHandler", "Screens/LevelComplete/Promo", "promo.level_complete_url", (535, 40),
-                   (180, 260), close_field="closeBtn"),
-    ], active=False)
+        # Docked right, so the card stays whole on a 4:3 window.
+        dock(promo_card("SelfCrossPromotionHandler", "Screens/LevelComplete/Promo", "promo.level_complete_url",
+                        (535, 40), (180, 260), close_field="closeBtn"), RIGHT),
+        rating_prompt(),
+    ], active=False))
     return obj("Screens", [
         comp("Canvas", referenceResolution=[1280, 720], sortingOrder=10),
         comp("UIManagerObject", rcc_canvas="#GameplayCanvas", ObjectivePanel="#Screens/ObjectivePanel",
@@ -185,7 +244,7 @@ def screens_canvas(objective_text=None, extra=()):
         ui("PauseMenu", (0, 0), (700, 620), [comp("Image", color=panel)], [
             label("Heading", (0, 250), (600, 70), "PAUSED", 50, bold=True),
             button("Resume", (0, 150), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
-                   extra=[keys("Escape")]),
+                   extra=[keys("Escape", "Return")]),
             button("Mission", (0, 55), (300, 80), "#B08020", "MISSION",
                    on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowStatment")),
             button("Help", (0, -40), (300, 80), "#6040A0", "CONTROLS",
@@ -195,31 +254,35 @@ def screens_canvas(objective_text=None, extra=()):
             promo_card("NativeAdsHandler", "Screens/PauseMenu/Promo", "promo.pause_url", (470, 0)),
         ], active=False),
         complete,
-        ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
+        fullscreen(ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
             ui("Panel", (0, 30), (980, 480), [comp("Image", color="#2A0E0ED8")]),
             label("Title", (0, 220), (800, 80), "LEVEL FAILED", 56, "#FF5050", bold=True),
             label("Statement", (0, 90), (900, 120), "", 34),
-            button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent"),
+                   extra=[keys("Return")]),
             # The fail screen has stopped the engine sound already: the short way home.
             button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
-            promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30), (140, 220)),
-        ], active=False),
+            dock(promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30),
+                            (140, 220)), RIGHT),
+        ], active=False)),
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
-            button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent"),
+                   extra=[keys("Return")]),
             button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
             promo_card("GameLink2Handler", "Screens/TimeUp/Promo", "promo.time_up_url", (520, 0)),
         ], active=False),
         ui("Continue", (0, 0), (700, 340), [comp("Image", color=panel)], [
             label("Text", (0, 60), (600, 80), "Continue?", 40),
-            button("Close", (0, -80), (240, 80), "#606060", "CLOSE", on_click=bind(UIM, "HideContinue")),
+            button("Close", (0, -80), (240, 80), "#606060", "CLOSE", on_click=bind(UIM, "HideContinue"),
+                   extra=[keys("Return")]),
         ], active=False),
         ui("Sticker", (0, 200), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
            [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),
-        ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#00000060")], active=False),
-        ui("Loading", (0, 0), (1280, 720), [comp("Image", color="#000000FF")], [
+        fullscreen(ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#00000060")], active=False)),
+        fullscreen(ui("Loading", (0, 0), (1280, 720), [comp("Image", color="#000000FF")], [
             label("Text", (0, 0), (600, 80), "LOADING...", 44),
             obj("Loader", [comp("SceneLoaderKit", loadingScreen="#Screens/Loading")]),
-        ], active=False),
+        ], active=False)),
     ])

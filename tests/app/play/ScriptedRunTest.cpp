@@ -36,8 +36,9 @@ TEST(ScriptedRun, TheExampleScriptsAnswerThePromptsAndWin) {
         std::vector<std::string> prompts, screens;
     };
     const Case cases[] = {
-        {"1", "level1.txt", {"hand1", "hand3New"}, {"statement", "pause", "level_complete"}},
-        {"3", "level3.txt", {"hand3", "hand4", "hand5"}, {"statement", "level_complete"}},
+        // The rating prompt pops up over the level-complete screen.
+        {"1", "level1.txt", {"hand1", "hand3New"}, {"statement", "pause", "level_complete", "rating"}},
+        {"3", "level3.txt", {"hand3", "hand4", "hand5"}, {"statement", "level_complete", "rating"}},
     };
     for (const Case& c : cases) {
         Harness h;

@@ -1,0 +1,503 @@
+"""The splash and the menu scene: the objects that live for the whole run, the main menu with its
+settings, dialogs and daily rewards, the mode and level selection, and the train showroom.
+
+Every screen is laid out to fit windows from 4:3 to 21:9: backgrounds stretch over the canvas,
+bars and corner buttons anchor to their edge, and the content in between stays within 1060 x 600
+canvas units, which every such window shows.
+"""
+from .format import comp, obj, part, write, write_png
+from .levels import LEVEL_COUNT
+from .scene import TRAIN_LOOKS
+from .screens import bind, keys, ui
+
+MENU = "#MenuManager:MainMenuManager"
+DOG = "#MenuManager:DogSelectionManager"
+LSH = "#LevelSelectionCanvas:LevelSelecionHandler"
+CAL = "#MenuManager:DailyRewards"
+TRAIN_NAMES = ["Red Arrow", "Blue Comet", "Green Valley", "Sunset Freight", "Royal Violet", "Iron Duke",
+               "Copper King", "Sea Breeze"]
+# Coins to unlock each train; the first is free.
+TRAIN_PRICES = [0, 500, 1500, 3000, 5000, 8000, 12000, 20000]
+# Speed, power and brakes, 0..100.
+TRAIN_STATS = [[45, 40, 50], [55, 45, 55], [60, 60, 50], [50, 85, 60], [70, 65, 65], [65, 90, 70],
+               [80, 70, 75], [95, 80, 85]]
+DAILY = [("coins", 1000), ("train", 2), ("coins", 5000), ("mode", 1), ("coins", 20000), ("trains", 2),
+         ("everything", 50000)]
+DAILY_TEXT = ["1000\nCOINS", "BLUE\nCOMET", "5000\nCOINS", "COIN\nMODE", "20000\nCOINS", "TWO\nTRAINS",
+              "ALL + 50000"]
+PANEL = "#14203AF0"
+DARK = "#0A1020C8"
+
+
+def stretch(name, components=(), children=None, active=None, inset=(0, 0)):
+    o = ui(name, (0, 0), (-2 * inset[0], -2 * inset[1]), components, children, active=active,
+           anchor=((0, 0), (1, 1)))
+    return o
+
+
+def at(name, anchor, pos, size, components=(), children=None, active=None):
+    """Placed relative to a point of its parent: (0, 1) the top-left corner, (0.5, 0.5) the centre."""
+    return ui(name, pos, size, components, children, active=active, anchor=(anchor, anchor))
+
+
+def text(name, pos, size, value, font=28, color="#FFFFFF", bold=False, align="MiddleCenter", anchor=(0.5, 0.5),
+         active=None):
+    return at(name, anchor, pos, size, [comp("Text", text=value, fontSize=font, color=color, alignment=align,
+                                              bold=bold, raycastTarget=False)], active=active)
+
+
+def btn(name, pos, size, color, caption, on_click=None, anchor=(0.5, 0.5), font=26, extra=(), children=(),
+        active=None, interactable=None, sprite=None):
+    fields = {"onClick": on_click} if on_click else {}
+    if interactable is not None:
+        fields["interactable"] = interactable
+    img = {"color": color}
+    if sprite:
+        img["sprite"] = sprite
+    kids = [text("Label", (0, 0), size, caption, font, bold=True)] if caption else []
+    return at(name, anchor, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra),
+              kids + list(children), active=active)
+
+
+def back_key():
+    # Esc takes the back button of whatever screen is on top.
+    f = keys("Escape")
+    f["fields"]["onlyWhenOnTop"] = True
+    return f
+
+
+def enter_key():
+    return keys("Return")
+
+
+def pop_in(delay=0.0):
+    return comp("UIAnimator", ScaleXY=True, StartScale=0.6, EndScale=1.0, ScaleEase="OutBack", ScaleTime=0.35,
+                delay=delay)
+
+
+def slide_in(start_y, end_y, time=0.45):
+    return comp("UIAnimator", MoveInY=True, StartY=start_y, EndY=end_y, YEasy="OutCubic", time=time)
+
+
+def coin_badge(name, target_path, anchor=(1, 1), pos=(-120, -45)):
+    return at(name, anchor, pos, (210, 60), [comp("Image", color="#00000090")], [
+        at("Icon", (0, 0.5), (35, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")]),
+        text("Value", (25, 0), (140, 50), "0", 32, "#FFD700", True)])
+
+
+# ---------------------------------------------------------------- objects that live for the whole run
+
+def run_objects_prefab():
+    """The splash's long-lived objects; a run started straight into a level spawns the same prefab."""
+    return obj("RunObjects", [comp("PersistentRoot")], [
+        obj("SoundManager", [
+            comp("AudioSource", loop=True),
+            comp("SoundManager", resource="#SoundManager/Effects", resources2="#SoundManager/Engine",
+                 menuSound="menu_music", BgSound="gameplay_music", LevelComplete="level_complete",
+                 levelFail="level_fail", click="click", TrainSelection="horn_short", TrainHorn="horn",
+                 trainBreake="brake", trainCrush="crash", checkpointSound="checkpoint",
+                 idleSound="engine_idle", TrainSlow="engine_slow", TrainFast="engine_fast",
+                 one="click", two="click", three="click", go="horn_short"),
+        ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
+            tag="SoundManager"),
+        obj("firebasecall", [comp("firebasecall")]),
+        obj("Data", [comp("Data"), comp("ByteBrewCustom")]),
+        obj("UseOfPrefListner", [comp("UseOfPrefListner")]),
+        # AdsManager and the secondary network's manager join here with the ads.
+    ])
+
+
+def splash_scene():
+    return {"name": "Splash",
+            "render": {"skyTopColor": "#101C38", "skyBottomColor": "#2A4A80", "ground": False},
+            "objects": [
+                obj("Main Camera", [comp("Camera", fieldOfView=60)], pos=[0, 2, -10], tag="MainCamera"),
+                obj("PrefsManager", [comp("PrefsManager")]),
+                {"prefab": "RunObjects", "name": "RunObjects"},
+                obj("SplashCanvas", [comp("Canvas", referenceResolution=[1280, 720])], [
+                    stretch("Background", [comp("Image", color="#101C38")]),
+                    text("Title", (0, 90), (1000, 120), "JUNCTION EXPRESS", 84, "#FFD400", True),
+                    text("Subtitle", (0, 10), (900, 50), "Drive the line. Take the junctions. Stop on time.", 30,
+                         "#C8D8F0"),
+                    at("Loco", (0.5, 0.5), (0, -110), (240, 70), [comp("Image", color="#C03030"),
+                                                                   slide_in(-110, -110)], [
+                        at("Cab", (0, 1), (40, 15), (70, 50), [comp("Image", color="#404650")]),
+                        at("Stripe", (0.5, 0.5), (0, -5), (240, 10), [comp("Image", color="#F0E0A0")])]),
+                    at("Bar", (0.5, 0), (0, 110), (600, 26), [comp("Image", color="#00000080"),
+                                                              comp("FilledLoading", endpoint=600)], [
+                        ui("Fill", (0, 0), (0, 0), [comp("Image", color="#FFD400", type="Filled",
+                                                         fillMethod="Horizontal", fillAmount=0)],
+                           anchor=((0, 0), (1, 1)))]),
+                    text("Progress", (0, 60), (600, 50), "Loading 0%", 30, "#FFFFFF", anchor=(0.5, 0)),
+                ]),
+                obj("Splash", [comp("SplashManager", m_Text="#SplashCanvas/Progress:Text")]),
+            ]}
+
+
+# ---------------------------------------------------------------- main menu
+
+def check(name, pos, caption, on_click, mark_name):
+    """A choice with a tick mark the menu switches on for the current value."""
+    return btn(name, pos, (150, 56), "#2A3E66", caption, on_click, font=22, children=[
+        at(mark_name, (1, 1), (-10, -10), (22, 22), [comp("Image", color="#40E060")], active=False)])
+
+
+def settings_panel():
+    return stretch("SettingsPanel", [comp("Image", color=DARK)], [
+        at("Box", (0.5, 0.5), (0, 0), (860, 560), [comp("Image", color=PANEL), pop_in()], [
+            text("Title", (0, 235), (700, 70), "SETTINGS", 48, "#FFD400", True),
+            text("VolumeCaption", (-300, 150), (200, 50), "VOLUME", 26, align="MiddleLeft"),
+            at("Volume", (0.5, 0.5), (60, 150), (420, 34), [
+                comp("Image", color="#0A1428"),
+                comp("Slider", fillRect="#MenuCanvas/SettingsPanel/Box/Volume/Fill:RectTransform",
+                     handleRect="#MenuCanvas/SettingsPanel/Box/Volume/Handle:RectTransform", minValue=0, maxValue=1,
+                     value=1, onValueChanged=bind(MENU, "SettingVolume"))], [
+                ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 1))),
+                ui("Handle", (0, 0), (24, 44), [comp("Image", color="#F0F0F0")])]),
+            btn("Mute", (330, 150), (110, 50), "#606060", None, None, children=[
+                ui("SoundOffFace", (0, 0), (110, 50), [
+                    comp("Image", color="#306030"), comp("Button", onClick=bind(MENU, "MuteEvent"))],
+                    [text("Label", (0, 0), (110, 50), "MUTE", 22, bold=True)]),
+                ui("SoundOnFace", (0, 0), (110, 50), [
+                    comp("Image", color="#803030"), comp("Button", onClick=bind(MENU, "UnMuteEvent"))],
+                    [text("Label", (0, 0), (110, 50), "UNMUTE", 22, bold=True)], active=False)]),
+            text("QualityCaption", (-300, 55), (200, 50), "QUALITY", 26, align="MiddleLeft"),
+            check("Low", (-60, 55), "LOW", bind(MENU, "SetGraphicQuality", 1), "Mark"),
+            check("Medium", (110, 55), "MEDIUM", bind(MENU, "SetGraphicQuality", 3), "Mark"),
+            check("High", (280, 55), "HIGH", bind(MENU, "SetGraphicQuality", 6), "Mark"),
+            text("ControlsCaption", (-300, -40), (200, 50), "CONTROLS", 26, align="MiddleLeft"),
+            check("Arrows", (-60, -40), "ARROWS", bind(MENU, "SetControlls", 0), "Mark"),
+            check("Steering", (110, -40), "WHEEL", bind(MENU, "SetControlls", 1), "Mark"),
+            check("Tilt", (280, -40), "TILT", bind(MENU, "SetControlls", 2), "Mark"),
+            btn("Privacy", (-150, -150), (260, 60), "#3060C0", "PRIVACY POLICY", bind(MENU, "Visitwebsite"),
+                font=22),
+            btn("Back", (150, -150), (260, 60), "#20A040", "DONE", bind(MENU, "BackfromSettingPannel"),
+                extra=[back_key()]),
+            text("Hint", (0, -235), (800, 40), "Keyboard: arrows or Tab to move, Enter to press, Esc to go back",
+                 20, "#A0B0D0"),
+        ])], active=False)
+
+
+def daily_panel():
+    days = []
+    for d in range(7):
+        x = -375 + 125 * d
+        days.append(at("Day%d" % (d + 1), (0.5, 0.5), (x, 20), (115, 190), [comp("Image", color="#25365C")], [
+            text("Caption", (0, 65), (110, 40), "DAY %d" % (d + 1), 22, bold=True),
+            text("Reward", (0, -10), (110, 90), DAILY_TEXT[d], 20, "#FFE070", True),
+            at("Tick", (0.5, 0), (0, 25), (60, 34), [comp("Image", color="#30C050")],
+               [text("Label", (0, 0), (60, 34), "OK", 20, bold=True)], active=False)]))
+    path = "#MenuCanvas/DailyRewards/Box/"
+    return stretch("DailyRewards", [comp("Image", color=DARK)], [
+        at("Box", (0.5, 0.5), (0, 0), (960, 500), [comp("Image", color=PANEL), pop_in()], [
+            text("Title", (0, 205), (800, 70), "DAILY REWARDS", 46, "#FFD400", True),
+            text("Status", (0, 150), (800, 40), "", 26, "#C8D8F0"),
+        ] + days + [
+            btn("Claim", (-130, -180), (240, 70), "#20A040", "CLAIM", bind(CAL, "ClaimPrize"), extra=[enter_key()]),
+            btn("Close", (130, -180), (240, 70), "#606060", "CLOSE", bind(CAL, "ClosePanel"), extra=[back_key()]),
+        ])], active=False)
+
+
+def main_menu_canvas():
+    m = "#MenuCanvas/"
+    return obj("MenuCanvas", [comp("Canvas", referenceResolution=[1280, 720])], [
+        stretch("Backdrop", [comp("Image", color="#0C1830A0")]),
+        at("TitleBar", (0.5, 1), (0, -75), (900, 110), [slide_in(60, -75, 0.6)], [
+            text("Title", (0, 10), (900, 90), "JUNCTION EXPRESS", 72, "#FFD400", True),
+            text("Subtitle", (0, -45), (900, 36), "Drive the line. Take the junctions. Stop on time.", 24,
+                 "#C8D8F0")]),
+        coin_badge("Coins", m + "Coins/Value"),
+        btn("Settings", (70, -45), (120, 56), "#3A4A6A", "SETTINGS", bind(MENU, "ShowConformSettingsPanel"),
+            anchor=(0, 1), font=20),
+        at("Buttons", (0.5, 0.5), (0, -30), (420, 360), [pop_in(0.1)], [
+            btn("Play", (0, 130), (360, 90), "#20A040", "PLAY", bind(DOG, "OnMainMenuPlayClicked"), font=40,
+                extra=[enter_key()]),
+            btn("Daily", (0, 30), (360, 70), "#D08A10", "DAILY REWARDS",
+                bind(CAL, "OpenPanel")),
+            btn("RateUs", (-92, -60), (176, 60), "#3060C0", "RATE US", bind(MENU, "RateUsButtonEvent"), font=22),
+            btn("MoreGames", (92, -60), (176, 60), "#3060C0", "MORE GAMES", bind(MENU, "MoreGamesEvent"), font=22),
+            btn("Exit", (0, -145), (360, 60), "#803030", "EXIT", bind(MENU, "QuitBtnEvent"), extra=[back_key()]),
+        ]),
+        at("Gift", (1, 0), (-130, 60), (220, 80), [
+            comp("Image", color="#00000090"),
+            comp("TimedRewards", rewards=[{"unit": "coins", "reward": 100}, {"unit": "coins", "reward": 250},
+                                          {"unit": "horn", "reward": 1}], waitSeconds=4 * 3600,
+                 claimButton=m + "Gift/Claim:Button", timerText=m + "Gift/Timer:Text")], [
+            btn("Claim", (0, 12), (200, 44), "#8040C0", "FREE GIFT",
+                bind("#MenuCanvas/Gift:TimedRewards", "ClaimReward"), font=20),
+            text("Timer", (0, -25), (200, 26), "", 18, "#E0D0FF")]),
+        settings_panel(),
+        daily_panel(),
+        stretch("Rewarded", [comp("Image", color="#00000060")], [
+            text("Text", (0, 0), (800, 80), "", 36, "#FFD700", True)], active=False),
+        stretch("ExitDialog", [comp("Image", color=DARK)], [
+            at("Box", (0.5, 0.5), (0, 0), (620, 300), [comp("Image", color=PANEL), pop_in()], [
+                text("Text", (0, 70), (560, 80), "Leave the railway?", 40, bold=True),
+                btn("Yes", (-130, -70), (220, 70), "#803030", "YES", bind(MENU, "Yes")),
+                btn("No", (130, -70), (220, 70), "#20A040", "NO", bind(MENU, "No"), extra=[back_key(), enter_key()]),
+            ])], active=False),
+        stretch("PrivacyDialog", [comp("Image", color=DARK)], [
+            at("Box", (0.5, 0.5), (0, 0), (760, 380), [comp("Image", color=PANEL), pop_in()], [
+                text("Title", (0, 130), (700, 60), "PRIVACY", 44, "#FFD400", True),
+                text("Text", (0, 35), (680, 110),
+                     "We keep your progress on this computer. Read how we handle data in our privacy policy.",
+                     26, "#E0E8F8"),
+                btn("Read", (-150, -115), (260, 70), "#3060C0", "READ POLICY", bind(MENU, "Visitwebsite"), font=22),
+                btn("Accept", (150, -115), (260, 70), "#20A040", "ACCEPT", bind(MENU, "AcceptPolicy"),
+                    extra=[enter_key()]),
+            ])], active=False),
+    ])
+
+
+# ---------------------------------------------------------------- modes and levels
+
+def mode_button(name, pos, caption, sub, color, on_click, locked_note=None):
+    kids = [text("Sub", (0, -40), (300, 40), sub, 20, "#E0E8F8")]
+    return btn(name, pos, (310, 230), color, None, on_click, children=[
+        text("Caption", (0, 40), (300, 60), caption, 38, bold=True)] + kids)
+
+
+def level_button(n):
+    col, row = (n - 1) // 2, (n - 1) % 2
+    x, y = 95 + col * 150, 75 - row * 150
+    return ui("Level%d" % n, (x, y), (120, 120), [
+        comp("Image", color="#2E6FD0"),
+        comp("Button", interactable=False, onClick=bind(DOG, "SetLevelValue", n)),
+        comp("LevelLockingCheck", ID=n),
+        comp("UIShine", enabled=False, shineColor="#FFE060")], [
+        text("Number", (0, 0), (120, 120), str(n), 48, bold=True),
+        at("Lock", (0.5, 0.5), (0, 0), (120, 120), [comp("Image", sprite="lock", color="#FFFFFF")])],
+        anchor=((0, 0.5), (0, 0.5)))
+
+
+def level_panel():
+    content_width = 40 + 150 * (LEVEL_COUNT // 2)
+    view = "#LevelSelectionCanvas/LevelPanel0/Scroll"
+    return stretch("LevelPanel0", [comp("ScrollToCurrentLevelCareer", divider=20, SelectionScrollRect=view)], [
+        at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHALLENGE", fontSize=52, color="#FFD400",
+                                                         bold=True, alignment="MiddleCenter", raycastTarget=False)]),
+        at("Scroll", (0.5, 0.5), (0, -20), (1040, 330), [
+            comp("Image", color="#0A142890"),
+            comp("ScrollRect", content=view + "/Content:RectTransform", horizontal=True, vertical=False)], [
+            obj("Content", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
+                                 anchoredPosition=[0, 0], sizeDelta=[content_width, 0])],
+                [level_button(n) for n in range(1, LEVEL_COUNT + 1)])]),
+        text("Hint", (0, 85), (900, 36), "Finish a level to open the next. The shining one is yours to drive.", 22,
+             "#C8D8F0", anchor=(0.5, 0)),
+        btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(DOG, "OnLevelSelectionBackClicked"), anchor=(0, 0),
+            extra=[back_key()]),
+    ], active=False)
+
+
+def mode_panel():
+    err = "#LevelSelectionCanvas/ModePanel/Error"
+    return stretch("ModePanel", [comp("Image", color="#0C1830F0")], [
+        at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHOOSE A MODE", fontSize=52,
+                                                         color="#FFD400", bold=True, alignment="MiddleCenter",
+                                                         raycastTarget=False)]),
+        at("Modes", (0.5, 0.5), (0, -10), (1040, 260), [pop_in()], [
+            mode_button("Challenge", (-345, 0), "CHALLENGE", "20 levels, one by one", "#20A040",
+                        bind(LSH, "ChallangeMode", 0)),
+            mode_button("Training", (0, 0), "TRAINING", "Opens after 5 levels", "#3060C0", bind(LSH, "FreeMode", False)),
+            mode_button("Free", (345, 0), "FREE", "Coin run, opens on day 4", "#C08010", bind(LSH, "FreeMode", True)),
+        ]),
+        btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(DOG, "OnModeSelectionBackClicked"), anchor=(0, 0),
+            extra=[back_key()]),
+        btn("WatchVideo", (-160, 45), (280, 60), "#8040C0", "VIDEO: +500", bind(DOG, "GiveVideoReward"),
+            anchor=(1, 0), active=False),
+        stretch("Error", [comp("Image", color=DARK)], [
+            at("Box", (0.5, 0.5), (0, 0), (760, 320), [comp("Image", color=PANEL), pop_in()], [
+                text("Text", (0, 60), (700, 120), "", 30, "#FFE0A0"),
+                btn("Video", (-150, -90), (260, 64), "#8040C0", "WATCH VIDEO", bind(LSH, "UnlockModeOnVideo"),
+                    font=22),
+                btn("Ok", (150, -90), (260, 64), "#20A040", "OK", bind(LSH, "HideError"),
+                    extra=[back_key(), enter_key()]),
+            ])], active=False),
+    ])
+
+
+def level_selection_canvas():
+    return obj("LevelSelectionCanvas", [
+        comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1),
+        comp("LevelSelecionHandler", Levels=["#LevelSelectionCanvas/LevelPanel0"],
+             LevelContent=["#LevelSelectionCanvas/LevelPanel0/Scroll/Content/Level%d" % n
+                           for n in range(1, LEVEL_COUNT + 1)],
+             Modes="#LevelSelectionCanvas/ModePanel", errorOnMode="#LevelSelectionCanvas/ModePanel/Error",
+             coinsValue="#LevelSelectionCanvas/Coins/Value:Text")], [
+        stretch("Backdrop", [comp("Image", color="#0C1830E0")]),
+        level_panel(),
+        mode_panel(),
+        coin_badge("Coins", None),
+    ], active=False)
+
+
+# ---------------------------------------------------------------- train showroom
+
+def train_panel(i):
+    price = TRAIN_PRICES[i]
+    kids = []
+    if i > 0:
+        kids.append(stretch("Lock", [], [
+            text("Price", (0, 20), (340, 40), "LOCKED - %d COINS" % price, 24, "#FFD060", True),
+            btn("Buy", (0, -30), (220, 56), "#D08A10", "BUY %d" % price, bind(DOG, "UnlockDog", price), font=22)]))
+    else:
+        kids.append(stretch("Lock", [], [], active=False))
+    kids.append(text("Name", (0, 70), (340, 50), TRAIN_NAMES[i].upper(), 32, "#FFFFFF", True))
+    return at("Panel%d" % i, (0, 0.5), (200, 160), (360, 190), [comp("Image", color="#0A142890")],
+              [kids[0]] + kids[1:], active=i == 0)
+
+
+def stat_bar(j, caption):
+    y = -20 - 55 * j
+    return at("Stat%d" % j, (0, 0.5), (250, y), (260, 24), [comp("Image", color="#0A1428C0"),
+                                                           comp("filled", endpoint=0)], [
+        ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C0F0", type="Filled", fillMethod="Horizontal",
+                                         fillAmount=0)], anchor=((0, 0), (1, 1))),
+        text("Caption", (-185, 0), (100, 30), caption, 20, align="MiddleRight")])
+
+
+def showroom_canvas():
+    d = "#DogSelectionCanvas/"
+    return obj("DogSelectionCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1)], [
+        at("TopBar", (0.5, 1), (0, -45), (700, 70), [comp("Text", text="CHOOSE YOUR TRAIN", fontSize=44,
+                                                           color="#FFD400", bold=True, alignment="MiddleCenter",
+                                                           raycastTarget=False)]),
+        coin_badge("Coins", None),
+        btn("Back", (90, -45), (150, 60), "#606060", "BACK", None, anchor=(0, 1), extra=[back_key()]),
+    ] + [train_panel(i) for i in range(8)] + [
+        stat_bar(0, "SPEED"), stat_bar(1, "POWER"), stat_bar(2, "BRAKES"),
+        at("LockSprite", (0.5, 0.5), (0, 40), (90, 90), [comp("Image", sprite="lock", color="#FFFFFFD0")]),
+        btn("Prev", (80, 0), (90, 120), "#2A3E66", "<", bind(DOG, "OnBackPressed"), anchor=(0, 0.5), font=60,
+            active=False),
+        btn("Next", (-80, 0), (90, 120), "#2A3E66", ">", bind(DOG, "OnNextPressed"), anchor=(1, 0.5), font=60),
+        btn("Play", (-170, 60), (300, 90), "#20A040", "PLAY", None, anchor=(1, 0), font=40, extra=[enter_key()]),
+        btn("Try", (-170, 60), (300, 90), "#8040C0", "TRY (VIDEO)", bind(DOG, "TryTrainOnVideo"), anchor=(1, 0),
+            font=28, active=False),
+        at("Special", (0.5, 0), (0, 40), (520, 40), [comp("Text", text="Locked trains open with coins or on daily rewards",
+                                                          fontSize=20, color="#C8D8F0", alignment="MiddleCenter",
+                                                          raycastTarget=False)]),
+        stretch("NotCash", [comp("Image", color=DARK)], [
+            at("Box", (0.5, 0.5), (0, 0), (640, 280), [comp("Image", color=PANEL), pop_in()], [
+                text("Text", (0, 50), (600, 80), "Not enough coins yet.\nWin levels or claim daily rewards.", 28),
+                btn("Ok", (0, -80), (220, 64), "#20A040", "OK", bind(DOG, "OffNoCash"),
+                    extra=[back_key(), enter_key()])])], active=False),
+        at("Success", (0.5, 0.5), (0, 200), (760, 80), [comp("Image", color="#103010E0")], [
+            text("Text", (0, 0), (740, 70), "", 30, "#80FF80", True)], active=False),
+        stretch("Loading", [comp("Image", color="#000000FF")], [
+            text("Text", (0, 30), (600, 80), "LOADING...", 44, bold=True),
+            at("Bar", (0.5, 0.5), (0, -40), (500, 30), [
+                comp("Image", color="#202830"),
+                comp("Slider", fillRect=d + "Loading/Bar/Fill:RectTransform", minValue=0, maxValue=1, value=0,
+                     interactable=False),
+                comp("LoadingProgress", multiplaxer=60, slider=d + "Loading/Bar:Slider",
+                     ShowLoadingAmount=d + "Loading/Bar/Percent:Text")], [
+                ui("Fill", (0, 0), (0, 0), [comp("Image", color="#FFD400")], anchor=((0, 0), (1, 1))),
+                text("Percent", (0, -40), (200, 40), "0%", 26)]),
+            obj("Loader", [comp("SceneLoaderKit", loadingScreen=d + "Loading")]),
+        ], active=False),
+    ], active=False)
+
+
+def showroom_loco(i):
+    cars, body, stripe, cab, wagon, height = TRAIN_LOOKS[i]
+    return obj("Train%d" % i, None, [
+        part("body", "Box", (3.0, height, 9.4), body, (0, 0.4 + height / 2, 0)),
+        part("nose", "Box", (3.0, height * 0.6, 1.6), body, (0, 0.4 + height * 0.3, 5.4)),
+        part("stripe", "Box", (3.05, 0.35, 9.45), stripe, (0, 0.4 + height * 0.45, 0)),
+        part("cab", "Box", (2.8, 1.3, 3.0), cab, (0, 0.4 + height + 0.6, -2.6)),
+        part("wheels", "Box", (2.6, 0.8, 8.0), "#202020", (0, 0.4, 0)),
+    ], active=i == 0)
+
+
+def showroom():
+    return obj("Showroom", None, [
+        obj("Stand", [comp("Turntable", degreesPerSecond=14)], [showroom_loco(i) for i in range(8)]),
+        obj("enviroment", None, [
+            obj("Floor", [comp("ShapeRenderer", shape="Cylinder", size=[22, 0.4, 22], color="#3A4660")],
+                pos=[0, -0.2, 0]),
+            obj("Ring", [comp("ShapeRenderer", shape="Cylinder", size=[24, 0.2, 24], color="#FFD400")],
+                pos=[0, -0.35, 0]),
+            obj("Rails", [comp("ShapeRenderer", shape="Box", size=[2.2, 0.15, 20], color="#707070")],
+                pos=[0, 0.05, 0]),
+        ]),
+        obj("Dust", [comp("ShapeRenderer", shape="Cylinder", size=[8, 0.05, 12], color="#C8B89A")],
+            pos=[0, 0.02, 0]),
+    ])
+
+
+# ---------------------------------------------------------------- the menu scene
+
+def menu_manager():
+    d, m, l = "#DogSelectionCanvas/", "#MenuCanvas/", "#LevelSelectionCanvas/"
+    box = m + "SettingsPanel/Box/"
+    return obj("MenuManager", [
+        comp("MainMenuManager", soundOn=box + "Mute/SoundOnFace", soundOff=box + "Mute/SoundOffFace",
+             ExitDialog=m + "ExitDialog", settingPannel=m + "SettingsPanel", Modes=l + "ModePanel",
+             rewarded=m + "Rewarded", lMark=box + "Low/Mark", MMark=box + "Medium/Mark", HMark=box + "High/Mark",
+             arrow=box + "Arrows/Mark", stering=box + "Steering/Mark", tild=box + "Tilt/Mark",
+             PrivacyDialog=m + "PrivacyDialog", CoinText=m + "Coins/Value:Text",
+             volume_value=box + "Volume:Slider"),
+        comp("DogSelectionManager",
+             SpecificationValue=[{"Values": v} for v in TRAIN_STATS],
+             sp_bar=[d + "Stat%d" % j for j in range(3)],
+             selectedDogArray=["#Showroom/Stand/Train%d" % i for i in range(8)],
+             selectedDogPanel=[d + "Panel%d" % i for i in range(8)],
+             Bikes=["#Showroom/Stand/Train%d" % i for i in range(8)],
+             nextBtn=d + "Next", backBtn=d + "Prev", menuCanvas="#MenuCanvas", dogSelectionCanvas="#DogSelectionCanvas",
+             levelSelectionCanvas="#LevelSelectionCanvas", modeselectionCanvas=l + "ModePanel",
+             lockSprite=d + "LockSprite", Play=d + "Play", tryButton=d + "Try",
+             backBttnTrainSelection=d + "Back:Button", LOADING=d + "Loading", notCash=d + "NotCash",
+             successPannel=d + "Success", coinText=d + "Coins/Value:Text", ls_cointext=l + "Coins/Value:Text",
+             dustParticles="#Showroom/Dust", enviroment="#Showroom/enviroment", specialTrainRequiredPanel=d + "Special",
+             watchvideoForCoinsButton=l + "ModePanel/WatchVideo"),
+        comp("DailyRewards", rewards=[{"unit": u, "reward": r} for u, r in DAILY], panel=m + "DailyRewards",
+             dayPanels=[m + "DailyRewards/Box/Day%d" % (k + 1) for k in range(7)],
+             claimButton=m + "DailyRewards/Box/Claim:Button", statusText=m + "DailyRewards/Box/Status:Text"),
+        comp("IntegrationTimedRewards", timedRewards=m + "Gift:TimedRewards"),
+        comp("ComingFromGameplayController"),
+    ])
+
+
+def menu_scene():
+    return {"name": "MenuScene",
+            "render": {"skyTopColor": "#1A2C58", "skyBottomColor": "#5A78B0", "fogColor": "#5A78B0",
+                       "fogEndDistance": 300, "groundColor": "#2A3448", "groundColor2": "#303A50",
+                       "groundTileSize": 8},
+            "objects": [
+                obj("Main Camera", [comp("Camera", fieldOfView=50),
+                                    comp("SmoothFollow", target="#Showroom/Stand/Train0", distance=19,
+                                         height=6, heightDamping=2, rotationDamping=0)],
+                    pos=[-12, 6, -14], rot=[14, 40, 0], tag="MainCamera"),
+                obj("PrefsManager", [comp("PrefsManager")]),
+                showroom(),
+                menu_manager(),
+                main_menu_canvas(),
+                level_selection_canvas(),
+                showroom_canvas(),
+                obj("MenuLoading", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20),
+                                    comp("LoadingScript", time=0.6)], [
+                    stretch("Panel", [comp("Image", color="#0C1830FF")]),
+                    text("Text", (0, 0), (600, 80), "LOADING...", 44, bold=True)]),
+            ]}
+
+
+def write_lock_sprite():
+    def px(x, y):
+        # A padlock: a shackle ring over a rounded body.
+        if 0.22 < x < 0.78 and 0.45 < y < 0.88:
+            return (240, 190, 40, 255) if abs(x - 0.5) > 0.05 or not (0.58 < y < 0.75) else (60, 40, 10, 255)
+        dx, dy = x - 0.5, y - 0.45
+        r = (dx * dx + dy * dy) ** 0.5
+        if dy < 0 and 0.15 < r < 0.24:
+            return (200, 200, 210, 255)
+        return (0, 0, 0, 0)
+    write_png("sprites/lock.png", 64, 64, px)
+
+
+def write_menu_scenes():
+    write_lock_sprite()
+    write("prefabs/RunObjects.json", run_objects_prefab())
+    write("scenes/Splash.json", splash_scene())
+    write("scenes/MenuScene.json", menu_scene())
+    # Build index 0 the splash, 1 the menu, 2 the gameplay; the demo after them.
+    write("scenes/build.json", {"scenes": ["Splash", "MenuScene", "SampleScene", "Demo"]})
