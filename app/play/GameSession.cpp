@@ -58,6 +58,7 @@ void GameSession::EndFrame() {
     if (watching_ && !LevelManger::instance) {
         // Back in the menus: the next level is watched afresh.
         if (outcome_.outcome() == "complete") ++levelsCompleted_;
+        ++levelsLeft_;
         watching_ = false;
     }
     if (!watching_ && LevelManger::instance) {

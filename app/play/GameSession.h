@@ -25,6 +25,7 @@ public:
     // The driving figures of the summary.
     void AddTo(nlohmann::json& summary) const;
     // The level was won (in a run through the menus: any level was).
+    bool levelPlayed() const { return watching_ || levelsLeft_ > 0; }
     bool completed() const { return outcome_.outcome() == "complete" || levelsCompleted_ > 0; }
 
     void BeginFrame() override;
@@ -38,6 +39,7 @@ private:
     OutcomeWatcher outcome_;
     int lastSecond_ = -1;
     int levelsCompleted_ = 0;  // levels won and left
+    int levelsLeft_ = 0;
     bool watching_ = false;
     bool joined_ = false;
 };

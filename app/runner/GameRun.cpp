@@ -112,7 +112,7 @@ bool GameRun::Over() const { return Application::quitRequested || (plan_.frameLi
 ExitCode GameRun::Finish() {
     if (finished_) return ExitCode::Error;
     finished_ = true;
-    bool written = true, completed = false;
+    bool written = true, completed = false, levelPlayed = false;
     if (prepared_) {
         Engine::Shutdown();
         std::string error;
@@ -129,6 +129,7 @@ ExitCode GameRun::Finish() {
             check(JsonFile::Write(plan_.summaryJson, summary, error));
         }
         completed = session_ && session_->completed();
+        levelPlayed = session_ && session_->levelPlayed();
         session_.reset();
         flow_.reset();
         EngineSetup::Shutdown();
@@ -139,7 +140,8 @@ ExitCode GameRun::Finish() {
     if (!started_ || !written) return ExitCode::Error;
     // A driven headless level is a success only when it was completed; a window or a picture
     // is one when it showed.
-    bool judged = plan_.play && plan_.display == Display::Headless;
+    // A run through the menus is judged only when it went into a level.
+    bool judged = plan_.play && plan_.display == Display::Headless && (plan_.play->endAfterLevel || levelPlayed);
     return judged && !completed ? ExitCode::LevelNotCompleted : ExitCode::Ok;
 }
 

@@ -67,7 +67,10 @@ def back_key():
 
 
 def enter_key():
-    return keys("Return")
+    # Enter presses the screen's default button, only on the screen on top.
+    f = keys("Return")
+    f["fields"]["onlyWhenOnTop"] = True
+    return f
 
 
 def pop_in(delay=0.0):
