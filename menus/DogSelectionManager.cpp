@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/kits/SceneLoaderKit.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SmoothFollow.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/AdCalls.h"
@@ -226,8 +226,9 @@ void DogSelectionManager::OnTryClicked() {
     if (successPannel) {
         // Under the canvas that is showing: the level selection is hidden while a train is shown,
         // and a message there would never be seen.
-        GameObject* host = levelSelectionCanvas && levelSelectionCanvas->activeInHierarchy() ? levelSelectionCanvas.get()
-                                                                                              : dogSelectionCanvas.get();
+        GameObject* host = levelSelectionCanvas && levelSelectionCanvas->activeInHierarchy()
+                               ? levelSelectionCanvas.get()
+                               : dogSelectionCanvas.get();
         if (host) {
             successPannel->transform->SetParent(host->transform, false);
             successPannel->transform->localPosition = Vector3{};

@@ -32,4 +32,3 @@ void FilledLoading::Update() {
     stratpoint += Time::deltaTime * 60.0f;
     if (image) image->SetFillAmount(std::clamp(image->fillAmount() + Time::deltaTime * kRate, 0.0f, 1.0f));
 }
-

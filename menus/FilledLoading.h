@@ -1,6 +1,6 @@
 #pragma once
-// A loading bar filling its first child's image at 0.1 per second until `endpoint` ticks; it also sets the time scale to 1 when it first shows.
-// Ticks count 60 per second of scaled time; disabling empties the bar.
+// A loading bar filling its first child's image at 0.1 per second until `endpoint` ticks; it also sets the time scale
+// to 1 when it first shows. Ticks count 60 per second of scaled time; disabling empties the bar.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -18,5 +18,4 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-
 };

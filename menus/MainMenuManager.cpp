@@ -227,11 +227,21 @@ void MainMenuManager::Claim(int Day) {
     Debug::Log("Day=" + std::to_string(Day));
     auto addCoins = [](int n) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + n); };
     switch (Day) {
-        case 1: addCoins(1000); break;
-        case 2: PrefsManager::SetPlayerTwoState(1); break;
-        case 3: addCoins(5000); break;
-        case 4: PrefsManager::SetUnlockCoinMode(1); break;
-        case 5: addCoins(20000); break;
+        case 1:
+            addCoins(1000);
+            break;
+        case 2:
+            PrefsManager::SetPlayerTwoState(1);
+            break;
+        case 3:
+            addCoins(5000);
+            break;
+        case 4:
+            PrefsManager::SetUnlockCoinMode(1);
+            break;
+        case 5:
+            addCoins(20000);
+            break;
         case 6:
             PrefsManager::SetPlayerThreeState(1);
             PrefsManager::SetPlayerSixState(1);
@@ -245,6 +255,7 @@ void MainMenuManager::Claim(int Day) {
             PrefsManager::UnLockAllVehicle();
             PlayerPrefs::SetFloat(PrefsManager::UnlockAllVehicles, 1.0f);
             break;
-        default: break;
+        default:
+            break;
     }
 }

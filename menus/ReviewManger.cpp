@@ -20,7 +20,8 @@ Routine ReviewManger::RequestReview() {
     auto request = _reviewManager->RequestReviewFlow();
     co_await WaitFor(request);
     if (request->Error != ReviewErrorCode::NoError) {
-        if (firebasecall* f = firebasecall::Instance) f->Event(std::string("RateUs_Error_") + ReviewErrorName(request->Error));
+        if (firebasecall* f = firebasecall::Instance)
+            f->Event(std::string("RateUs_Error_") + ReviewErrorName(request->Error));
         co_return;
     }
     _playReviewInfo = request->result;

@@ -1,7 +1,5 @@
 #include "app/desktop/UiRenderer.h"
 
-#include "engine/ui/UINavigation.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
+#include "engine/ui/UINavigation.h"
 
 namespace {
 using Clip = UiRenderer::Clip;

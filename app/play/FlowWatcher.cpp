@@ -68,13 +68,17 @@ void FlowWatcher::EndFrame() {
     Seen("menu_loading", dog && Up(dog->LOADING));
     menuScreens_ = false;
     if (UIManagerObject* ui = UIManagerObject::instance) {
-        const std::pair<const char*, const Ref<GameObject>*> level[] = {
-            {"statement", &ui->ObjectivePanel}, {"pause", &ui->pauseMenu},       {"level_complete", &ui->levelCompleteMenu},
-            {"level_fail", &ui->levelFailMenu}, {"time_up", &ui->timeupsDialog}, {"continue", &ui->ContinuePannel},
-            {"loading", &ui->Loading}};
+        const std::pair<const char*, const Ref<GameObject>*> level[] = {{"statement", &ui->ObjectivePanel},
+                                                                        {"pause", &ui->pauseMenu},
+                                                                        {"level_complete", &ui->levelCompleteMenu},
+                                                                        {"level_fail", &ui->levelFailMenu},
+                                                                        {"time_up", &ui->timeupsDialog},
+                                                                        {"continue", &ui->ContinuePannel},
+                                                                        {"loading", &ui->Loading}};
         for (const auto& [name, o] : level) Seen(name, Up(*o));
     } else {
-        for (const char* name : {"statement", "pause", "level_complete", "level_fail", "time_up", "continue", "loading"})
+        for (const char* name :
+             {"statement", "pause", "level_complete", "level_fail", "time_up", "continue", "loading"})
             Seen(name, false);
     }
     menuScreens_ = true;

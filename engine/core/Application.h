@@ -29,7 +29,8 @@ public:
 class QualitySettings {
 public:
     // Seven levels, so the menu's low, medium and high (1, 3 and 6) are all valid.
-    static inline std::vector<std::string> names{"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Ultra"};
+    static inline std::vector<std::string> names{"Fastest",   "Fast",      "Simple", "Good",
+                                                 "Beautiful", "Fantastic", "Ultra"};
     static int GetQualityLevel() { return level_; }
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
 

@@ -21,7 +21,9 @@ int DailyRewards::ClaimableDay(int lastDay, const std::string& lastTime, double 
 void DailyRewards::Awake() {
     if (!instance) instance = this;
     const int stored = PlayerPrefs::GetInt(kLastReward, 0);
-    if (stored < 0 || stored > kDays) Debug::LogWarning("DailyRewards: stored day " + std::to_string(stored) + " is not 0..7; the calendar goes on from day 1");
+    if (stored < 0 || stored > kDays)
+        Debug::LogWarning("DailyRewards: stored day " + std::to_string(stored) +
+                          " is not 0..7; the calendar goes on from day 1");
 }
 
 void DailyRewards::OnDestroy() {

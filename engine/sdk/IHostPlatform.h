@@ -28,6 +28,8 @@ public:
     virtual ~IHostPlatform() = default;
     virtual std::string currentActivity() = 0;
     // "getInstance" of the named host class, given the activity.
-    virtual std::shared_ptr<IHostPreferences> GetPreferences(const std::string& className, const std::string& activity) = 0;
-    virtual std::shared_ptr<IHostInitializer> GetInitializer(const std::string& className, const std::string& activity) = 0;
+    virtual std::shared_ptr<IHostPreferences> GetPreferences(const std::string& className,
+                                                             const std::string& activity) = 0;
+    virtual std::shared_ptr<IHostInitializer> GetInitializer(const std::string& className,
+                                                             const std::string& activity) = 0;
 };

@@ -21,8 +21,10 @@ public:
     explicit LocalHost(std::string dataFolder = "");
 
     std::string currentActivity() override { return kActivity; }
-    std::shared_ptr<IHostPreferences> GetPreferences(const std::string& className, const std::string& activity) override;
-    std::shared_ptr<IHostInitializer> GetInitializer(const std::string& className, const std::string& activity) override;
+    std::shared_ptr<IHostPreferences> GetPreferences(const std::string& className,
+                                                     const std::string& activity) override;
+    std::shared_ptr<IHostInitializer> GetInitializer(const std::string& className,
+                                                     const std::string& activity) override;
 
     // What the front end reads.
     std::function<void(const std::string& scene)> sceneShown;

@@ -5,10 +5,14 @@
 
 const char* ReviewErrorName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
-        case ReviewErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
+        case ReviewErrorCode::ErrorLaunchingFlow:
+            return "ErrorLaunchingFlow";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
     }
     return "ErrorRequestingFlow";
 }

@@ -6,10 +6,10 @@
 #include "engine/sdk/LocalCustomEventAnalytics.h"
 #include "engine/sdk/LocalDependencyCheck.h"
 #include "engine/sdk/LocalEventAnalytics.h"
-#include "engine/sdk/LocalProgressionAnalytics.h"
 #include "engine/sdk/LocalHost.h"
-#include "engine/sdk/LocalReviewService.h"
+#include "engine/sdk/LocalProgressionAnalytics.h"
 #include "engine/sdk/LocalRevenueAnalytics.h"
+#include "engine/sdk/LocalReviewService.h"
 
 namespace {
 struct Registry {

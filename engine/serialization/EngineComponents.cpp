@@ -1,5 +1,4 @@
 #include "engine/serialization/EngineComponents.h"
-#include "engine/serialization/RewardKitComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +22,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/FieldReader.h"
 #include "engine/serialization/PendingLinks.h"
+#include "engine/serialization/RewardKitComponents.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/WorldComponents.h"
 #include "engine/spline/SmoothFollow.h"

@@ -63,7 +63,8 @@ void ScrollIntoView(Selectable* s) {
         float shift = 0;
         if (r.xMin() < view.xMin()) shift = r.xMin() - view.xMin();
         if (r.xMax() > view.xMax()) shift = r.xMax() - view.xMax();
-        if (shift != 0) scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() + shift / spareX);
+        if (shift != 0)
+            scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() + shift / spareX);
     }
     if (spareY > 0) {
         float shift = 0;

@@ -37,8 +37,8 @@ TEST(MenuFlow, ANewPlayersFirstWeek) {
               0);
     nlohmann::json s = ReadJson(summary), p = ReadJson(prefs);
     EXPECT_EQ(s["scenes"], nlohmann::json({"Splash", "MenuScene", "SampleScene", "MenuScene"}));
-    for (const char* screen : {"splash", "main_menu", "privacy", "daily_rewards", "modes", "levels", "showroom",
-                               "level_complete", "rating"})
+    for (const char* screen :
+         {"splash", "main_menu", "privacy", "daily_rewards", "modes", "levels", "showroom", "level_complete", "rating"})
         EXPECT_TRUE(Has(s["screens"], screen)) << screen;
     EXPECT_EQ(s["levels_completed"], 1);
     EXPECT_EQ(p["Mode"], "Challenge");
@@ -61,8 +61,8 @@ TEST(MenuFlow, ANewPlayersFirstWeek) {
                 std::to_string(t + 1) + " click MenuCanvas/DailyRewards/Box/Claim\n" + std::to_string(t + 1.5) +
                 " click MenuCanvas/DailyRewards/Box/Close\n";
     }
-    ASSERT_EQ(h.RunJunction({"--headless", "--script", Write(h, "week.txt", week), "--frames", "1500",
-                             "--dump-prefs", prefs}),
+    ASSERT_EQ(h.RunJunction(
+                  {"--headless", "--script", Write(h, "week.txt", week), "--frames", "1500", "--dump-prefs", prefs}),
               0);
     p = ReadJson(prefs);
     EXPECT_EQ(p["LastReward"], 7);
@@ -84,9 +84,8 @@ TEST(MenuFlow, ANewPlayersFirstWeek) {
 TEST(MenuFlow, TheFirstDayWithTheKeyboardOnly) {
     Harness h;
     const std::string prefs = h.dataDir + "/prefs-dump.json", summary = h.dataDir + "/summary.json";
-    ASSERT_EQ(h.RunJunction({"--headless", "--autopilot", "--script",
-                             JX_SOURCE_DIR "/docs/scripts/first-day-keys.txt", "--frames", "5400", "--summary-json",
-                             summary, "--dump-prefs", prefs}),
+    ASSERT_EQ(h.RunJunction({"--headless", "--autopilot", "--script", JX_SOURCE_DIR "/docs/scripts/first-day-keys.txt",
+                             "--frames", "5400", "--summary-json", summary, "--dump-prefs", prefs}),
               0);
     nlohmann::json s = ReadJson(summary), p = ReadJson(prefs);
     EXPECT_EQ(s["scenes"], nlohmann::json({"Splash", "MenuScene", "SampleScene", "MenuScene"}));
