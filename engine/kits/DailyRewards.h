@@ -12,9 +12,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/serialization/RecordFwd.h"
 
 class Button;
+// The scene loader's field table (engine/serialization registers the kits).
+template <class S>
+class RecordRegistrar;
 class GameObject;
 class Text;
 

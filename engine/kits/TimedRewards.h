@@ -8,9 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/serialization/RecordFwd.h"
 
 class Button;
+// The scene loader's field table (engine/serialization registers the kits).
+template <class S>
+class RecordRegistrar;
 class Text;
 
 struct TimedReward {
