@@ -218,9 +218,12 @@ def main_menu_canvas():
             btn("Daily", (0, 30), (360, 70), "#D08A10", "DAILY REWARDS",
                 bind(CAL, "OpenPanel")),
             btn("RateUs", (-92, -60), (176, 60), "#3060C0", "RATE US", bind(MENU, "RateUsButtonEvent"), font=22),
-            btn("MoreGames", (92, -60), (176, 60), "#3060C0", "MORE GAMES", bind(MENU, "MoreGamesEvent"), font=22),
+            btn("OurGames", (92, -60), (176, 60), "#3060C0", "OUR PAGE", bind(MENU, "MoreGamesEvent"), font=22),
             btn("Exit", (0, -145), (360, 60), "#803030", "EXIT", bind(MENU, "QuitBtnEvent"), extra=[back_key()]),
         ]),
+        # The list of the maker's other games (the MoreGames prefab's panel).
+        btn("MoreGamesButton", (140, 55), (240, 64), "#3060C0", "MORE GAMES", bind("#MoreGames:MoreAppsHandler", "ShowList"),
+            anchor=(0, 0), font=24),
         at("Gift", (1, 0), (-130, 60), (220, 80), [
             comp("Image", color="#00000090"),
             comp("TimedRewards", rewards=[{"unit": "coins", "reward": 100}, {"unit": "coins", "reward": 250},
@@ -477,6 +480,9 @@ def menu_scene():
                 main_menu_canvas(),
                 level_selection_canvas(),
                 showroom_canvas(),
+                {"prefab": "MoreGames", "overrides": [{"components": [
+                    {"type": "MoreAppsHandler", "fields": {"_moreAppsBtn": "#/MenuCanvas/MoreGamesButton:Button"}}]}]},
+                obj("Connectivity", [comp("CheckInternetPing_Lumo"), comp("CheckInternetConnectivity_SMS")]),
                 obj("MenuLoading", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20),
                                     comp("LoadingScript", time=0.6)], [
                     stretch("Panel", [comp("Image", color="#0C1830FF")]),
