@@ -50,6 +50,7 @@
 #include "gameplay/scenery/WaterAnimation.h"
 #include "gameplay/screens/ComingFromGameplayController.h"
 #include "gameplay/screens/LevelCompleteScript.h"
+#include "gameplay/screens/LevelHud.h"
 #include "gameplay/screens/LevelIntro.h"
 #include "gameplay/screens/LevelItems.h"
 #include "gameplay/screens/MoneyCounterAdd.h"
@@ -117,6 +118,7 @@ void RegisterGameComponents() {
     HardleManger::Register();
     LevelCompleteScript::Register();
     LevelData::Register();
+    LevelHud::Register();
     LevelIntro::Register();
     LevelItems::Register();
     LevelManger::Register();

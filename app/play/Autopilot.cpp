@@ -122,6 +122,12 @@ void Autopilot::Drive() {
 
     float station = Ahead(Tags::Finish);
     float hurdle = Ahead(Tags::Hardel);
+    // A loading bay: creep in and wait there until it is done (the bay goes when its gauge fills).
+    GameObject* bayZone = nullptr;
+    float bay = Ahead(Tags::Park, &bayZone);
+    if (bayZone) bay_ = bayZone;
+    if (sawBay_ && !bay_) stopped_ = true;
+    sawBay_ = static_cast<bool>(bay_);
     // Once the level has ended (station stop, crash, fail zone) the train is held.
     if (auto* trigger = train_->GetComponent<TriggerObject>(); trigger && !trigger->IsOnce) stopped_ = true;
 
@@ -136,7 +142,9 @@ void Autopilot::Drive() {
     // The brake needs room in proportion to the square of the speed (about 48 units from 24: the
     // throttle falls 0.2 a frame and the speed follows it at 0.8 a second).
     float slowDown = std::max(kSlowDown, 0.09f * train_->Speed * train_->Speed + 12.0f);
-    if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown)) want = std::min(want, kCreep);
+    if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown) || (bay >= 0 && bay < slowDown))
+        want = std::min(want, kCreep);
+    if (bay >= 0 && bay < 6.0f) want = 0.0f;
     GameObject* stopLine = nullptr;
     float stopAt = Ahead(Tags::SignalEnd, &stopLine);
     if (stopLine && stopAt >= 0 && stopAt < slowDown)

@@ -5,6 +5,8 @@
 // creeps into the station to stop.
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 class GameHandler;
 class GameObject;
 class LevelManger;
@@ -26,6 +28,8 @@ private:
     TrainManager* train_ = nullptr;
     bool braking_ = false;
     bool stopped_ = false;
+    bool sawBay_ = false;
+    Ref<GameObject> bay_;  // the loading bay ahead, until it is done
     float promptBrakeUntil_ = -1.0f;
     float statementSince_ = -1.0f;
 };

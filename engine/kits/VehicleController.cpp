@@ -20,6 +20,7 @@ void VehicleController::ReadButtons() {
 
 void VehicleController::Update() {
     float dt = Time::deltaTime;
+    boostAmount = Mathf::Clamp(boostAmount + boostRefill * dt, 0.0f, 100.0f);
     if (canControl) ReadButtons();
     float gas = canControl ? Mathf::Clamp(gasInput, -1.0f, 1.0f) : 0.0f;
     float brake = canControl ? Mathf::Clamp01(brakeInput) : 0.0f;

@@ -30,8 +30,9 @@ public:
     float gasInput = 0.0f;
     float brakeInput = 0.0f;
     float steerInput = 0.0f;
-    float speed = 0.0f;            // state, units per second along the forward axis
-    float boostAmount = 100.0f;    // 0..100, the nitro tank
+    float speed = 0.0f;          // state, units per second along the forward axis
+    float boostAmount = 100.0f;  // 0..100, the nitro tank; refills by boostRefill a second
+    float boostRefill = 8.0f;
     bool isPlayerVehicle = false;  // becomes activePlayerVehicle while enabled
 
     // The vehicle the player drives, as car kits publish it; null when none is enabled.

@@ -8,9 +8,12 @@
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     destination_ = target;
-    Vector3 from = transform->position();
-    onMesh_ = NavMesh::CalculatePath(from, target, corners_);
-    if (!onMesh_) corners_ = {target};
+    const Vector3 lift{0, baseOffset, 0};
+    onMesh_ = NavMesh::CalculatePath(transform->position() - lift, target - lift, corners_);
+    if (onMesh_)
+        for (Vector3& c : corners_) c += lift;
+    else
+        corners_ = {target};
     next_ = 0;
     hasPath_ = true;
     return onMesh_;

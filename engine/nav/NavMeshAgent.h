@@ -15,6 +15,7 @@ public:
     float stoppingDistance = 0.1f;
     bool isStopped = false;
     bool updateRotation = true;
+    float baseOffset = 0.0f;  // the object rides this far above the mesh (a flying camera)
 
     bool SetDestination(Vector3 target);
     Vector3 destination() const { return destination_; }

@@ -344,7 +344,13 @@ void RegisterKitComponents() {
         .Field("leftButton", &VehicleController::leftButton)
         .Field("rightButton", &VehicleController::rightButton)
         .Field("engineSound", &VehicleController::engineSound)
-        .Field("maxSpeed", &VehicleController::maxSpeed);
+        .Field("maxSpeed", &VehicleController::maxSpeed)
+        .Field("acceleration", &VehicleController::acceleration)
+        .Field("gasInput", &VehicleController::gasInput)
+        .Field("steerInput", &VehicleController::steerInput)
+        .Field("boostAmount", &VehicleController::boostAmount)
+        .Field("boostRefill", &VehicleController::boostRefill)
+        .Field("isPlayerVehicle", &VehicleController::isPlayerVehicle);
     R::Register<OrbitCamera>("OrbitCamera")
         .Field("target", &OrbitCamera::target)
         .Field("distance", &OrbitCamera::distance)

@@ -157,7 +157,8 @@ void RegisterWorldComponents() {
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .Field("isStopped", &NavMeshAgent::isStopped)
-        .Field("updateRotation", &NavMeshAgent::updateRotation);
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Field("baseOffset", &NavMeshAgent::baseOffset);
 
     R::Register<LookAtConstraint>("LookAtConstraint")
         .Field("sources", &LookAtConstraint::sources)

@@ -5,6 +5,7 @@ import random
 
 from .curves import Curve, heading_points, side_offset
 from .format import comp, obj, part, r, write
+from . import chase, forklift, hazards, scenery
 from .prefabs import closed_track_parts
 
 LEVEL_COUNT = 20
@@ -285,17 +286,20 @@ def level_20():
     return lb.finish(trees_every=70)
 
 
-LEVELS = {1: level_01, 2: level_02, 3: level_03, 4: level_04, 20: level_20}
+LEVELS = {1: level_01, 2: level_02, 3: level_03, 4: level_04, 13: chase.level_13, 17: forklift.level_17,
+          20: level_20}
 
 
 def build_levels():
-    """Every level's builder and main-line length, in level order, with its intro and objective
-    gates (missions.py)."""
+    """Every level's builder and main-line length, in level order, with its hazards and scenery and
+    its intro and objective gates (missions.py)."""
     from . import missions  # it builds on this module's LEVEL_COUNT
 
     built = [(LEVELS.get(n) or (lambda n=n: level_simple(n)))() for n in range(1, LEVEL_COUNT + 1)]
     for n, (lb, _) in enumerate(built, 1):
+        hazards.place(lb, n)
         missions.add_to_level(n, lb)
+        scenery.dress(lb, n)
     return built
 
 

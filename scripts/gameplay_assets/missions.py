@@ -12,7 +12,7 @@ STATION = "Stop at the station below speed 5"
 COIN_COUNT = 24  # the coin level's coins, coin0 .. coin23
 
 TITLES = {1: "First run", 2: "The broken main line", 3: "Signals and crossings", 4: "The right branch",
-          20: "The long sweep"}
+          13: "The getaway", 17: "The loading yard", 20: "The long sweep"}
 
 
 def _kind(n):
@@ -21,6 +21,8 @@ def _kind(n):
     'coins' (the coin level)."""
     if n == 3:
         return "checkpoints"
+    if n == 17:
+        return "yard"
     if n == 20:
         return "coins"
     if n in (2, 4) or (n > 4 and n % 4 == 0):
@@ -32,6 +34,8 @@ def objective_lines(n):
     kind = _kind(n)
     if kind == "coins":
         return ["Collect every coin along the line (coin run: before the time is up)"]
+    if kind == "yard":
+        return ["Wait in the loading bay until the cars are loaded"]
     first = {
         "main": "Drive through the gate ahead",
         "loop": "Take the branch at the junction, through its gate",
@@ -39,12 +43,17 @@ def objective_lines(n):
     }[kind]
     if n == 2:
         first = "Take the left loop round the broken main line"
+    if n == 13:
+        first = "Keep up with the getaway car: through the gate by the square"
     return [first, STATION]
 
 
 def statement(n):
     """The mission statement of level n (index n - 1 of the statement list)."""
     kind = _kind(n)
+    if kind == "yard":
+        return ("The loading yard: stop in the bay and wait while the cars are loaded. Brake gently: a hard "
+                "stop from speed, or the buffer stop, throws the loaded cars off.")
     if kind == "coins":
         return ("The long sweep: keep under the limits and stop at the station. In the coin run, "
                 "collect every coin along the line before the clock runs out.")
@@ -53,6 +62,8 @@ def statement(n):
         2: "The main line is broken ahead. Take the left loop at the junction and rejoin it.",
         3: "Pass the three checkpoints in order, wait at red signals and watch the level crossing.",
         4: "Take the right branch at the junction: the main line is closed beyond it.",
+        13: "Thieves are racing you in a getaway car. Stop before their roadblock on the line and keep up "
+            "with them through the gate by the square.",
     }.get(n)
     if lead is None:
         lead = ("Choose the branch at the junction and drive through the gate." if kind == "loop"
@@ -103,6 +114,11 @@ def objectives():
             out.append({"All": [{"type": "Kill", "AsociatedObjects": [
                 {"DisableOnNext": True, "AObject": "#Level20/zones/Coins/coin%d" % i} for i in range(COIN_COUNT)]}]})
             continue
+        if kind == "yard":
+            # One objective: the bay's gauge reports it (TriggerParking), and the level is won.
+            out.append({"All": [{"type": "Secure", "AsociatedObjects": [{"DisableOnNext": True,
+                                                                          "AObject": _line(n, 0)}]}]})
+            continue
         first = [{"DisableOnNext": True, "AObject": _line(n, 0)}]
         if kind in ("main", "loop"):
             first.append({"DisableOnNext": True, "AObject": "#Level%d/zones/objectiveGate" % n})
@@ -125,10 +141,12 @@ def screen_objects():
         ], active=False))
     lines = []
     for n in range(1, LEVEL_COUNT + 1):
-        for k, text in enumerate(objective_lines(n)):
+        texts = objective_lines(n)
+        for k, text in enumerate(texts):
             if _kind(n) == "coins":
                 continue  # the coin level's objective is its coins; the statement says so
             lines.append(ui("L%d_%d" % (n, k), (0, 222), (1000, 40), [comp("Image", color="#00000090")],
-                            [label("Text", (0, 0), (980, 36), "OBJECTIVE %d/2: %s" % (k + 1, text), 24, "#FFFFA0")],
+                            [label("Text", (0, 0), (980, 36), "OBJECTIVE %d/%d: %s" % (k + 1, len(texts), text), 24,
+                                   "#FFFFA0")],
                             active=False))
     return [ui("IntroCards", (0, 0), (0, 0), [], cards), ui("Objectives", (0, 0), (0, 0), [], lines)]

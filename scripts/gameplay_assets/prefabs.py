@@ -37,7 +37,10 @@ def prefab_loco():
         part("cabRoof", "Box", (3.2, 0.2, 3.4), "#2A2E36", (0, 5.25, -2.6)),
         part("cabFront", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -0.98)),
         part("cabBack", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -4.22)),
-        part("exhaust", "Cylinder", (0.45, 0.7, 0.45), "#2A2A2A", (0, 4.2, 2.2), segments=8),
+        obj("exhaust", [comp("ShapeRenderer", shape="Cylinder", size=[0.45, 0.7, 0.45], color="#2A2A2A", segments=8),
+                        comp("ParticleSystem", rateOverTime=5, startLifetime=1.4, startSpeed=3, startSize=0.4,
+                             endSize=1.3, startColor=[0.6, 0.6, 0.62, 0.35], endColor=[0.85, 0.85, 0.87, 0],
+                             spreadAngle=10, gravity=[0, 1.5, 0], maxParticles=12)], pos=[0, 4.2, 2.2]),
         part("grille", "Box", (3.06, 0.9, 2.2), "#2E2E2E", (0, 3.0, 1.6)),
         part("rail", "Box", (3.3, 0.1, 9.0), "#202020", (0, 1.12, 0)),
         part("nose", "Box", (2.6, 1.6, 1.2), "#C03030", (0, 1.9, 5.0)),
@@ -70,6 +73,8 @@ def prefab_train():
         comp("CounterUp"),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("VehicleController", canControl=False, maxSpeed=0),
+        comp("FlyingVehicleHitController", gameplayCanvas="#/GameplayCanvas"),
+        comp("TriggerParking", image="#/GameplayCanvas/ForkliftPanel/ParkGauge:Image"),
     ], [
         {"prefab": "Loco", "name": "car0", "tag": "Player",
          "components": [trigger((3.2, 4.5, 10), (0, 2.2, 0))],
@@ -81,7 +86,11 @@ def prefab_train():
              obj("cam2", pos=[0, 2.5, 26]),
              obj("orbitPoint", pos=[0, 2.5, 0]),
              part("coinEffect", "Sphere", (1.2, 1.2, 1.2), "#FFD700", (0, 7, 0), active=False, emissive=True),
-             part("checkpointParticles", "Sphere", (2, 2, 2), "#40E0FF", (0, 8, 0), active=False, emissive=True),
+             obj("checkpointParticles", [
+                 comp("ShapeRenderer", shape="Sphere", size=[2, 2, 2], color="#40E0FF", emissive=True),
+                 comp("ParticleSystem", burstCount=24, rateOverTime=0, startLifetime=1.2, startSpeed=6,
+                      spreadAngle=80, startSize=0.5, endSize=0.1, startColor=[0.3, 0.9, 1, 1],
+                      endColor=[1, 1, 1, 0], gravity=[0, -6, 0], emissive=True)], pos=[0, 8, 0], active=False),
              part("confetti", "Box", (4, 0.2, 4), "#FF60C0", (0, 9, 0), active=False, emissive=True),
          ]},
     ], tag="Player")

@@ -2,7 +2,7 @@
 trains, the cab, the canvases, the camera, the sounds, the level timer and the objectives."""
 import math
 
-from . import missions
+from . import hazards, missions, scenery
 from .format import comp, obj, write
 from .levels import LEVEL_COUNT
 from .screens import gameplay_canvas, screens_canvas
@@ -49,7 +49,8 @@ def write_scene(lengths):
     scene = {"name": "SampleScene",
              "render": {"skyTopColor": "#4A7FD0", "skyBottomColor": "#CFE3F5", "fogColor": "#CFE3F5",
                         "fogEndDistance": 700, "groundColor": "#5E8C3A", "groundColor2": "#66943F",
-                        "groundTileSize": 16},
+                        "groundTileSize": 16, "groundMaterial": "ground"},
+             "materials": scenery.scene_materials(),
              "objects": [
                  obj("LevelController", [
                      comp("AudioSource"),
@@ -95,6 +96,8 @@ def write_scene(lengths):
                  obj("Objectives", [comp("ObjectiveHandler", toFade="#Screens/Banner:Image",
                                          lastcheckpointtext="#Screens/Message/Text:Text",
                                          AllObjectives=missions.objectives())]),
-             ]}
+                 # The lift lever of the loading yard publishes its value here for the forklift.
+                 obj("SliderHandler", [comp("SliderHandler", slider7=canvas + "ForkliftPanel/Lift:Slider")]),
+             ] + hazards.scene_objects()}
     write("scenes/SampleScene.json", scene)
     return rewards, times

@@ -97,6 +97,31 @@ def gameplay_canvas():
         ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
         label("Caption", (0, -185), (160, 30), "THROTTLE", 20),
     ])
+    # The loading yard's controls, shown by the forklift: the lift lever and the bay's gauge.
+    forklift_panel = ui("ForkliftPanel", (-470, 40), (220, 300), [comp("Image", color="#20283090")], [
+        ui("Lift", (-50, 10), (50, 220), [
+            comp("Image", color="#202830C0"),
+            comp("Slider", direction="BottomToTop", fillRect="#GameplayCanvas/ForkliftPanel/Lift/Fill:RectTransform",
+                 handleRect="#GameplayCanvas/ForkliftPanel/Lift/Handle:RectTransform", minValue=-1, maxValue=1,
+                 value=0, onValueChanged=bind("#SliderHandler:SliderHandler", "Slider7Value")),
+            keys("R", mode="SliderUp", rate=1), keys("F", mode="SliderDown", rate=1),
+        ], [
+            ui("Fill", (0, 0), (0, 0), [comp("Image", color="#F0B020")], anchor=((0, 0), (1, 0))),
+            ui("Handle", (0, 0), (40, 24), [comp("Image", color="#F0F0F0")]),
+        ]),
+        label("LiftCaption", (-50, -125), (120, 30), "LIFT R/F", 18),
+        ui("ParkGauge", (55, 40), (90, 90), [comp("Image", color="#40E060", type="Filled", fillMethod="Radial360",
+                                                      fillAmount=0)]),
+        label("ParkCaption", (55, -25), (120, 30), "LOADING", 18),
+    ], active=False)
+    # The chase's boost gauge: the getaway car's nitro.
+    chase_panel = ui("ChasePanel", (-470, 120), (220, 70), [comp("Image", color="#20283090")], [
+        ui("NosGauge", (0, 8), (180, 22), [comp("NOS_Filled"), comp("Image", color="#101010C0")], [
+            ui("Fill", (0, 0), (180, 22), [comp("Image", color="#30A0FF", type="Filled", fillMethod="Horizontal")])]),
+        label("NosCaption", (0, -20), (200, 26), "THIEF'S NITRO", 18),
+        button("Wave", (150, 0), (70, 50), "#E0A020", "WAVE",
+               on_click=bind("#Level13/ChaseScene/Guard:PlayerAnimationController", "PlayAnimation", 2)),
+    ], active=False)
     # The cab's arrow keys drive, so the keyboard focus stays off this canvas.
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
                                        keyboardNavigation=False)], [
@@ -135,7 +160,9 @@ def gameplay_canvas():
         dock(hand("hand5", (260, -190), "Blow the horn"), BOTTOM),
         dock(hand("hand6", (-420, -150), "Take the right track", -40), BOTTOM_LEFT),
         dock(hand("hand3New", (420, -170), "Brake for the station"), BOTTOM_RIGHT),
-    ])
+        dock(forklift_panel, LEFT),
+        dock(chase_panel, LEFT),
+    ], tag="MainCanvas")
 
 
 def rating_prompt():
