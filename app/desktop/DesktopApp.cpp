@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,9 @@
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60.0;
+// A stalled frame (a window drag, a slow machine) advances the game by at most this much, so the
+// train never jumps past a zone between two frames.
+constexpr float kMaxFrameTime = 0.1f;
 constexpr int kReportEvery = 300;  // frames between the log's progress lines
 
 std::string Seconds(double s) {
@@ -159,7 +163,7 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
             }
             if (!running) break;
             auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
+            float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
             last = now;
             run.Step(dt);
             if (Application::quitRequested) break;
