@@ -102,10 +102,11 @@ def write_promo():
     write("prefabs/MoreGames.json", more_games())
 
 
-def promo_card(widget, path, setting, pos, size=(190, 270), close_field="closeButton"):
+def promo_card(widget, path, setting, pos, size=(190, 270), close_field="closeButton", anchor=None):
     """A single-promotion card: a frame with its caption and close button, and the game's icon with
     a PLAY strip. Both stay hidden until the widget has a game to show. `path` is the card's own
-    path in the scene ("Screens/LevelComplete/Promo")."""
+    path in the scene ("Screens/LevelComplete/Promo"); `anchor`, a point of the parent as (x, y)
+    fractions, places it relative to an edge instead of the centre."""
     w, h = size
     side = min(w - 40, h - 110)
     icon_y = h / 2 - 46 - side / 2
@@ -123,7 +124,7 @@ def promo_card(widget, path, setting, pos, size=(190, 270), close_field="closeBu
             ui("Play", (0, -side / 2 - 30), (side, 40), [comp("Image", color="#20A040")],
                [label("Label", (0, 0), (side, 40), "PLAY", 24, bold=True)]),
         ], active=False),
-    ])
+    ], anchor=(anchor, anchor) if anchor else None)
 
 
 def more_games():
