@@ -8,6 +8,7 @@ canvas units, which every such window shows.
 from .format import comp, obj, part, write, write_png
 from .levels import LEVEL_COUNT
 from .scene import TRAIN_LOOKS
+from .promo import promo_card
 from .screens import bind, keys, ui
 
 MENU = "#MenuManager:MainMenuManager"
@@ -376,6 +377,9 @@ def showroom_canvas():
         btn("Prev", (80, 0), (90, 120), "#2A3E66", "<", bind(DOG, "OnBackPressed"), anchor=(0, 0.5), font=60,
             active=False),
         btn("Next", (-80, 0), (90, 120), "#2A3E66", ">", bind(DOG, "OnNextPressed"), anchor=(1, 0.5), font=60),
+        # One of our other games, between the next arrow and the train.
+        promo_card("IconLinkHandler", "DogSelectionCanvas/Promo", "promo.train_selection_url", (-250, 90),
+                   anchor=(1, 0.5)),
         btn("Play", (-170, 60), (300, 90), "#20A040", "PLAY", None, anchor=(1, 0), font=40, extra=[enter_key()]),
         btn("Try", (-170, 60), (300, 90), "#8040C0", "TRY (VIDEO)", bind(DOG, "TryTrainOnVideo"), anchor=(1, 0),
             font=28, active=False),

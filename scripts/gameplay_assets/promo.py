@@ -73,7 +73,7 @@ def icon_pixel(kind):
                 return (50, 40, 40, 255)  # track bed
             if _box(x, y, 0.1, 0.46, 0.42, 0.72) or _box(x, y, 0.46, 0.5, 0.9, 0.72):
                 return (200, 120, 30, 255) if x < 0.44 else (90, 100, 110, 255)
-            if math.hypot(x - 0.12, y - 0.58) < 0.05:
+            if math.hypot(x - 0.17, y - 0.58) < 0.045:
                 return (255, 255, 160, 255)  # head lamp
         else:
             if y > 0.74:
@@ -104,7 +104,7 @@ def write_promo():
 
 def promo_card(widget, path, setting, pos, size=(190, 270), close_field="closeButton", anchor=None):
     """A single-promotion card: a frame with its caption and close button, and the game's icon with
-    a PLAY strip. Both stay hidden until the widget has a game to show. `path` is the card's own
+    a GET IT strip (not PLAY, which would read as the screen's own play button). Both stay hidden until the widget has a game to show. `path` is the card's own
     path in the scene ("Screens/LevelComplete/Promo"); `anchor`, a point of the parent as (x, y)
     fractions, places it relative to an edge instead of the centre."""
     w, h = size
@@ -122,7 +122,7 @@ def promo_card(widget, path, setting, pos, size=(190, 270), close_field="closeBu
         ], active=False),
         ui("Icon", (0, icon_y), (side, side), [comp("Image", color="#FFFFFF"), comp("Button")], [
             ui("Play", (0, -side / 2 - 30), (side, 40), [comp("Image", color="#20A040")],
-               [label("Label", (0, 0), (side, 40), "PLAY", 24, bold=True)]),
+               [label("Label", (0, 0), (side, 40), "GET IT", 24, bold=True)]),
         ], active=False),
     ], anchor=(anchor, anchor) if anchor else None)
 
@@ -140,7 +140,7 @@ def more_games():
         ui("Name", (-20, 0), (380, 60), [comp("Text", text="", fontSize=30, color="#FFFFFF", alignment="MiddleLeft",
                                                  raycastTarget=False)]),
         ui("Play", (250, 0), (120, 60), [comp("Image", color="#20A040", raycastTarget=False)],
-           [label("Label", (0, 0), (120, 60), "PLAY", 24, bold=True)]),
+           [label("Label", (0, 0), (120, 60), "GET IT", 24, bold=True)]),
     ], active=False, anchor=((0, 1), (1, 1)))
     view = ui("View", (0, -20), (660, 420), [
         comp("Image", color="#00000040"),

@@ -68,6 +68,22 @@ TEST_F(PromoScenesTest, TheMenusMoreGamesListShowsTheFixedGamesThenTheCatalogue)
     EXPECT_FALSE(handler->listPanel->activeInHierarchy());
 }
 
+TEST_F(PromoScenesTest, TheTrainSelectionShowsACardOfItsOwn) {
+    server.Publish(1, {"com.a"});
+    ASSERT_TRUE(Load("MenuScene")) << SceneManager::lastError;
+    GameObject* card = Find("DogSelectionCanvas/Promo");
+    ASSERT_TRUE(card);
+    auto* w = card->GetComponent<IconLinkHandler>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->configFileUrlSetting, "promo.train_selection_url");
+    EXPECT_FALSE(HasFile("icon_Ads.json")) << "nothing before the showroom opens";
+    card->transform->parent()->gameObject->SetActive(true);
+    ASSERT_TRUE(Pump([&] { return w->PromoImage->gameObject->activeInHierarchy(); }));
+    EXPECT_EQ(w->id, "com.a");
+    w->PlayBtn->Click();
+    EXPECT_EQ(Application::openedURLs.back(), "https://store.test/store/apps/details?id=com.a");
+}
+
 TEST_F(PromoScenesTest, EveryGameplayScreenCardHasItsOwnWidgetAndAddress) {
     PrefsManager::SetCurrentLevel(1);
     ASSERT_TRUE(Load("SampleScene")) << SceneManager::lastError;
