@@ -3,15 +3,17 @@
 #include <chrono>
 
 #include "app/desktop/PixelBuffer.h"
-
-#ifndef JX_SOURCE_DIR
-#define JX_SOURCE_DIR "."
-#endif
+#include "app/runner/InstallLayout.h"
+#include "engine/serialization/SceneLoader.h"
 
 DesktopRenderer::DesktopRenderer() : ui_(text_) {
     text_.Open();
-    ui_.sprites().folder = std::string(JX_SOURCE_DIR) + "/assets/sprites";
-    textures_.folder = std::string(JX_SOURCE_DIR) + "/assets/textures";
+    // The run's assets (--assets, or the installed ones); a renderer made before any run has
+    // loaded them looks where a run would.
+    std::string assets = SceneLoader::assetRoot();
+    if (assets.empty()) assets = InstallLayout::DataRoot() + "/assets";
+    ui_.sprites().folder = assets + "/sprites";
+    textures_.folder = assets + "/textures";
     scene_.SetTextures(&textures_);
 }
 

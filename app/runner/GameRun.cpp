@@ -55,6 +55,7 @@ bool GameRun::Prepare() {
         Debug::LogError(error);
         return false;
     }
+    Debug::Log("Assets: " + SceneLoader::assetRoot());
     return true;
 }
 

@@ -5,11 +5,8 @@
 #include <cstdlib>
 
 #include "app/runner/CommandLine.h"
+#include "app/runner/InstallLayout.h"
 #include "gameplay/Modes.h"
-
-#ifndef JX_SOURCE_DIR
-#define JX_SOURCE_DIR "."
-#endif
 
 namespace {
 constexpr const char* kGameplayScene = "SampleScene";
@@ -105,8 +102,9 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
     }
 
     plan.dataDir = cl.Value("--data-dir");
-    plan.assetRoot = cl.Value("--assets", JX_SOURCE_DIR "/assets");
-    plan.configDir = cl.Value("--config", JX_SOURCE_DIR "/config");
+    std::string root = InstallLayout::DataRoot();
+    plan.assetRoot = cl.Value("--assets", root + "/assets");
+    plan.configDir = cl.Value("--config", root + "/config");
     for (const std::string& kv : cl.Values("--set")) {
         size_t eq = kv.find('=');
         if (eq == std::string::npos || eq == 0) {

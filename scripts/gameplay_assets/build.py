@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import format, levels, menus, prefabs, promo, scene, sprites, textures
+from . import format, icon, levels, menus, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -21,6 +21,7 @@ def main(argv=None):
         format.set_output(args.out)
 
     sprites.write_sprites()
+    icon.write_icon()
     textures.write_textures()
     promo.write_promo()
     prefabs.write_prefabs()
