@@ -324,7 +324,7 @@ void RegisterRenderComponents() {
         .Field("labelColor", &ShapeRenderer::labelColor)
         .Field("material", &ShapeRenderer::material);
 
-    RegisterWorldComponents();
+    RegisterWorldRenderTypes();
     RegisterRenderSection();
 }
 
@@ -366,6 +366,7 @@ void RegisterKitComponents() {
     R::Register<SceneLoaderKit>("SceneLoaderKit")
         .Field("loadingScreen", &SceneLoaderKit::loadingScreen)
         .Method("LoadScene", &SceneLoaderKit::LoadScene);
+    RegisterWorldKitComponents();
     RegisterRewardKitComponents();
 }
 
@@ -377,5 +378,8 @@ void RegisterEngineComponents() {
     RegisterTweenTypes();
     RegisterSplineComponents();
     RegisterRenderComponents();
+    RegisterParticleComponents();
+    RegisterAnimComponents();
+    RegisterNavComponents();
     RegisterKitComponents();
 }

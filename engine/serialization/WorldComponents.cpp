@@ -89,7 +89,7 @@ void RegisterMaterialsSection() {
 }
 }  // namespace
 
-void RegisterWorldComponents() {
+void RegisterWorldRenderTypes() {
     using R = ComponentRegistry;
     R::TextType<Texture>(
         "texture",
@@ -119,7 +119,10 @@ void RegisterWorldComponents() {
         .Field("heights", &TerrainData::heights)
         .Field("terrainLayers", &TerrainData::terrainLayers);
     R::Register<Terrain>("Terrain").Field("terrainData", &Terrain::terrainData);
+}
 
+void RegisterParticleComponents() {
+    using R = ComponentRegistry;
     R::Register<ParticleSystem>("ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("looping", &ParticleSystem::looping)
@@ -139,14 +142,20 @@ void RegisterWorldComponents() {
         .Field("emissive", &ParticleSystem::emissive)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
+}
 
+void RegisterAnimComponents() {
+    using R = ComponentRegistry;
     R::Enum<AnimClip>("AnimClip", {{"Stand", AnimClip::Stand},
                                    {"Walk", AnimClip::Walk},
                                    {"Run", AnimClip::Run},
                                    {"Wave", AnimClip::Wave},
                                    {"Spin", AnimClip::Spin}});
     R::Register<Animator>("Animator").Field("states", &Animator::states);
+}
 
+void RegisterNavComponents() {
+    using R = ComponentRegistry;
     R::Register<NavMeshSurface>("NavMeshSurface")
         .Field("agentRadius", &NavMeshSurface::agentRadius)
         .Field("agentHeight", &NavMeshSurface::agentHeight)
@@ -159,7 +168,10 @@ void RegisterWorldComponents() {
         .Field("isStopped", &NavMeshAgent::isStopped)
         .Field("updateRotation", &NavMeshAgent::updateRotation)
         .Field("baseOffset", &NavMeshAgent::baseOffset);
+}
 
+void RegisterWorldKitComponents() {
+    using R = ComponentRegistry;
     R::Register<LookAtConstraint>("LookAtConstraint")
         .Field("sources", &LookAtConstraint::sources)
         .Field("constraintActive", &LookAtConstraint::constraintActive);

@@ -1,6 +1,11 @@
 #pragma once
-// Registers the world's look and life with the scene loader: materials and textures (and the
-// "materials" section that describes them), lights, skies, terrains, particle effects, animators,
-// navigation meshes and agents, the look-at constraint and the explosion kit. Safe to call more
-// than once.
-void RegisterWorldComponents();
+// The world's look and life, by engine folder: the render types of the world (textures, materials
+// and the "materials" section that describes them, lights, skies, terrains; called from
+// RegisterRenderComponents), particle effects, animators, navigation meshes and agents, and the
+// kits of the world (look-at constraint, explosion, vehicle camera; called from
+// RegisterKitComponents). Each is safe to call more than once.
+void RegisterWorldRenderTypes();
+void RegisterParticleComponents();  // ParticleSystem
+void RegisterAnimComponents();      // Animator and its states, AnimationCurve
+void RegisterNavComponents();       // NavMeshSurface, NavMeshAgent
+void RegisterWorldKitComponents();
