@@ -13,6 +13,7 @@
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "menus/AdCalls.h"
 #include "menus/SoundManager.h"
 #include "menus/filled.h"
@@ -414,6 +415,10 @@ void DogSelectionManager::TurnOffDustParricles() {
 void DogSelectionManager::Offsuccess() { TurnOffDustParricles(); }
 
 void DogSelectionManager::TryTrainOnVideo() {
+    if (!AdCalls::HasAdsManager()) {
+        Toast::Show("No video available right now");
+        return;
+    }
     Data::AdType = 7;
     AdCalls::ShowRewardedAd();
 }

@@ -6,6 +6,7 @@
 #include "engine/kits/UIShine.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "menus/AdCalls.h"
 #include "menus/DogSelectionManager.h"
 #include "menus/SoundManager.h"
@@ -109,7 +110,11 @@ void LevelSelecionHandler::FreeMode(bool iscoin) {
 }
 
 void LevelSelecionHandler::UnlockModeOnVideo() {
-    if (!AdCalls::HasAdsManager()) return;
+    if (!AdCalls::HasAdsManager()) {
+        // A failed request shows why, and the lock message stays.
+        Toast::Show("No video available right now");
+        return;
+    }
     Data::AdType = 11;
     AdCalls::ShowRewardedAd();
 }

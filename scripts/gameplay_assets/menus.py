@@ -205,7 +205,7 @@ def daily_panel():
 def main_menu_canvas():
     m = "#MenuCanvas/"
     return obj("MenuCanvas", [comp("Canvas", referenceResolution=[1280, 720])], [
-        stretch("Backdrop", [comp("Image", color="#0C1830A0")]),
+        stretch("Backdrop", [comp("Image", color="#0C183050")]),
         at("TitleBar", (0.5, 1), (0, -75), (900, 110), [slide_in(60, -75, 0.6)], [
             text("Title", (0, 10), (900, 90), "JUNCTION EXPRESS", 72, "#FFD400", True),
             text("Subtitle", (0, -45), (900, 36), "Drive the line. Take the junctions. Stop on time.", 24,
@@ -269,11 +269,11 @@ def level_button(n):
     x, y = 95 + col * 150, 75 - row * 150
     return ui("Level%d" % n, (x, y), (120, 120), [
         comp("Image", color="#2E6FD0"),
-        comp("Button", interactable=False, onClick=bind(DOG, "SetLevelValue", n)),
+        comp("Button", interactable=False, disabledColor="#70707080", onClick=bind(DOG, "SetLevelValue", n)),
         comp("LevelLockingCheck", ID=n),
         comp("UIShine", enabled=False, shineColor="#FFE060")], [
         text("Number", (0, 0), (120, 120), str(n), 48, bold=True),
-        at("Lock", (0.5, 0.5), (0, 0), (120, 120), [comp("Image", sprite="lock", color="#FFFFFF")])],
+        at("Lock", (1, 0), (-28, 28), (46, 46), [comp("Image", sprite="lock", color="#FFFFFF")])],
         anchor=((0, 0.5), (0, 0.5)))
 
 
@@ -355,7 +355,7 @@ def train_panel(i):
 
 
 def stat_bar(j, caption):
-    y = -20 - 55 * j
+    y = -110 - 50 * j
     return at("Stat%d" % j, (0, 0.5), (250, y), (260, 24), [comp("Image", color="#0A1428C0"),
                                                            comp("filled", endpoint=0)], [
         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C0F0", type="Filled", fillMethod="Horizontal",
@@ -507,8 +507,15 @@ def write_lock_sprite():
     write_png("sprites/lock.png", 64, 64, px)
 
 
+def write_star_sprite():
+    from .sprites import inside_polygon, star
+    poly = star(0.5, 0.53, 0.48, 0.2)
+    write_png("sprites/star.png", 64, 64, lambda x, y: (255, 255, 255, 255) if inside_polygon(x, y, poly) else (0, 0, 0, 0))
+
+
 def write_menu_scenes():
     write_lock_sprite()
+    write_star_sprite()
     write("prefabs/RunObjects.json", run_objects_prefab())
     write("scenes/Splash.json", splash_scene())
     write("scenes/MenuScene.json", menu_scene())

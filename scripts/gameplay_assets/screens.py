@@ -134,7 +134,7 @@ def gameplay_canvas():
         dock(button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
                     sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]), BOTTOM_LEFT),
         dock(button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
-                    extra=[comp("VehicleUIButton"), keys("H")]), BOTTOM),
+                    extra=[comp("VehicleUIButton"), keys("H")]), BOTTOM_RIGHT),
         dock(button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
                     extra=[keys("C")]), TOP_RIGHT),
         dock(button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
@@ -157,7 +157,7 @@ def gameplay_canvas():
         dock(hand("hand2", (-490, -150), "Choose the track", 20), BOTTOM_LEFT),
         dock(hand("hand3", (420, -170), "Press to brake"), BOTTOM_RIGHT),
         dock(hand("hand4", (570, 210), "Change the camera", -90), TOP_RIGHT),
-        dock(hand("hand5", (260, -190), "Blow the horn"), BOTTOM),
+        dock(hand("hand5", (260, -190), "Blow the horn"), BOTTOM_RIGHT),
         dock(hand("hand6", (-420, -150), "Take the right track", -40), BOTTOM_LEFT),
         dock(hand("hand3New", (420, -170), "Brake for the station"), BOTTOM_RIGHT),
         dock(forklift_panel, LEFT),
@@ -172,13 +172,14 @@ def rating_prompt():
     stars = []
     for k in range(5):
         stars.append(ui("Star%d" % (k + 1), (-160 + 80 * k, 0), (70, 70), [
-            comp("Image", sprite="stars", color="#FFFFFF50"),
+            comp("Image", sprite="star", color="#FFFFFF50"),
             comp("Button", onClick=bind(rate + ":RateUsHandler", "FillImage", round(0.2 * (k + 1), 1)))], [
-            ui("Lit", (0, 0), (70, 70), [comp("Image", sprite="stars", color="#FFD700", raycastTarget=False)],
+            ui("Lit", (0, 0), (70, 70), [comp("Image", sprite="star", color="#FFD700", raycastTarget=False)],
                active=False)]))
     return obj("RatingPrompt", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])], [
-        ui("RatePanel", (0, 0), (640, 330), [
-            comp("Image", color="#1A2A50F4"),
+        # High enough to cover the screen's own stars.
+        ui("RatePanel", (0, 90), (660, 380), [
+            comp("Image", color="#1A2A50FF"),
             comp("RateUsHandler", AllStars=[rate + "/Stars/Star%d/Lit" % (k + 1) for k in range(5)],
                  RatePannel=rate, Hand=rate + "/Hand", ReviewObject="#Screens/LevelComplete/RatingPrompt/Review",
                  levelCompleteStars="#Screens/LevelComplete/Stars"),

@@ -105,12 +105,9 @@ TEST(DailyRewards, EachDayGrantsItsRewardOnce) {
         int coins;
         std::vector<const char*> keys;  // 1 after the claim
     };
-    const Case cases[] = {{1, 1000, {}},
-                          {2, 0, {"playerTwo"}},
-                          {3, 5000, {}},
-                          {4, 0, {"UnlockCoinMode"}},
-                          {5, 20000, {}},
-                          {6, 0, {"playerThree", "playerSix"}},
+    const Case cases[] = {{1, 1000, {}},  {2, 0, {"playerTwo"}},
+                          {3, 5000, {}},  {4, 0, {"UnlockCoinMode"}},
+                          {5, 20000, {}}, {6, 0, {"playerThree", "playerSix"}},
                           {8, 0, {}}};
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();
@@ -143,18 +140,19 @@ TEST(DailyRewards, TheCalendarOffersOneDayPerCalendarDay) {
     };
     const double noon = 1798113600.0;  // 2026-12-24T12:00:00Z
     const Case cases[] = {
-        {0, "", noon, 1},                                 // never claimed
-        {1, "2026-12-24T00:10:00Z", noon, 0},             // claimed today
-        {1, "2026-12-23T23:59:00Z", noon, 2},             // yesterday, minutes ago
-        {3, "2026-12-20T12:00:00Z", noon, 4},             // days missed: the streak goes on
-        {7, "2026-12-23T12:00:00Z", noon, 1},             // after day 7, a new week
-        {2, "not a time", noon, 3},                       // unreadable: never locked out
-        {9, "2026-12-23T12:00:00Z", noon, 1},             // a stored day out of range counts as none
-        {4, "2027-06-01T12:00:00Z", noon, 5},             // a claim far in the future (clock set back)
-        {4, "2026-12-24T13:00:00+02:00", noon, 0},        // the same moment's day with an offset
+        {0, "", noon, 1},                           // never claimed
+        {1, "2026-12-24T00:10:00Z", noon, 0},       // claimed today
+        {1, "2026-12-23T23:59:00Z", noon, 2},       // yesterday, minutes ago
+        {3, "2026-12-20T12:00:00Z", noon, 4},       // days missed: the streak goes on
+        {7, "2026-12-23T12:00:00Z", noon, 1},       // after day 7, a new week
+        {2, "not a time", noon, 3},                 // unreadable: never locked out
+        {9, "2026-12-23T12:00:00Z", noon, 1},       // a stored day out of range counts as none
+        {4, "2027-06-01T12:00:00Z", noon, 5},       // a claim far in the future (clock set back)
+        {4, "2026-12-24T13:00:00+02:00", noon, 0},  // the same moment's day with an offset
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DailyRewards::ClaimableDay(c.lastDay, c.lastTime, c.now), c.expected) << c.lastDay << " " << c.lastTime;
+        EXPECT_EQ(DailyRewards::ClaimableDay(c.lastDay, c.lastTime, c.now), c.expected)
+            << c.lastDay << " " << c.lastTime;
 }
 
 TEST(DailyRewards, ClaimButtonRespondsOnlyOnAReadyDay) {

@@ -53,9 +53,11 @@ Fill* Bar(Image*& image) {
 }  // namespace
 
 TEST(Splash, ProgressReadsAsWholePercentHalvesToEven) {
-    const std::pair<float, const char*> cases[] = {
-        {0.0f, "Loading 0%"}, {0.125f, "Loading 12%"}, {0.135f, "Loading 14%"}, {0.45f, "Loading 45%"},
-        {0.9f, "Loading 90%"}};
+    const std::pair<float, const char*> cases[] = {{0.0f, "Loading 0%"},
+                                                   {0.125f, "Loading 12%"},
+                                                   {0.135f, "Loading 14%"},
+                                                   {0.45f, "Loading 45%"},
+                                                   {0.9f, "Loading 90%"}};
     for (auto [progress, text] : cases) EXPECT_EQ(SplashManager::ProgressText(progress), text) << progress;
 }
 
