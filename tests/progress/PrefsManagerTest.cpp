@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "menus/DogSelectionManager.h"
 #include "progress/PrefsManager.h"
 #include "tests/support/Harness.h"
 
@@ -93,6 +94,22 @@ TEST(PrefsManager, FloatStringAndNamedKeys) {
     PlayerPrefs::DeleteAll();
     GameObject::Create("prefs")->AddComponent<PrefsManager>();
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::comingFromLevelCompletion, -1), 0);
+
+    // The try keys of trains 1..7 are named by the train selection's static fields, read as 0
+    // while absent, and are none of the unlock keys.
+    const std::string* tries[] = {&DogSelectionManager::train2Tried, &DogSelectionManager::train3Tried,
+                                  &DogSelectionManager::train4Tried, &DogSelectionManager::train5Tried,
+                                  &DogSelectionManager::train6Tried, &DogSelectionManager::train7Tried,
+                                  &DogSelectionManager::train8Tried};
+    for (int i = 1; i <= 7; ++i) {
+        const std::string& key = *tries[i - 1];
+        EXPECT_EQ(key, "train" + std::to_string(i + 1) + "Tried");
+        EXPECT_EQ(DogSelectionManager::TryKeyOf(i), key);
+        EXPECT_EQ(PlayerPrefs::GetInt(key, 0), 0);
+        EXPECT_NE(key, PrefsManager::PlayerKeyOf(i));
+    }
+    EXPECT_EQ(DogSelectionManager::TryKeyOf(0), "");
+    EXPECT_EQ(DogSelectionManager::TryKeyOf(8), "");
 
     PrefsManager::UnLockAllVehicle();
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::PlayerKeyOf(i), 0), 1) << i;
