@@ -296,15 +296,24 @@ def screens_canvas(objective_text=None, extra=()):
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
-            button("Replay", (-150, -100), (240, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent"),
+            button("Replay", (-250, -100), (220, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent"),
                    extra=[keys("Return")]),
-            button("Home", (150, -100), (240, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
+            button("Continue", (0, -100), (220, 80), "#20A040", "CONTINUE", on_click=bind(UIM, "ShowContinue")),
+            button("Home", (250, -100), (220, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
             promo_card("GameLink2Handler", "Screens/TimeUp/Promo", "promo.time_up_url", (520, 0)),
         ], active=False),
-        ui("Continue", (0, 0), (700, 340), [comp("Image", color=panel)], [
-            label("Text", (0, 60), (600, 80), "Continue?", 40),
-            button("Close", (0, -80), (240, 80), "#606060", "CLOSE", on_click=bind(UIM, "HideContinue"),
-                   extra=[keys("Return")]),
+        # The coin run's continue, offered on its time-up dialog: ten more seconds on the clock. The
+        # two UI animators only hide the time-up dialog and the HUD's time-up line when it is taken.
+        ui("Continue", (0, 0), (700, 340), [comp("Image", color="#10182AFA"),
+                                            comp("UIAnimator", StartOnEnable=False, DisableObject="#Screens/TimeUp")], [
+            label("Text", (0, 60), (640, 80), "Ten more seconds for the coin run?", 34),
+            button("More", (-140, -80), (240, 80), "#20A040", "+10 SECONDS", extra=[
+                comp("UIAnimator", StartOnEnable=False, DisableObject="#GameplayCanvas/TimeUp")],
+                on_click=bind("#LevelTimer:TimeController", "starton_failtime")
+                + bind("#Screens/Continue:UIAnimator", "DisableThisAfter")
+                + bind("#Screens/Continue/More:UIAnimator", "DisableThisAfter")
+                + bind(UIM, "HideContinue") + bind(UIM, "Reset") + bind(UIM, "ShowGamePlay")),
+            button("Close", (140, -80), (240, 80), "#606060", "NO", on_click=bind(UIM, "HideContinue")),
         ], active=False),
         ui("Sticker", (0, 200), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
            [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),

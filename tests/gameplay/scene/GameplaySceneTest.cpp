@@ -477,3 +477,39 @@ TEST(GameplayScene, TheAutopilotWinsEveryLevelAndTheCoinRun) {
     EXPECT_EQ(LevelManger::instance->coincounter, 240);
     EXPECT_TRUE(Log::Contains("Objectives done: level complete"));
 }
+
+// The coin run's time-up dialog offers a continue: ten more seconds, the dialog and the HUD's
+// time-up line gone, play resumed; when those run out the dialog comes again.
+TEST(GameplayScene, TheCoinRunsContinueGivesTenMoreSeconds) {
+    GameplayScene s;
+    PrefsManager::SetCoinMode(1);
+    ASSERT_TRUE(s.Load(20, 0, "Free")) << s.error;
+    ASSERT_TRUE(s.PastTheIntro());
+    UIManagerObject* ui = UIManagerObject::instance;
+    auto* timer = FindObjectOfType<TimeController>();
+    ASSERT_TRUE(timer);
+    timer->timeToCompleteLevel = 1.0f;
+    s.h.StepSeconds(3.2f);  // time up, and the dialog 2 s later
+    ASSERT_TRUE(Up(ui->timeupsDialog));
+    ASSERT_EQ(Time::timeScale, 0.0f);
+    ASSERT_TRUE(Find("Screens/TimeUp/Continue")->GetComponent<Button>()->Click());
+    EXPECT_TRUE(Up(ui->ContinuePannel));
+    ASSERT_TRUE(Find("Screens/Continue/More")->GetComponent<Button>()->Click());
+    EXPECT_FALSE(Up(ui->ContinuePannel));
+    EXPECT_FALSE(Up(ui->timeupsDialog));
+    EXPECT_FALSE(Find("GameplayCanvas/TimeUp")->activeSelf());
+    EXPECT_TRUE(Find("GameplayCanvas")->activeSelf());
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(TimeController::isTimeOver);
+    s.h.StepSeconds(9.5f);
+    EXPECT_FALSE(Up(ui->timeupsDialog));
+    s.h.StepSeconds(3.0f);
+    EXPECT_TRUE(Up(ui->timeupsDialog));
+
+    // Declined, the dialog stays with its buttons.
+    ASSERT_TRUE(Find("Screens/TimeUp/Continue")->GetComponent<Button>()->Click());
+    ASSERT_TRUE(Find("Screens/Continue/Close")->GetComponent<Button>()->Click());
+    EXPECT_FALSE(Up(ui->ContinuePannel));
+    EXPECT_TRUE(Up(ui->timeupsDialog));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+}
