@@ -19,9 +19,9 @@ bool ArgFits(MethodArg::Kind have, const MethodArg& value, MethodArg::Kind want)
 }
 }  // namespace
 
-LinkResolver::LinkResolver(std::function<GameObject*(int)> scopeRoot, const std::map<std::string, Object*>& remap,
-                           bool handles)
-    : scopeRoot_(std::move(scopeRoot)), remap_(remap), handles_(handles) {}
+LinkResolver::LinkResolver(const std::vector<scene_nodes::ObjNode*>& scopes,
+                           const std::map<std::string, Object*>& remap, bool handles)
+    : scopes_(scopes), remap_(remap), handles_(handles) {}
 
 void LinkResolver::Fail(const std::string& file, const std::string& pointer, const std::string& message) {
     throw LoadError(file, pointer, message);
@@ -36,7 +36,8 @@ void LinkResolver::Resolve(PendingLinks& links) {
 
 GameObject* LinkResolver::FindPath(const std::string& path, int scope) const {
     if (scope > 0) {
-        GameObject* root = scopeRoot_(scope);
+        const scene_nodes::ObjNode* node = scopes_[static_cast<size_t>(scope)];
+        GameObject* root = node ? node->go : nullptr;
         if (!root) return nullptr;
         if (path.empty()) return root;
         Transform* t = root->transform->Find(path);
@@ -118,7 +119,7 @@ void LinkResolver::ResolveRef(const PendingRef& r) {
 
 void LinkResolver::ResolveBinding(const PendingBinding& b) {
     const std::string targetPointer = JsonPointer::Append(b.pointer, "target");
-    const std::string methodPointer = JsonPointer::Append(b.pointer, "method");
+    auto methodPointer = [&b] { return JsonPointer::Append(b.pointer, "method"); };
     std::string typeName;
     GameObject* go = nullptr;
     Object* found = ResolveTarget(b.target, b.scope, b.file, targetPointer, typeName, go);
@@ -141,7 +142,7 @@ void LinkResolver::ResolveBinding(const PendingBinding& b) {
             }
         }
         if (!comp)
-            Fail(b.file, methodPointer,
+            Fail(b.file, methodPointer(),
                  "no component of \"" + b.target + "\" has a bindable method \"" + b.method + "\"");
     } else {
         comp = dynamic_cast<Component*>(found);
@@ -153,7 +154,7 @@ void LinkResolver::ResolveBinding(const PendingBinding& b) {
         std::string list;
         for (const MethodInfo& mi : ct->methods) list += (list.empty() ? "" : ", ") + mi.name;
         Fail(
-            b.file, methodPointer,
+            b.file, methodPointer(),
             ct->name + " has no bindable method \"" + b.method + "\"" + (list.empty() ? "" : " (it has " + list + ")"));
     }
     if (b.hasArg) {

@@ -2,20 +2,22 @@
 // The second loading pass: once every object of a file exists, the references and event bindings
 // the first pass collected are resolved by path ("#a/b:Type") or, in copies, by handle. A problem
 // throws LoadError naming the file and JSON path of the reference.
-#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/serialization/PendingLinks.h"
+#include "engine/serialization/SceneNodes.h"
 
 class GameObject;
 class Object;
 
 class LinkResolver {
 public:
-    // scopeRoot(scope): the root object of a prefab or level (scope > 0), or null. remap: "@id" of
-    // an original -> its copy. handles: "#@index.generation" references are allowed (copies).
-    LinkResolver(std::function<GameObject*(int scope)> scopeRoot, const std::map<std::string, Object*>& remap,
+    // scopes[scope]: the node of a prefab or level (scope > 0) whose object relative references start
+    // from. remap: "@id" of an original -> its copy. handles: "#@index.generation" references are
+    // allowed (copies).
+    LinkResolver(const std::vector<scene_nodes::ObjNode*>& scopes, const std::map<std::string, Object*>& remap,
                  bool handles);
 
     // Resolves and clears links.
@@ -29,7 +31,7 @@ private:
     GameObject* FindPath(const std::string& path, int scope) const;
     [[noreturn]] static void Fail(const std::string& file, const std::string& pointer, const std::string& message);
 
-    std::function<GameObject*(int)> scopeRoot_;
+    const std::vector<scene_nodes::ObjNode*>& scopes_;
     const std::map<std::string, Object*>& remap_;
     bool handles_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -172,12 +173,14 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandLevel(const Src& name
 }
 
 void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, int depth, bool zone) {
-    for (const auto& [key, value] : at.value->items()) {
-        Src s{&value, at.doc, JsonPointer::Append(at.pointer, key), at.scope};
+    for (const auto& [name, value] : at.value->items()) {
+        // Compared as views: the length first, no strlen per candidate (a level has thousands of zones).
+        const std::string_view key = name;
         if (key == "prefab" || key == "level") continue;
         if (zone &&
             (key == "track" || key == "at" || key == "fraction" || key == "offset" || key == "turn" || key == "size"))
             continue;
+        Src s{&value, at.doc, JsonPointer::Append(at.pointer, name), at.scope};
         if (zone && key == "transform")
             Fail(s, "a zone is placed by \"track\" and \"at\" (with \"offset\" and \"turn\"), not by a transform");
         if (key == "name")
@@ -205,7 +208,7 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
             if (!value.is_string()) Fail(s, "expected a handle");
             node.handle = value.get<std::string>();
         } else {
-            Fail(s, "unknown key \"" + key + "\" (expected name, tag, layer, active, " + (zone ? "" : "transform, ") +
+            Fail(s, "unknown key \"" + name + "\" (expected name, tag, layer, active, " + (zone ? "" : "transform, ") +
                         "components, children" + (instance ? ", overrides" : ", prefab, level") +
                         (zone ? ", track, at, fraction, offset, turn, size" : "") + ")");
         }
@@ -385,10 +388,4 @@ void SceneBuilder::Build(ObjNode& node, Transform* parent) {
     for (auto& child : node.children) Build(*child, go->transform);
 }
 
-void SceneBuilder::Resolve() {
-    auto scopeRoot = [this](int scope) -> GameObject* {
-        ObjNode* node = scopes_[static_cast<size_t>(scope)];
-        return node ? node->go : nullptr;
-    };
-    LinkResolver(scopeRoot, remap_, handles).Resolve(links_);
-}
+void SceneBuilder::Resolve() { LinkResolver(scopes_, remap_, handles).Resolve(links_); }
