@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
 #include "tests/desktop/DesktopFixture.h"
@@ -165,4 +166,28 @@ TEST_F(UiRendererTest, ToastIsDrawnOverEverything) {
     Render();
     EXPECT_GT(CountNot(300, 560, 980, 660, before), 500);
     Toast::Clear();
+}
+
+TEST_F(UiRendererTest, ARegisteredPictureIsDrawnAndReplacedByName) {
+    GameObject* canvasObj = Canvas::RootCanvases().front()->gameObject;
+    GameObject* go = GameObject::Create("icon", canvasObj->transform);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {640, 360};
+    rt->sizeDelta = {100, 100};
+    auto* image = go->AddComponent<Image>();
+    SpritePicture red{2, 2, std::vector<uint32_t>(4, 0xffff0000u)};
+    image->sprite = SpriteRegistry::Add("download:Test_0", red);
+    Render();
+    Rgb p = Rgb::Of(buf.At(640, 360));
+    EXPECT_GT(p.r, 200);
+    EXPECT_LT(p.g, 40);
+    // A newer icon under the same name shows at once, without touching the image.
+    SpritePicture blue{2, 2, std::vector<uint32_t>(4, 0xff0000ffu)};
+    SpriteRegistry::Add("download:Test_0", blue);
+    Render();
+    p = Rgb::Of(buf.At(640, 360));
+    EXPECT_LT(p.r, 40);
+    EXPECT_GT(p.b, 200);
+    SpriteRegistry::Clear();
 }
