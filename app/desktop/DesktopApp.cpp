@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/LocalHost.h"
+#include "engine/sdk/SdkServices.h"
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60.0;
@@ -132,6 +135,18 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
 
     if (Boot(run)) {
+        // The host is the window itself: the scene it is told of goes in the title, and its wait
+        // time lets the screen sleep after that long without input.
+        auto host = std::dynamic_pointer_cast<LocalHost>(SdkServices::Host());
+        if (host) {
+            auto title = [window](const std::string& scene) {
+                SDL_SetWindowTitle(window, ("Junction Express - " + scene).c_str());
+            };
+            host->sceneShown = title;
+            if (!host->shownScene().empty()) title(host->shownScene());
+        }
+        auto lastInput = std::chrono::steady_clock::now();
+        bool maySleep = false;
         AudioMixer mixer;
         mixer.Open();
         DesktopRenderer renderer;
@@ -160,6 +175,14 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
                     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 input.Handle(e, ph, sx, sy);
+                if (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION ||
+                    e.type == SDL_MOUSEWHEEL)
+                    lastInput = std::chrono::steady_clock::now();
+            }
+            const double idle = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput).count();
+            if (host && host->MaySleep(idle) != maySleep) {
+                maySleep = !maySleep;
+                maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
             }
             if (!running) break;
             auto now = std::chrono::steady_clock::now();
@@ -189,6 +212,7 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
             if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
         }
         if (texture) SDL_DestroyTexture(texture);
+        if (host) host->sceneShown = nullptr;
         mixer.Close();
         Debug::Log("Desktop: window closed after " + std::to_string(frames) + " frames, " +
                    Seconds(Time::unscaledTime) + " s");

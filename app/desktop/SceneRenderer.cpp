@@ -8,6 +8,7 @@
 #include "app/desktop/MeshLibrary.h"
 #include "app/desktop/PixelBuffer.h"
 #include "app/desktop/Rasterizer.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -427,13 +428,17 @@ void SceneRenderer::Render(PixelBuffer& buf) {
     v.forward = rot * Vector3::forward();
     v.nearZ = cam ? std::max(0.01f, cam->nearClipPlane) : 0.3f;
     v.maxZ = cam ? std::max(v.nearZ + 0.01f, cam->farClipPlane) : 1000.0f;
+    // The graphics quality (0..6, the menu's low 1, medium 3, high 6) shortens the view and pulls
+    // the fog in: half the distance at low.
+    const float reach = 0.4f + 0.1f * static_cast<float>(std::clamp(QualitySettings::GetQualityLevel(), 0, 6));
+    v.maxZ = std::max(v.nearZ + 0.01f, v.maxZ * reach);
     v.fog = RenderSettings::fog && RenderSettings::fogEndDistance > RenderSettings::fogStartDistance;
     if (v.fog) {
-        v.fogStart = RenderSettings::fogStartDistance;
-        v.fogInvRange = 1.0f / (RenderSettings::fogEndDistance - RenderSettings::fogStartDistance);
+        v.fogStart = RenderSettings::fogStartDistance * reach;
+        v.fogInvRange = 1.0f / ((RenderSettings::fogEndDistance - RenderSettings::fogStartDistance) * reach);
         v.fogColor = RenderSettings::fogColor;
         // Beyond the end of the fog a shape is the fog's colour: not worth its triangles.
-        v.maxZ = std::min(v.maxZ, RenderSettings::fogEndDistance);
+        v.maxZ = std::min(v.maxZ, RenderSettings::fogEndDistance * reach);
     }
     // World to view: the inverse of the camera's placement (its scale ignored).
     for (int j = 0; j < 3; ++j) {

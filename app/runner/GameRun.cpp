@@ -21,8 +21,14 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetWorkers.h"
 #include "engine/sdk/AnalyticsJournal.h"
+#include "engine/sdk/LocalHost.h"
+#include "engine/sdk/LocalReviewService.h"
+#include "engine/sdk/SdkServices.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/Settings.h"
+#include "menus/StoreLinks.h"
+#include "progress/AppPreferences.h"
+#include "progress/PrefListner.h"
 
 namespace {
 constexpr const char* kRunObjects = "RunObjects";
@@ -49,6 +55,11 @@ bool GameRun::Prepare() {
         Debug::LogWarning("cannot open the log file in " + folder + " (" + Log::FileError() + ")");
     AnalyticsJournal::SetDataFolder(folder);
     Settings::Load(plan_.configDir, plan_.settings);
+    // The desktop's host (its preference file in the data folder) and review (the store page).
+    SdkServices::SetHost(std::make_shared<LocalHost>(folder));
+    SdkServices::SetReview(std::make_shared<LocalReviewService>(StoreLinks::DetailsPage()));
+    AppPreferences::Reset();
+    Velmora::PrefListner::Reset();
     if (plan_.showSettings) Debug::Log("Settings:\n" + Settings::Describe());
     EngineSetup::Install(folder);
     if (!SceneLoader::Install(plan_.assetRoot, &error)) {

@@ -35,7 +35,7 @@ public:
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
 
 private:
-    static inline int level_ = 3;
+    static inline int level_ = 6;  // the top, as the menu stores on a fresh install
 };
 
 namespace SleepTimeout {
