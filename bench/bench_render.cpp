@@ -1,7 +1,7 @@
-// One 1280 x 720 frame of the game as a player sees it: level 1 of the gameplay scene, the autopilot
+// One 1280 x 720 frame of the game as a player sees it: a level of the gameplay scene, the autopilot
 // driving, the follow camera, the HUD, through the software renderer on one core. Each iteration
 // steps the game one frame (not timed) and renders it (timed), so the frames cover a stretch of the
-// drive: the start with the tutorial hand, the boards, the coins and the run towards the station.
+// drive: the start with the tutorial hand, the boards, the scenery and the run along the line.
 // Reports the median and the slowest frame and the triangles painted.
 #include <benchmark/benchmark.h>
 
@@ -15,24 +15,28 @@
 #include "app/runner/EngineSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/serialization/SceneLoader.h"
+#include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-void BM_RenderLevel1WhileDriving(benchmark::State& state) {
+void BM_RenderLevelWhileDriving(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     Log::SetStderr(false);
     EngineSetup::Install("");
     SceneLoader::Install(JX_SOURCE_DIR "/assets");
     Engine::Reset();
     RenderSettings::Reset();
     PlayerPrefs::DeleteAll();
-    PrefsManager::SetCurrentLevel(1);
+    PrefsManager::SetCurrentLevel(level);
     PrefsManager::SetGameMode("Challenge");
     PrefsManager::SetSelectedPlayerValue(0);
     int index = SceneLoader::EnsureInBuildList("SampleScene");
@@ -46,6 +50,13 @@ void BM_RenderLevel1WhileDriving(benchmark::State& state) {
     DesktopRenderer renderer;
     PixelBuffer buf;
     buf.Resize(1280, 720);
+    // The mission statement (shown when the intro ends) would hold the game: closed as a player does.
+    for (int i = 0; i < 600; ++i) {
+        Engine::Step(kFrame);
+        UIManagerObject* ui = UIManagerObject::instance;
+        if (ui && ui->ObjectivePanel && ui->ObjectivePanel->activeInHierarchy())
+            if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>(); ok && ok->Click()) break;
+    }
     std::vector<double> ms;
     double triangles = 0;
     for (auto _ : state) {
@@ -71,5 +82,16 @@ void BM_RenderLevel1WhileDriving(benchmark::State& state) {
 }
 }  // namespace
 
-// 1,800 frames: the first 30 s of level 1, from the platform of the start to the coins and beyond.
-BENCHMARK(BM_RenderLevel1WhileDriving)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 1,800 frames: the first 30 s of a level after its intro, from the start along the line. Level 1
+// is the plain one; 5 and 8 the busiest (terrain, hills, the helicopter over the line, most
+// triangles on screen), 13 the chase and 17 the loading yard.
+BENCHMARK(BM_RenderLevelWhileDriving)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(8)
+    ->Arg(13)
+    ->Arg(17)
+    ->Iterations(1800)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -161,6 +161,9 @@ void Rasterizer::FillTriangleTextured(PixelBuffer& buf, const float* xy, const f
             const float dw = static_cast<float>(pw.dx);
             float wz = pw.At(xa + 0.5, cy);
             float uA = pu.At(xa + 0.5, cy) / wz * tw, vA = pv.At(xa + 0.5, cy) / wz * th;
+            // A magnified texture gives runs of pixels on one texel: its colour is worked out once.
+            int lastTi = -1;
+            uint32_t lastC = 0;
             for (int x = xa; x < xb;) {
                 int n = std::min(kSub, xb - x);
                 double xe = x + n + 0.5;
@@ -172,7 +175,11 @@ void Rasterizer::FillTriangleTextured(PixelBuffer& buf, const float* xy, const f
                     if (wz <= zrow[x]) continue;
                     zrow[x] = wz;
                     int ti = ((static_cast<int>(v) & mh) << shift) | (static_cast<int>(u) & mw);
-                    uint32_t c = Shade(tex.texels[ti], tex);
+                    if (ti != lastTi) {
+                        lastTi = ti;
+                        lastC = Shade(tex.texels[ti], tex);
+                    }
+                    uint32_t c = lastC;
                     out[x] = alpha == 255 ? c : Rasterizer::Blend(out[x], c, alpha);
                 }
                 uA = uB;

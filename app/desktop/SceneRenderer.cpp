@@ -90,12 +90,28 @@ Color Fogged(Color c, const Color& fog, float f) {
     return {c.r + (fog.r - c.r) * f, c.g + (fog.g - c.g) * f, c.b + (fog.b - c.b) * f, c.a};
 }
 
+uint32_t ShadeTexel(uint32_t c, float light, const Color& fog, float f) {
+    Color t{((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, 1.0f};
+    return PixelBuffer::Pack(Fogged(Shade(t, light), fog, f));
+}
+
 // floor() for the ground's tile index without a library call per pixel.
 inline int FloorToInt(float v) {
     int i = static_cast<int>(v);
     return i - (v < static_cast<float>(i));
 }
 }  // namespace
+
+const uint32_t* SceneRenderer::GroundTexels(std::array<ShadedGround, kGroundFogSteps>& cache, int fog,
+                                            const TextureCache::Texture& tex, float light, const Color& fogColor) {
+    ShadedGround& g = cache[fog];
+    if (g.texels.empty()) {
+        g.texels.resize(tex.pixels.size());
+        float f = static_cast<float>(fog) / (kGroundFogSteps - 1);
+        for (size_t i = 0; i < tex.pixels.size(); ++i) g.texels[i] = ShadeTexel(tex.pixels[i], light, fogColor, f);
+    }
+    return g.texels.data();
+}
 
 void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
     Color top = RenderSettings::skyTopColor, bottom = RenderSettings::skyBottomColor;
@@ -136,6 +152,13 @@ void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
         b = PixelBuffer::Pack(Fogged(Shade(Color::Lerp(gAvg, gB, contrast), groundLight), v.fogColor, f));
     };
 
+    // The ground's texture lit once per frame and fogged once per fog step, not once per pixel.
+    std::array<ShadedGround, kGroundFogSteps>& groundShaded = groundShaded_;
+    for (auto& g : groundShaded) g.texels.clear();
+    if (groundTex)
+        for (int f = 0; f < kGroundFogSteps; ++f)
+            groundShaded[f].average = ShadeTexel(groundTex->average, groundLight, v.fogColor,
+                                                 static_cast<float>(f) / (kGroundFogSteps - 1));
     for (int py = 0; py < buf.height; ++py) {
         uint32_t* row = buf.Row(py);
         float yv = (v.cy - (static_cast<float>(py) + 0.5f)) * inv;
@@ -163,30 +186,17 @@ void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
             float sx = dd.x * t * invTile, sz = dd.z * t * invTile;
             if (groundTex) {
                 const int tw = groundTex->width, th = groundTex->height, mw = tw - 1, mh = th - 1;
-                TextureFill f;
-                uint32_t m = static_cast<uint32_t>(groundLight * 256.0f);
-                f.mulR = f.mulG = f.mulB = m;
-                f.fogColor = PixelBuffer::Pack(v.fogColor);
-                f.fogAlpha = static_cast<uint32_t>(v.FogAt(t) * 255.0f);
                 float fu = tw * groundScale.x, fv = th * groundScale.y;
                 float u = wx * fu, w = wz * fv, du = sx * fu, dw = sz * fv;
+                const int fog = static_cast<int>(v.FogAt(t) * (kGroundFogSteps - 1) + 0.5f);
                 // Where a pixel covers several texels the pattern would only shimmer: its average.
                 if (std::fabs(du) > 1.5f) {
-                    uint32_t c = groundTex->average, r = std::min(255u, ((c >> 16 & 0xFF) * m) >> 8),
-                             g = std::min(255u, ((c >> 8 & 0xFF) * m) >> 8), b = std::min(255u, ((c & 0xFF) * m) >> 8);
-                    uint32_t flat = 0xFF000000u | r << 16 | g << 8 | b;
-                    if (f.fogAlpha) flat = Rasterizer::Blend(flat, f.fogColor, f.fogAlpha);
-                    std::fill(row, row + buf.width, flat);
+                    std::fill(row, row + buf.width, groundShaded[fog].average);
                     continue;
                 }
-                const uint32_t* tex = groundTex->pixels.data();
-                for (int px = 0; px < buf.width; ++px, u += du, w += dw) {
-                    uint32_t c = tex[((FloorToInt(w) & mh) * tw) | (FloorToInt(u) & mw)];
-                    uint32_t r = std::min(255u, ((c >> 16 & 0xFF) * m) >> 8),
-                             g = std::min(255u, ((c >> 8 & 0xFF) * m) >> 8), b = std::min(255u, ((c & 0xFF) * m) >> 8);
-                    c = 0xFF000000u | r << 16 | g << 8 | b;
-                    row[px] = f.fogAlpha ? Rasterizer::Blend(c, f.fogColor, f.fogAlpha) : c;
-                }
+                const uint32_t* tex = GroundTexels(groundShaded, fog, *groundTex, groundLight, v.fogColor);
+                for (int px = 0; px < buf.width; ++px, u += du, w += dw)
+                    row[px] = tex[((FloorToInt(w) & mh) * tw) | (FloorToInt(u) & mw)];
                 continue;
             }
             for (int px = 0; px < buf.width; ++px) {

@@ -98,6 +98,15 @@ private:
     void Billboard(Vector3 center, float size, Color color, bool emissive, const View& v, int sides);
     float PointLight(Vector3 p, Vector3 n, const View& v) const;
 
+    static constexpr int kGroundFogSteps = 24;
+    struct ShadedGround {
+        std::vector<uint32_t> texels;  // lit and fogged, made when a row first needs them
+        uint32_t average = 0;
+    };
+    std::array<ShadedGround, kGroundFogSteps> groundShaded_;
+    static const uint32_t* GroundTexels(std::array<ShadedGround, kGroundFogSteps>& cache, int fog,
+                                        const TextureCache::Texture& tex, float light, const Color& fogColor);
+
     TextureCache* textures_ = nullptr;
     std::vector<TextureFill> fills_;
     struct ViewLight {
