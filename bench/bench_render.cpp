@@ -20,8 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Button.h"
 #include "engine/serialization/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "progress/PrefsManager.h"
 

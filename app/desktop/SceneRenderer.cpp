@@ -157,8 +157,8 @@ void SceneRenderer::PaintBackground(PixelBuffer& buf, const View& v) {
     for (auto& g : groundShaded) g.texels.clear();
     if (groundTex)
         for (int f = 0; f < kGroundFogSteps; ++f)
-            groundShaded[f].average = ShadeTexel(groundTex->average, groundLight, v.fogColor,
-                                                 static_cast<float>(f) / (kGroundFogSteps - 1));
+            groundShaded[f].average =
+                ShadeTexel(groundTex->average, groundLight, v.fogColor, static_cast<float>(f) / (kGroundFogSteps - 1));
     for (int py = 0; py < buf.height; ++py) {
         uint32_t* row = buf.Row(py);
         float yv = (v.cy - (static_cast<float>(py) + 0.5f)) * inv;
@@ -258,7 +258,7 @@ void SceneRenderer::Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int 
         fills_.push_back(f);
     }
     uint32_t color = PixelBuffer::Pack(Fogged(lit, v.fogColor, v.FogAt(depth)));
-    float sx[4], sy[4], w[4];
+    float sx[8], sy[8], w[8];  // up to an octagon (a glow); clipped faces have at most 4
     for (int i = 0; i < n; ++i) {
         w[i] = 1.0f / p[i].z;
         sx[i] = v.cx + p[i].x * w[i] * v.focal;

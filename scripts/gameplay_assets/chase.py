@@ -121,18 +121,24 @@ def level_13():
         comp("PoliceCatchManager"), comp("NavMeshAgent", speed=5, angularSpeed=540), walker(POLICE_STATES),
         trigger((0.8, 2.4, 0.8), (0, 1.2, 0)), comp("Rigidbody", isKinematic=True, useGravity=False),
     ], tag="Police")
-    dog = lambda name, pos, comps: obj(name, comps, [
+    dog = lambda name, pos, comps, tag=None: obj(name, comps, [
         part("body", "Box", (0.5, 0.5, 1.1), "#6A4A2A", (0, 0.55, 0)),
         part("head", "Box", (0.4, 0.4, 0.4), "#6A4A2A", (0, 0.85, 0.65)),
-    ], pos=[r(pos[0]), 0, r(pos[1])])
+    ], pos=[r(pos[0]), 0, r(pos[1])], tag=tag)
+    dog_start = (route[0][0] - 10, route[0][1] - 20)
     scene = [surface] + waypoints + [
         thief, police,
-        dog("PoliceDog", (route[0][0] - 10, route[0][1] - 20), [comp("NavMeshAgent", speed=6), comp("TestingScript")]),
+        # The police dog runs for where the thief was; the cordon on its way holds it back.
+        dog("PoliceDog", dog_start, [comp("NavMeshAgent", speed=6), comp("TestingScript"), walker(POLICE_STATES),
+                                     trigger((0.6, 1, 1.2), (0, 0.5, 0)),
+                                     comp("Rigidbody", isKinematic=True, useGravity=False)], tag="Police"),
         dog("SpinningDog", (sx + 20, sz + 30), [comp("DogRotationLevlScript")]),
         figure("GangMember", "#6A2A6A", (ROAD_X + 5, ROAD_TO + 4), [comp("GangThief", time=3),
                                                                   walker([{"name": "walk", "clip": "Walk"}])]),
-        obj("caughtZone", [trigger((4, 4, 4), (0, 2, 0)), comp("PoliceManReached")],
-            pos=[r(route[-1][0]), 0, r(route[-1][1] - 3)]),
+        obj("cordon", [trigger((4, 4, 1), (0, 2, 0)), comp("PoliceManReached")],
+            pos=[r((dog_start[0] + route[0][0]) / 2), 0, r((dog_start[1] + route[0][1]) / 2)]),
+        part("cordonTape", "Box", (4, 0.15, 0.1), "#FFD000", (r((dog_start[0] + route[0][0]) / 2), 1.0,
+                                                               r((dog_start[1] + route[0][1]) / 2))),
         # Arrows over the square: one follows the thief, one points at the evidence on the road.
         obj("thiefArrow", [comp("ArrowThiefPointer")], [part("head", "Cone", (1.4, 3, 1.4), "#FF3030",
                                                              (0, 0, 0), rot=[90, 0, 0], emissive=True)],

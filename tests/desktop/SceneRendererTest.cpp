@@ -4,8 +4,14 @@
 
 #include "app/desktop/RenderTestScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/TerrainData.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace {
@@ -186,4 +192,105 @@ TEST_F(SceneRendererTest, LevelSizedSceneRendersWithTracksAndHud) {
     // Tracks are meshed once, not every frame.
     const auto* first = renderer.tracks().Update().front();
     EXPECT_EQ(renderer.tracks().Update().front(), first);
+}
+
+namespace {
+// A 2 x 2 checker of pure red and blue texels, put in the cache as a scenery texture would be.
+TextureCache::Texture Checker() {
+    TextureCache::Texture t;
+    t.width = t.height = 2;
+    t.pixels = {0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFFFF0000u};
+    return t;
+}
+bool Reddish(Rgb c) { return c.r > 2 * c.b && c.r > 60; }
+bool Bluish(Rgb c) { return c.b > 2 * c.r && c.b > 60; }
+}  // namespace
+
+// The terrain seen from above: its texture repeats every tile across the region it covers, the
+// pattern in place (perspective-correct), and the ground beyond it untouched.
+TEST_F(SceneRendererTest, TerrainRegionShowsItsLayerTextureTiledAcrossIt) {
+    RenderSettings::fog = false;
+    renderer.textures().Put("checker", Checker());
+    GameObject* dataObj = GameObject::Create("terrainData");
+    auto* data = dataObj->AddComponent<TerrainData>();
+    data->size = {20, 1, 20};
+    data->heightmapResolution = 3;
+    data->heights.assign(9, 0.0f);
+    data->SetTerrainLayers({{{"checker"}, {10, 10}}});
+    GameObject* t = Terrain::CreateTerrainGameObject(data);
+    t->transform->SetPosition({-10, 0.01f, -10});
+    camera->transform->localPosition = {0, 30, 0};
+    camera->transform->SetEulerAngles({90, 0, 0});  // straight down, +Z up the picture
+    Render();
+    // 20 units cover 2 tiles of 2 x 2 texels: texels 5 units wide. At 30 units with a 60 degree
+    // view the picture is 34.6 units tall (180 px): about 26 px a texel, centred on the middle.
+    auto at = [this](float x, float z) {
+        float px = 160 + x * 180.0f / 34.64f, py = 90 - z * 180.0f / 34.64f;
+        return Rgb::Of(buf.At(static_cast<int>(px), static_cast<int>(py)));
+    };
+    // Texel (0, 0) of the texture is red: at world x, z in [0, 5) from the terrain's corner.
+    EXPECT_TRUE(Reddish(at(-7.5f, -7.5f)));
+    EXPECT_TRUE(Bluish(at(-2.5f, -7.5f)));
+    EXPECT_TRUE(Bluish(at(-7.5f, -2.5f)));
+    EXPECT_TRUE(Reddish(at(2.5f, 2.5f)));  // the second tile starts again with red
+    EXPECT_TRUE(Bluish(at(7.5f, 2.5f)));
+    Rgb outside = at(14.0f, 0.0f);  // past the terrain's edge: the ground
+    EXPECT_FALSE(Reddish(outside) || Bluish(outside));
+    EXPECT_GT(outside.g, outside.r);
+}
+
+TEST_F(SceneRendererTest, MaterialTilingAndOffsetMoveTheTextureOnAShape) {
+    RenderSettings::fog = false;
+    renderer.textures().Put("checker", Checker());
+    Material* m = Material::Get("test_checker");
+    m->mainTexture.name = "checker";
+    m->mainTextureScale = {1, 1};
+    m->mainTextureOffset = {0, 0};
+    ShapeRenderer* plate = AddShape({0, 2, 0}, Color::white(), {8, 8, 0.2f});
+    plate->emissive = true;  // the texture as it is, unlit
+    plate->material = m;
+    camera->transform->localPosition = {0, 2, -10};
+    Render();
+    // The face seen is the -Z one: its u runs with x, v with y; texel (0,0) red at bottom-left.
+    Rgb lowLeft = Rgb::Of(buf.At(140, 105)), lowRight = Rgb::Of(buf.At(180, 105));
+    EXPECT_TRUE(Reddish(lowLeft));
+    EXPECT_TRUE(Bluish(lowRight));
+    // Half a texel of offset (a quarter of the texture) shifts the pattern by a quarter of the face.
+    m->mainTextureOffset = {0.5f, 0};
+    Render();
+    EXPECT_TRUE(Bluish(Rgb::Of(buf.At(140, 105))));
+    Material::ClearAll();
+}
+
+TEST_F(SceneRendererTest, LightsGlowAndParticlesShowAsBillboards) {
+    RenderSettings::fog = false;
+    GameObject* lamp = GameObject::Create("lamp");
+    lamp->transform->SetPosition({-2, 2, 0});
+    auto* light = lamp->AddComponent<Light>();
+    light->color = {1, 1, 0, 1};
+    light->intensity = 2;
+    GameObject* smoke = GameObject::Create("smoke");
+    smoke->transform->SetPosition({2, 2, 0});
+    auto* ps = smoke->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->shapeRadius = 0;
+    ps->startSize = ps->endSize = 1.5f;
+    ps->startColor = ps->endColor = {1, 0, 1, 1};
+    ps->emissive = true;
+    ps->Emit(1);
+    Render();
+    // The lamp 2 left at 10: about 29 px left of the middle; the puff as far right.
+    Rgb glow = Rgb::Of(buf.At(131, 90)), puff = Rgb::Of(buf.At(189, 90));
+    EXPECT_GT(glow.r, 150);
+    EXPECT_GT(glow.g, 150);
+    EXPECT_LT(glow.b, glow.r);
+    EXPECT_GT(puff.r, 200);
+    EXPECT_GT(puff.b, 200);
+    EXPECT_LT(puff.g, 60);
+    light->intensity = 0;
+    ps->Clear();
+    Render();
+    EXPECT_LT(Rgb::Of(buf.At(131, 90)).g, 150);
+    EXPECT_LT(Rgb::Of(buf.At(189, 90)).r, 150);
 }

@@ -1,0 +1,141 @@
+// The flying vehicles, the scenery, the chase and the loading yard as the shipped levels place them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/Terrain.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "gameplay/chase/PoliceCatchManager.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/hazards/FlyingVehicleTrigger.h"
+#include "gameplay/scenery/TextureManger.h"
+#include "tests/gameplay/scene/GameplaySceneFixture.h"
+
+namespace {
+bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+bool LevelWon() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelCompleteMenu); }
+bool LevelLost() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelFailMenu); }
+std::string FailText() { return UIManagerObject::instance->LevelfailSetment->text; }
+
+// A driver who opens the throttle to `throttle` and never brakes, past the statement and prompts.
+int FlatOut(GameplayScene& s, float throttle, int maxFrames, float brakeAt = -1) {
+    bool set = false;
+    for (int i = 0; i < maxFrames; ++i) {
+        if (LevelWon() || LevelLost()) return i;
+        if (GameHandler* cab = GameHandler::Instance) {
+            if (!set && cab->sliderSpeed) cab->sliderSpeed->SetValue(throttle), set = true;
+            if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
+            if (brakeAt >= 0 && Time::time >= brakeAt) cab->breakeDown(), brakeAt = -1;
+        }
+        GameplayScene::CloseStatement();
+        Engine::Step(s.h.frameTime);
+    }
+    return maxFrames;
+}
+}  // namespace
+
+TEST(HazardScenes, AFlatOutRunInLevelFiveIsHitByTheHelicopterAndFails) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(5)) << s.error;
+    Log::ClearCapture();
+    FlatOut(s, 60, 4000);
+    ASSERT_TRUE(LevelLost());
+    EXPECT_TRUE(Log::Contains("Crashed and other's name = Helicopter"));
+    EXPECT_EQ(FailText(), "Crashed! \n Drive Carefully!");
+    EXPECT_TRUE(GameObject::Find("Helicopter pieces"));
+}
+
+TEST(HazardScenes, ACutSceneLevelStopsTheTrainShowsItsCameraAndGivesTheThrottleBack) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(7)) << s.error;
+    GameObject* cutCam = nullptr;
+    bool sawCutScene = false;
+    int frames = s.Drive(20000, [&] {
+        if (FlyingVehicleTrigger* zone = FlyingVehicleTrigger::Instance; zone && zone->cutSceneCamera)
+            cutCam = zone->cutSceneCamera.get();
+        sawCutScene = sawCutScene || Up(cutCam);
+        return LevelWon() || LevelLost();
+    });
+    EXPECT_TRUE(sawCutScene);
+    EXPECT_TRUE(LevelWon()) << "after " << frames << " frames";
+    // After the cut-scene at a limit the level sets, the throttle's range follows it.
+    Slider* throttle = GameplayScene::Train()->slider.get();
+    int limit = LevelManger::instance->SpeedLimit;
+    EXPECT_GE(throttle->maxValue(), 20.0f);
+    EXPECT_LE(throttle->maxValue(), static_cast<float>(FlyingVehicleTrigger::ResumeThrottleFor(std::max(limit, 60))));
+}
+
+TEST(HazardScenes, TerrainAndWaterLevelsAreDressedForTheirLevelSet) {
+    {
+        GameplayScene s;
+        PrefsManager::SetLevelMode(1);
+        ASSERT_TRUE(s.Load(4)) << s.error;
+        s.h.Step(2);
+        ASSERT_FALSE(Terrain::all().empty());
+        EXPECT_TRUE(GameObject::Find("Level4/Scenery/Terrain"));
+        EXPECT_EQ(Material::Find("rock")->mainTexture.name, "rock1");
+        EXPECT_EQ(Material::Find("rock")->mainTextureScale, (Vector2{10, 10}));
+        Skybox* sky = GameObject::Find("Main Camera")->GetComponent<Skybox>();
+        ASSERT_TRUE(sky && sky->material);
+        EXPECT_TRUE(sky->material->isSky);
+    }
+    {
+        GameplayScene s;
+        PrefsManager::SetLevelMode(0);
+        ASSERT_TRUE(s.Load(7)) << s.error;
+        s.h.Step(2);
+        EXPECT_TRUE(GameObject::Find("Level7/Scenery/Water"));
+        EXPECT_TRUE(GameObject::Find("Level7/Scenery/Water/bridge0"));
+        EXPECT_FALSE(GameObject::Find("Level7/Scenery/Terrain"));
+        EXPECT_EQ(Material::Find("rock")->mainTexture.name, "rock0");
+    }
+}
+
+TEST(HazardScenes, TheChaseRunsOnItsNavigationMeshAndIsWonAtTheStation) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(13)) << s.error;
+    PoliceCatchManager* police = nullptr;
+    float catchAt = -1;
+    int frames = s.Drive(20000, [&] {
+        if (!police) police = FindObjectOfType<PoliceCatchManager>();
+        if (police && police->isCatch && catchAt < 0) catchAt = Time::time;
+        return LevelWon() || LevelLost();
+    });
+    EXPECT_TRUE(LevelWon()) << "after " << frames << " frames";
+    ASSERT_TRUE(police) << "the chase never started";
+    EXPECT_TRUE(NavMesh::built());
+    EXPECT_GT(catchAt, 20.0f);  // the chase starts 20 s in and the police catch the thief
+    GameObject* car = GameObject::Find("Level13/ChaseRoad/GetawayCar");
+    ASSERT_TRUE(car);
+    EXPECT_GT(car->transform->position().z, 1200.0f);  // it reached the road's end and stopped
+    EXPECT_TRUE(GameObject::Find("Level13/ChaseRoad/GetawayCar/blueFlames"));
+}
+
+TEST(HazardScenes, TheLoadingYardIsWonInTheBayAndLostWhenTheCarsFallOff) {
+    {
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(17)) << s.error;
+        bool sawLever = false;  // the forklift shows its lever and the bay's gauge
+        int frames = s.Drive(20000, [&] {
+            sawLever = sawLever || GameObject::Find("GameplayCanvas/ForkliftPanel/Lift");
+            return LevelWon() || LevelLost();
+        });
+        EXPECT_TRUE(LevelWon()) << "after " << frames << " frames";
+        EXPECT_TRUE(Log::Contains("Objectives done: level complete"));
+        EXPECT_TRUE(sawLever);
+    }
+    {
+        GameplayScene s;  // flat out, then a hard stop: the loaded cars slide off onto the ground
+        ASSERT_TRUE(s.Load(17)) << s.error;
+        Log::ClearCapture();
+        FlatOut(s, 60, 6000, 22.0f);
+        ASSERT_TRUE(LevelLost());
+        EXPECT_EQ(FailText(), "Drive carefully Dont Let Loaded Cars fall down.");
+        EXPECT_TRUE(Log::Contains("LevelFail Here"));
+    }
+}
