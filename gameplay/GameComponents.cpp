@@ -54,6 +54,7 @@
 #include "gameplay/screens/LevelIntro.h"
 #include "gameplay/screens/LevelItems.h"
 #include "gameplay/screens/MoneyCounterAdd.h"
+#include "gameplay/screens/ReplayKeeper.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/AutoTrackChanger.h"
 #include "gameplay/triggers/ChangeHeight.h"
@@ -119,6 +120,7 @@ void RegisterGameComponents() {
     LevelCompleteScript::Register();
     LevelData::Register();
     LevelHud::Register();
+    ReplayKeeper::Register();
     LevelIntro::Register();
     LevelItems::Register();
     LevelManger::Register();

@@ -150,7 +150,7 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         AudioMixer mixer;
         mixer.Open();
         DesktopRenderer renderer;
-        InputMapper input;
+        InputMapper input(&run.input());
         PixelBuffer buf;
         SDL_Texture* texture = nullptr;
         bool fullscreen = opt.fullscreen, running = true;
@@ -174,7 +174,8 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
                     fullscreen = !fullscreen;
                     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
-                input.Handle(e, ph, sx, sy);
+                // A replay takes its input from the recording; the window still closes.
+                if (!run.replaying()) input.Handle(e, ph, sx, sy);
                 if (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION ||
                     e.type == SDL_MOUSEWHEEL)
                     lastInput = std::chrono::steady_clock::now();

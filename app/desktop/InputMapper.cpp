@@ -2,35 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/kits/VehicleUIButton.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/UIRaycaster.h"
+InputMapper::InputMapper(InputFeed* feed) : feed_(feed ? feed : &own_) {}
 
-namespace {
-// Axis units per pixel of mouse motion and per wheel notch, as the usual engine defaults.
-constexpr float kMouseAxisPerPixel = 0.1f;
-constexpr float kWheelAxisPerNotch = 0.1f;
-constexpr float kWheelScrollUnits = 40.0f;
-
-Vector2 ToCanvas(const Component* c, Vector2 screen) {
-    auto* rt = c->GetComponent<RectTransform>();
-    Canvas* canvas = rt ? rt->canvas() : nullptr;
-    return canvas ? canvas->ScreenToCanvas(screen) : screen;
-}
-
-Vector2 CanvasPointFor(Vector2 screen) {
-    auto canvases = Canvas::RootCanvases();
-    return canvases.empty() ? screen : canvases.back()->ScreenToCanvas(screen);
-}
-}  // namespace
-
-Selectable* InputMapper::pressed() const { return pressed_.get(); }
+Selectable* InputMapper::pressed() const { return feed_->pressed(); }
 
 KeyCode InputMapper::MapKey(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -75,64 +49,11 @@ KeyCode InputMapper::MapKey(int k) {
     }
 }
 
-void InputMapper::PointerDown(int button, Vector2 screen) {
-    Input::SetMousePosition(screen);
-    Input::SetMouseButton(button, true);
-    if (button != 0) return;
-    if (Selectable* hit = UIRaycaster::HitScreen(screen)) {
-        if (hit->Press()) {
-            pressed_ = hit;
-            if (auto* kit = hit->GetComponent<VehicleUIButton>()) kit->Press();
-            if (auto* slider = dynamic_cast<Slider*>(hit)) slider->SetValueFromPoint(ToCanvas(slider, screen));
-        }
-        return;
-    }
-    dragging_ = UIRaycaster::HitScrollRect(CanvasPointFor(screen));
-}
-
-void InputMapper::PointerMove(Vector2 screen, Vector2 delta) {
-    Input::SetMousePosition(screen);
-    Input::AddAxisDelta("Mouse X", delta.x * kMouseAxisPerPixel);
-    Input::AddAxisDelta("Mouse Y", delta.y * kMouseAxisPerPixel);
-    if (auto* slider = dynamic_cast<Slider*>(pressed_.get()); slider && slider->isPressed())
-        slider->SetValueFromPoint(ToCanvas(slider, screen));
-    if (ScrollRect* scroll = dragging_.get()) {
-        auto canvases = Canvas::RootCanvases();
-        float s = canvases.empty() ? 1.0f : canvases.back()->scaleFactor();
-        if (s > 0) scroll->ScrollBy(delta / s);
-    }
-}
-
-void InputMapper::PointerUp(int button, Vector2 screen) {
-    Input::SetMousePosition(screen);
-    Input::SetMouseButton(button, false);
-    if (button != 0) return;
-    dragging_ = nullptr;
-    Selectable* held = pressed_.get();
-    pressed_ = nullptr;
-    if (!held) return;
-    bool wasPressed = held->isPressed();
-    held->Release();
-    if (auto* kit = held->GetComponent<VehicleUIButton>()) kit->Release();
-    // A release over the button that was pressed is a click.
-    if (auto* b = dynamic_cast<Button*>(held); b && wasPressed && UIRaycaster::HitScreen(screen) == b) b->Click();
-}
-
-void InputMapper::Wheel(float notches, Vector2 screen) {
-    Input::AddAxisDelta("Mouse ScrollWheel", notches * kWheelAxisPerNotch);
-    if (ScrollRect* scroll = UIRaycaster::HitScrollRect(CanvasPointFor(screen)))
-        scroll->ScrollBy({0, -notches * kWheelScrollUnits});
-}
-
-void InputMapper::LostFocus() {
-    dragging_ = nullptr;
-    if (Selectable* held = pressed_.get()) {
-        held->Release();
-        if (auto* kit = held->GetComponent<VehicleUIButton>()) kit->Release();
-    }
-    pressed_ = nullptr;
-    Input::ReleaseAll();
-}
+void InputMapper::PointerDown(int button, Vector2 screen) { feed_->PointerDown(button, screen); }
+void InputMapper::PointerMove(Vector2 screen, Vector2 delta) { feed_->PointerMove(screen, delta); }
+void InputMapper::PointerUp(int button, Vector2 screen) { feed_->PointerUp(button, screen); }
+void InputMapper::Wheel(float notches, Vector2 screen) { feed_->Wheel(notches, screen); }
+void InputMapper::LostFocus() { feed_->LostFocus(); }
 
 void InputMapper::Handle(const SDL_Event& e, int h, float sx, float sy) {
     auto screen = [&](int x, int y) {
@@ -145,8 +66,7 @@ void InputMapper::Handle(const SDL_Event& e, int h, float sx, float sy) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
-            KeyCode k = MapKey(e.key.keysym.sym);
-            if (k != KeyCode::None) Input::SetKey(k, e.type == SDL_KEYDOWN);
+            feed_->Key(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

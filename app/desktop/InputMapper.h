@@ -1,18 +1,18 @@
 #pragma once
-// SDL events into the engine's input model, and pointer presses onto the UI: a press on a button
-// holds it until the pointer goes up (a release over it clicks), a press on a slider drags its
-// value, a drag or the wheel over a scroll view scrolls it. Keys go to Input as they are; which key
-// works which control is the game's business.
+// SDL events into the game's input feed (app/play/InputFeed: keys to the input model, pointer
+// presses onto the UI). Keys go as they are; which key works which control is the game's business.
+#include "app/play/InputFeed.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
 
 union SDL_Event;
 class Selectable;
-class ScrollRect;
 
 class InputMapper {
 public:
+    // Into the run's feed (recorded when the run records), or a feed of its own.
+    explicit InputMapper(InputFeed* feed = nullptr);
+
     // windowHeight is in pixels of the picture; scale turns window coordinates into those pixels
     // (above 1 on high-density displays).
     void Handle(const SDL_Event& e, int pictureHeight, float scaleX = 1.0f, float scaleY = 1.0f);
@@ -29,6 +29,6 @@ public:
     static KeyCode MapKey(int sdlKeycode);
 
 private:
-    Ref<Selectable> pressed_;
-    Ref<ScrollRect> dragging_;
+    InputFeed own_;
+    InputFeed* feed_;
 };

@@ -58,6 +58,7 @@ bool ControlScript::Load(const std::string& path, std::string& error) {
 bool ControlScript::Parse(const std::string& text, const std::string& name, std::string& error) {
     actions_.clear();
     next_ = 0;
+    source_ = text;
     std::istringstream lines(text);
     std::string line;
     int number = 0;

@@ -26,9 +26,11 @@ public:
     void RunDue();
     bool finished() const { return next_ >= actions_.size(); }
     const std::vector<ControlAction>& actions() const { return actions_; }
+    const std::string& source() const { return source_; }  // the text parsed (a recording keeps it)
 
 private:
     void Run(const ControlAction& a);
     std::vector<ControlAction> actions_;
+    std::string source_;
     size_t next_ = 0;
 };

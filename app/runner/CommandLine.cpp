@@ -44,6 +44,9 @@ const std::array<Group, 3>& Groups() {
              {"--autopilot", "", "drive with the cab's controls like a careful player"},
              {"--script", "FILE", "replay timed control actions (below); with --autopilot it clicks"},
              {"", "", "while the autopilot drives"},
+             {"--record", "FILE", "write the drive's input events and frame times to FILE at the end"},
+             {"--replay", "FILE", "play a recorded drive again, in the window or headless (its saves"},
+             {"", "", "go to the replay/ folder of the data folder unless --data-dir is given)"},
          }},
         {"window (desktop build)",
          {

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/play/FlowWatcher.h"
 #include "app/play/GameSession.h"
+#include "app/play/InputRecording.h"
 #include "app/runner/DataFolder.h"
 #include "app/runner/EngineSetup.h"
 #include "app/runner/JsonFile.h"
@@ -20,18 +24,25 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetWorkers.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/AnalyticsJournal.h"
 #include "engine/sdk/LocalHost.h"
 #include "engine/sdk/LocalReviewService.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/Settings.h"
+#include "gameplay/screens/ReplayKeeper.h"
 #include "menus/StoreLinks.h"
 #include "progress/AppPreferences.h"
 #include "progress/PrefListner.h"
 
 namespace {
 constexpr const char* kRunObjects = "RunObjects";
+
+nlohmann::json ReadPrefsFile(const std::string& folder) {
+    std::ifstream in(folder + "/" + PlayerPrefs::kFileName);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
 }  // namespace
 
 GameRun::GameRun(const RunPlan& plan) : plan_(plan) {}
@@ -45,11 +56,46 @@ bool GameRun::Prepare() {
     Clock::offset = 0.0;
     Application::quitRequested = false;
     std::string folder, error;
-    if (!DataFolder::Resolve(plan_.dataDir, folder, error) || !lock_.Acquire(folder, error)) {
+    std::string flag = plan_.dataDir;
+    if (plan_.replay && flag.empty()) {
+        if (!DataFolder::Resolve("", folder, error)) {
+            Debug::LogError(error);
+            return false;
+        }
+        flag = folder + "/replay";
+    }
+    if (!DataFolder::Resolve(flag, folder, error) || !lock_.Acquire(folder, error)) {
         Debug::LogError(error);
         return false;
     }
     prepared_ = true;
+    folder_ = folder;
+    // A replay starts from the saves its drive started from, in a folder of its own: the player's
+    // saves are not touched.
+    if (plan_.replay) {
+        std::error_code ec;
+        std::filesystem::remove(folder + "/" + PlayerPrefs::kFileName, ec);
+        if (!plan_.replay->prefs.is_null()) {
+            std::ofstream(folder + "/" + PlayerPrefs::kFileName) << plan_.replay->prefs.dump();
+        }
+    } else if (plan_.play || !plan_.record.empty()) {
+        // Every drive is recorded as it goes, so the end screens can keep it.
+        recording_ = std::make_unique<InputRecording>();
+        recording_->scene = plan_.scene;
+        recording_->prefs = ReadPrefsFile(folder);
+        if (plan_.play) {
+            recording_->level = plan_.play->level;
+            recording_->train = plan_.play->train;
+            recording_->mode = plan_.play->mode;
+            recording_->autopilot = plan_.play->autopilot;
+            recording_->endAfterLevel = plan_.play->endAfterLevel;
+            // A window runs until closed or quit: only a fixed number of frames is a limit to keep.
+            if (plan_.display != Display::Window) recording_->frameLimit = plan_.frameLimit;
+            if (plan_.play->script) recording_->script = plan_.play->script->source();
+        }
+        if (recording_->prefs.is_discarded()) recording_->prefs = nullptr;
+        input_.Record(recording_.get());
+    }
     Application::persistentDataPath = folder;
     if (!Log::SetFile(folder + "/junction.log"))
         Debug::LogWarning("cannot open the log file in " + folder + " (" + Log::FileError() + ")");
@@ -99,6 +145,7 @@ bool GameRun::LoadStartScene() {
 
 bool GameRun::Start() {
     if (!Prepare()) return false;
+    ReplayKeeper::keeper = [this](std::string& error) { return KeepReplay(error); };
     flow_ = std::make_unique<FlowWatcher>();
     if (plan_.play) {
         session_ = std::make_unique<GameSession>(*plan_.play);
@@ -108,9 +155,35 @@ bool GameRun::Start() {
     return started_;
 }
 
+bool GameRun::replaying() const { return plan_.replay != nullptr; }
+
 void GameRun::Step(float realDeltaTime) {
+    if (plan_.replay && static_cast<size_t>(frames_) < plan_.replay->frames.size()) {
+        plan_.replay->Feed(static_cast<size_t>(frames_), input_);
+        realDeltaTime = plan_.replay->frames[static_cast<size_t>(frames_)].dt;
+    }
+    if (recording_) recording_->EndFrame(realDeltaTime, Screen::width, Screen::height);
     Engine::Step(realDeltaTime);
     ++frames_;
+}
+
+std::string GameRun::KeepReplay(std::string& error) const {
+    if (!recording_) {
+        error = "nothing is being recorded";
+        return "";
+    }
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string name = "replays/level" +
+                       (recording_->level ? std::to_string(*recording_->level) : std::string("-menu")) + "-" + stamp +
+                       ".json";
+    std::string path = folder_ + "/" + name;
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = folder_ + "/" + name.substr(0, name.size() - 5) + "-" + std::to_string(n) + ".json";
+    return recording_->Write(path, error) ? path : "";
 }
 
 void GameRun::AwaitNetwork() const {
@@ -124,6 +197,7 @@ bool GameRun::Over() const { return Application::quitRequested || (plan_.frameLi
 ExitCode GameRun::Finish() {
     if (finished_) return ExitCode::Error;
     finished_ = true;
+    const bool quit = Application::quitRequested;  // before the quit callbacks run
     bool written = true, completed = false, levelPlayed = false;
     if (prepared_) {
         Engine::Shutdown();
@@ -133,6 +207,13 @@ ExitCode GameRun::Finish() {
         };
         if (!plan_.dumpScene.empty()) check(SceneDumper::WriteScene(plan_.dumpScene, error));
         if (!plan_.dumpPrefs.empty()) check(SceneDumper::WritePrefs(plan_.dumpPrefs, error));
+        if (!plan_.record.empty() && recording_) {
+            // The whole drive: it ends where this one ended, by the game's quit or at this frame
+            // (the frames ran out, the window was closed).
+            recording_->frameLimit = quit ? std::nullopt : std::optional<int>(frames_);
+            check(recording_->Write(plan_.record, error));
+            Debug::Log("Recorded " + std::to_string(recording_->frames.size()) + " frames to " + plan_.record);
+        }
         if (!plan_.summaryJson.empty()) {
             nlohmann::json summary = SummaryWriter::Build(frames_);
             if (session_) session_->AddTo(summary);
@@ -144,6 +225,7 @@ ExitCode GameRun::Finish() {
         levelPlayed = session_ && session_->levelPlayed();
         session_.reset();
         flow_.reset();
+        ReplayKeeper::keeper = nullptr;
         EngineSetup::Shutdown();
         AnalyticsJournal::SetDataFolder("");
     }

@@ -3,12 +3,15 @@
 // until Over, then Finish. The headless loop is RunHeadless; the window and the screenshot loops
 // are the desktop front end's, around the same calls.
 #include <memory>
+#include <string>
 
+#include "app/play/InputFeed.h"
 #include "app/runner/DataFolderLock.h"
 #include "app/runner/ExitCode.h"
 
 class FlowWatcher;
 class GameSession;
+class InputRecording;
 struct RunPlan;
 
 class GameRun {
@@ -41,6 +44,13 @@ public:
 
     const RunPlan& plan() const { return plan_; }
     int frames() const { return frames_; }
+    // Where the front end feeds the player's input (recorded as the run goes).
+    InputFeed& input() { return input_; }
+    // A replay: the recording drives, live input is not taken.
+    bool replaying() const;
+    // The drive so far into <data folder>/replays/ (the Keep replay button); the file's path, or
+    // empty with error.
+    std::string KeepReplay(std::string& error) const;
 
 private:
     bool Prepare();
@@ -49,6 +59,9 @@ private:
     const RunPlan& plan_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<FlowWatcher> flow_;
+    std::unique_ptr<InputRecording> recording_;
+    InputFeed input_;
+    std::string folder_;
     DataFolderLock lock_;
     bool prepared_ = false;
     bool started_ = false;

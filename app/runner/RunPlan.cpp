@@ -54,6 +54,35 @@ bool PlanPlay(const CommandLine& cl, PlayPlan& play, std::string& error) {
     }
     return true;
 }
+// The recording says who drove and how long: nothing on the command line may say otherwise.
+bool PlanReplay(const CommandLine& cl, RunPlan& plan, std::string& error) {
+    for (const char* flag :
+         {"--level", "--mode", "--train", "--autopilot", "--script", "--scene", "--record", "--frames", "--dt"})
+        if (cl.Has(flag)) {
+            error = std::string("--replay plays what it recorded; ") + flag + " does not go with it";
+            return false;
+        }
+    auto recording = std::make_shared<InputRecording>();
+    if (!recording->Read(cl.Value("--replay"), error)) return false;
+    PlayPlan play;
+    play.level = recording->level;
+    play.train = recording->train;
+    play.mode = recording->mode;
+    play.autopilot = recording->autopilot;
+    play.endAfterLevel = recording->endAfterLevel;
+    if (!recording->script.empty()) {
+        ControlScript script;
+        if (!script.Parse(recording->script, cl.Value("--replay") + " (its script)", error)) return false;
+        play.script = std::move(script);
+    }
+    if (play.level || play.train || !play.mode.empty() || play.autopilot || play.script) plan.play = std::move(play);
+    plan.scene = recording->scene;
+    // A kept replay stops at the press: the game runs on from there without input, to the
+    // drive's own end.
+    plan.frameLimit = recording->frameLimit;
+    plan.replay = std::move(recording);
+    return true;
+}
 }  // namespace
 
 bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan, std::string& error) {
@@ -130,6 +159,13 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
         plan.play = std::move(play);
         break;
     }
+
+    plan.record = cl.Value("--record");
+    if (cl.Has("--record") && plan.record.empty()) {
+        error = "--record needs a file name";
+        return false;
+    }
+    if (cl.Has("--replay") && !PlanReplay(cl, plan, error)) return false;
 
     if (!plan.frameLimit) {
         if (plan.display == Display::Headless) plan.frameLimit = plan.play ? kDrivingFrames : kHeadlessFrames;

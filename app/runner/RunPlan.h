@@ -1,12 +1,14 @@
 #pragma once
 // Everything a run will do, decided from the command line before anything starts: which front
 // end, which scene, how many frames, who drives, what is written at the end.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/play/ControlScript.h"
+#include "app/play/InputRecording.h"
 
 // Where the frames go: nowhere, a window, or one picture drawn off-screen (--screenshot).
 enum class Display { Headless, Window, Screenshot };
@@ -43,6 +45,10 @@ struct RunPlan {
     bool showSettings = false;
     std::string summaryJson, dumpScene, dumpPrefs;
     std::optional<PlayPlan> play;  // set when the run drives a level
+    std::string record;            // --record FILE: the drive's input and frame times, at the end
+    // --replay FILE, read while planning: the recorded drive is played again (its driver, frame
+    // times and input); the run's data folder is <data folder>/replay unless --data-dir is given.
+    std::shared_ptr<const InputRecording> replay;
     WindowPlan window;
 
     // False with error (a usage error) for bad flags, values or a bad control script.

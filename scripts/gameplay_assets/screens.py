@@ -203,6 +203,13 @@ HELP = ("Throttle: drag it, or W / S.  Brake: hold the button, or Space.  Arrows
         "junction to choose the branch (A / D).  H sounds the horn, C changes the camera, Esc pauses.")
 
 
+def keep_replay(path, pos, size):
+    """Writes the drive so far into the data folder's replays/ (K); its label says it was kept."""
+    return button("KeepReplay", pos, size, "#505A70", "KEEP REPLAY", font=20,
+                  on_click=bind(path + ":ReplayKeeper", "KeepReplay"),
+                  extra=[comp("ReplayKeeper", status=path + "/Label:Text"), keys("K")])
+
+
 def screens_canvas(objective_text=None, extra=()):
     """The in-level screens; `objective_text` is the mission statement of each level and `extra`
     the objects other areas add to the canvas (intro cards, objective lines)."""
@@ -233,6 +240,7 @@ def screens_canvas(objective_text=None, extra=()):
         label("BalanceCaption", (-150, -90), (300, 50), "COINS", 28),
         label("Balance", (150, -90), (300, 50), "0", 32, "#FFD700"),
         button("DoubleReward", (0, -165), (300, 60), "#20A040", "DOUBLE REWARD"),
+        keep_replay("#Screens/LevelComplete/KeepReplay", (330, -165), (200, 60)),
         ui("Buttons", (0, -260), (900, 90), [], [
             button("Menu", (-300, 0), (220, 80), "#606060", "MENU", on_click=bind("#Screens/LevelComplete:LevelCompleteScript", "OnNextClicked")),
             button("Replay", (0, 0), (220, 80), "#3060C0", "REPLAY",
@@ -288,6 +296,7 @@ def screens_canvas(objective_text=None, extra=()):
             label("Statement", (0, 90), (900, 120), "", 34),
             button("Replay", (-160, -120), (260, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent"),
                    extra=[keys("Return")]),
+            keep_replay("#Screens/LevelFail/KeepReplay", (-390, -120), (180, 80)),
             # The fail screen has stopped the engine sound already: the short way home.
             button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
             dock(promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30),

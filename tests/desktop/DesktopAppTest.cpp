@@ -143,3 +143,24 @@ TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(Log::Contains("showing the render test scene"));  // the runner's start scene was loaded
 }
+
+// A drive recorded in the window, at the window's real frame times, replays headless to the same
+// summary.
+TEST(DesktopApp, AWindowDriveRecordedUnderXvfbReplaysHeadlessToTheSameSummary) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    Harness h;
+    std::string exe = JX_BINARY_DIR "/junction";
+    std::string rec = h.dataDir + "/drive.json", first = h.dataDir + "/window.json",
+                second = h.dataDir + "/replay.json";
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+                      "' --level 1 --autopilot --frames 400 --record '" + rec + "' --data-dir '" + h.dataDir +
+                      "/data' --summary-json '" + first + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(h.RunJunction({"--headless", "--replay", rec, "--summary-json", second}), 3);  // not over
+    std::ifstream a(first), b(second);
+    nlohmann::json window = nlohmann::json::parse(a, nullptr, false), replay = nlohmann::json::parse(b, nullptr, false);
+    ASSERT_TRUE(window.is_object() && replay.is_object());
+    EXPECT_EQ(window["frames"], 400);
+    EXPECT_GT(window["distance"].get<double>(), 5.0);
+    EXPECT_EQ(replay, window);
+}

@@ -1,0 +1,106 @@
+// Record and replay: a drive's input events and frame times, written by --record, play back
+// through --replay to the same summary (outcome, coins, time, distance, speed, screens), in a data
+// folder of the replay's own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/play/InputRecording.h"
+#include "app/runner/GameRun.h"
+#include "app/runner/RunPlan.h"
+#include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
+#include "tests/support/Harness.h"
+
+namespace {
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The summary without what only says where it was written.
+nlohmann::json Drive(const nlohmann::json& summary) {
+    nlohmann::json s = summary;
+    s.erase("data_dir");
+    return s;
+}
+}  // namespace
+
+// Keys fed as the window feeds them, at uneven frame times: the mission statement closed with
+// Enter, the throttle opened with W and later pulled back with S, the brake held with Space. The
+// replay gets no input of its own and ends where the drive ended.
+TEST(Replay, AKeyboardDriveAtUnevenFrameTimesReplaysToTheSameSummary) {
+    Harness h;
+    std::string rec = h.dataDir + "/drive.json", first = h.dataDir + "/first.json";
+    RunPlan plan;
+    std::string error;
+    ASSERT_TRUE(RunPlan::FromArguments(
+        {"--headless", "--level", "1", "--record", rec, "--data-dir", h.dataDir, "--summary-json", first}, plan, error))
+        << error;
+    {
+        GameRun run(plan);
+        ASSERT_TRUE(run.Start());
+        auto key = [&](KeyCode k, bool down) { run.input().Key(k, down); };
+        for (int f = 0; f < 2400; ++f) {
+            if (f % 120 == 60) key(KeyCode::Return, true);
+            if (f % 120 == 62) key(KeyCode::Return, false);
+            if (f == 400) key(KeyCode::W, true);
+            if (f == 448) key(KeyCode::W, false);
+            if (f == 1500) key(KeyCode::S, true);
+            if (f == 1510) key(KeyCode::S, false);
+            if (f == 1800) key(KeyCode::Space, true);
+            if (f == 1900) key(KeyCode::Space, false);
+            run.Step(f % 3 == 0 ? 1.0f / 45 : 1.0f / 75);
+        }
+        ASSERT_EQ(run.Finish(), ExitCode::LevelNotCompleted);  // not over yet
+    }
+    nlohmann::json a = ReadJson(first);
+    ASSERT_TRUE(a.is_object());
+    EXPECT_GT(a["distance"].get<double>(), 200.0) << "the keys drove the train";
+    EXPECT_TRUE(Log::Contains("Recorded 2400 frames to " + rec));
+
+    std::string second = h.dataDir + "/second.json";
+    EXPECT_EQ(h.RunJunction({"--headless", "--replay", rec, "--summary-json", second}), 3);
+    EXPECT_EQ(Drive(ReadJson(second)), Drive(a));
+    // In the data folder's replay/ (here --data-dir itself, as the harness gives one).
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir + "/prefs.json"));
+}
+
+// The Keep replay button of the level-complete screen writes the drive so far into replays/;
+// that file replays headless to the same completed level. Bad recordings are usage errors.
+TEST(Replay, TheKeptReplayOfAWonLevelWinsItAgainAndBadFilesAreRefused) {
+    Harness h;
+    std::string script = h.dataDir + "/keep.txt", first = h.dataDir + "/first.json";
+    // Pressed once a second until the complete screen shows (a click on a hidden button only warns).
+    {
+        std::ofstream out(script);
+        for (int t = 20; t <= 90; ++t) out << t << " click Screens/LevelComplete/KeepReplay\n";
+    }
+    ASSERT_EQ(h.RunJunction({"--headless", "--level", "1", "--autopilot", "--script", script, "--summary-json", first}),
+              0);
+    ASSERT_TRUE(Log::Contains("Replay kept: " + h.dataDir + "/replays/level1-"));
+    std::string kept;
+    for (const auto& e : std::filesystem::directory_iterator(h.dataDir + "/replays")) kept = e.path().string();
+    ASSERT_FALSE(kept.empty());
+
+    Harness again;  // another data folder: the replay starts from the recorded saves
+    std::string second = again.dataDir + "/second.json";
+    EXPECT_EQ(again.RunJunction({"--headless", "--replay", kept, "--summary-json", second}), 0);
+    nlohmann::json a = ReadJson(first), b = ReadJson(second);
+    EXPECT_EQ(b["outcome"], "complete");
+    for (const char* k : {"coins", "coins_before", "coins_after", "time_taken", "distance", "experience", "screens"})
+        EXPECT_EQ(b[k], a[k]) << k;
+
+    std::string bad = again.dataDir + "/bad.json";
+    for (const std::string& text : {std::string("not json"), std::string(R"({"format":"something else"})"),
+                                    std::string(R"({"format":"junction-express recording","version":1,"scene":"",)"
+                                                R"("mode":"","autopilot":false,"script":"","end_after_level":true,)"
+                                                R"("prefs":null,"frames":[[-1,1280,720]]})")}) {
+        std::ofstream(bad) << text;
+        EXPECT_EQ(again.RunJunction({"--headless", "--replay", bad}), 2) << text;
+    }
+    EXPECT_EQ(again.RunJunction({"--headless", "--replay", kept, "--level", "2"}), 2);
+}
