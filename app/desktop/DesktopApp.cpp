@@ -12,6 +12,7 @@
 
 #include "app/desktop/AudioMixer.h"
 #include "app/desktop/DesktopRenderer.h"
+#include "app/desktop/GamepadMapper.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/PixelBuffer.h"
 #include "app/desktop/RenderTestScene.h"
@@ -151,6 +152,8 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         mixer.Open();
         DesktopRenderer renderer;
         InputMapper input(&run.input());
+        GamepadMapper pads(run.input());
+        pads.Open();
         PixelBuffer buf;
         SDL_Texture* texture = nullptr;
         bool fullscreen = opt.fullscreen, running = true;
@@ -175,9 +178,12 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
                     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 // A replay takes its input from the recording; the window still closes.
-                if (!run.replaying()) input.Handle(e, ph, sx, sy);
+                if (!run.replaying()) {
+                    input.Handle(e, ph, sx, sy);
+                    pads.Handle(e);
+                }
                 if (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION ||
-                    e.type == SDL_MOUSEWHEEL)
+                    e.type == SDL_MOUSEWHEEL || e.type == SDL_CONTROLLERBUTTONDOWN)
                     lastInput = std::chrono::steady_clock::now();
             }
             const double idle = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput).count();

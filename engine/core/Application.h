@@ -43,6 +43,16 @@ inline constexpr int NeverSleep = -1;
 inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
 
+// A short rumble of the device in the player's hands (a gamepad's motors, where it has them). The
+// front end sets the handler; with none it does nothing.
+class Handheld {
+public:
+    static inline std::function<void()> vibrate;
+    static void Vibrate() {
+        if (vibrate) vibrate();
+    }
+};
+
 class Screen {
 public:
     static inline int sleepTimeout = SleepTimeout::SystemSetting;

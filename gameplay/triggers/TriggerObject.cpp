@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -253,6 +254,7 @@ void TriggerObject::Crashed() {
     BreakApart();
     PointCamera(FollowCamera(), kTopView);
     if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->trainCrush);
+    Handheld::Vibrate();  // felt as well as heard and seen
 }
 
 void TriggerObject::BreakApart() {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -326,9 +327,13 @@ TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
     {
         GameplayScene s;  // level 6 has a hurdle before its station
         ASSERT_TRUE(s.Load(6)) << s.error;
+        int rumbles = 0;
+        Handheld::vibrate = [&] { ++rumbles; };
         flatOut(s, 8000);
+        Handheld::vibrate = nullptr;
         ASSERT_TRUE(LevelLost());
         EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Use Brakes to stop the train on Station");
+        EXPECT_EQ(rumbles, 1);  // the crash is felt on a gamepad
     }
     {
         GameplayScene s;  // level 1: through the station at 5, then the clock runs out

@@ -1,0 +1,43 @@
+#pragma once
+// Gamepads through SDL's game controller API, as keys of the game's input feed, so a pad works
+// every control the keyboard does (and is recorded like it): right trigger or left stick up opens
+// the throttle (W), left trigger or stick down closes it (S), B holds the brake (Space), the
+// shoulders and the d-pad's sides choose the junction arrows (A / D, Left / Right), Y sounds the
+// horn (H), X changes the camera (C), A answers prompts and screens (Enter), Start and Back pause
+// (Esc); the d-pad's up and down are Up and Down. Pads come and go while the game runs; a crash
+// rumbles every pad that can.
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+
+union SDL_Event;
+typedef struct _SDL_GameController SDL_GameController;
+class InputFeed;
+
+class GamepadMapper {
+public:
+    explicit GamepadMapper(InputFeed& feed);
+    ~GamepadMapper();  // closes the pads and the rumble hook
+    GamepadMapper(const GamepadMapper&) = delete;
+    GamepadMapper& operator=(const GamepadMapper&) = delete;
+
+    // Starts SDL's controller subsystem, opens the pads already there and hooks the rumble.
+    void Open();
+    // Pads added or removed, buttons and axes.
+    void Handle(const SDL_Event& e);
+    int connected() const { return static_cast<int>(pads_.size()); }
+    void Rumble();
+
+    // The key a button works, or None.
+    static KeyCode KeyFor(int sdlButton);
+
+private:
+    void Axis(int axis, int value);
+    void Hold(KeyCode key, int source, bool on);
+
+    InputFeed& feed_;
+    std::vector<SDL_GameController*> pads_;
+    bool opened_ = false;
+    // The throttle keys from the axes: held while either of its two sources is.
+    bool up_[2] = {false, false}, down_[2] = {false, false};
+};

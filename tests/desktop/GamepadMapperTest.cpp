@@ -1,0 +1,110 @@
+// Gamepad events, synthesised as SDL delivers them, work the cab of the shipped scene through the
+// input model: triggers and the stick move the throttle, B holds the brake, the shoulders choose
+// the arrows, A closes the mission statement, X and Y the camera and horn; a crash rumbles.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/desktop/GamepadMapper.h"
+#include "app/play/InputFeed.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/screens/UIManagerObject.h"
+#include "tests/gameplay/scene/GameplaySceneFixture.h"
+
+namespace {
+SDL_Event PadButton(SDL_GameControllerButton b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+}
+SDL_Event Axis(SDL_GameControllerAxis a, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(a);
+    e.caxis.value = static_cast<Sint16>(value);
+    return e;
+}
+bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+TEST(Gamepad, ButtonsAndAxesDriveTheCab) {
+    Input::Reset();
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    InputFeed feed;
+    GamepadMapper pad(feed);
+    auto press = [&](SDL_GameControllerButton b) {
+        pad.Handle(PadButton(b, true));
+        s.h.Step();
+        pad.Handle(PadButton(b, false));
+        s.h.Step();
+    };
+    // Through the intro; A answers the mission statement as Enter does.
+    auto statement = [] { return UIManagerObject::instance && Up(UIManagerObject::instance->ObjectivePanel); };
+    for (int i = 0; i < 600 && !statement(); ++i) s.h.Step();
+    ASSERT_TRUE(Up(UIManagerObject::instance->ObjectivePanel));
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(Up(UIManagerObject::instance->ObjectivePanel));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+
+    GameHandler* cab = GameHandler::Instance;
+    Slider* throttle = cab->sliderSpeed.get();
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    s.h.Step(30);
+    EXPECT_NEAR(throttle->value(), 15.0f, 1.0f);
+    // The stick pushed up too, then the trigger let go: still held by the stick.
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000));
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    s.h.Step(30);
+    EXPECT_NEAR(throttle->value(), 30.0f, 1.5f);
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_LEFTY, 2000));  // back to the middle, a little drift
+    s.h.Step(30);
+    EXPECT_NEAR(throttle->value(), 30.0f, 1.5f);
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));
+    s.h.Step(30);
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0));
+    s.h.Step();
+    EXPECT_NEAR(throttle->value(), 15.0f, 1.5f);
+
+    TrainManager* train = GameplayScene::Train();
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, true));
+    s.h.Step(5);
+    EXPECT_TRUE(train->HandBrakedown);
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, false));
+    s.h.Step();
+    EXPECT_FALSE(train->HandBrakedown);
+
+    press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_TRUE(cab->isLeftHighlighted);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_TRUE(cab->isRightHighlighted);
+    EXPECT_FALSE(cab->isLeftHighlighted);
+
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(Up(UIManagerObject::instance->pauseMenu));
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(Up(UIManagerObject::instance->pauseMenu));
+    Input::Reset();
+}
+
+TEST(Gamepad, ACrashRumblesThroughTheHandheldHookWhileThePadsAreOpen) {
+    InputFeed feed;
+    {
+        GamepadMapper pad(feed);
+        pad.Open();
+        EXPECT_TRUE(static_cast<bool>(Handheld::vibrate));
+        EXPECT_EQ(pad.connected(), 0);
+        Handheld::Vibrate();  // no pad: nothing to rumble, nothing breaks
+        // A pad removed that was never added changes nothing.
+        SDL_Event gone{};
+        gone.type = SDL_CONTROLLERDEVICEREMOVED;
+        gone.cdevice.which = 42;
+        pad.Handle(gone);
+        EXPECT_EQ(pad.connected(), 0);
+    }
+    EXPECT_FALSE(static_cast<bool>(Handheld::vibrate));
+    EXPECT_EQ(GamepadMapper::KeyFor(SDL_CONTROLLER_BUTTON_GUIDE), KeyCode::None);
+}
