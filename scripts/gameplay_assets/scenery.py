@@ -68,10 +68,11 @@ class Clearance:
         self.grid.setdefault(key, []).append(q)
 
     def distance(self, x, z):
+        """Distance to the nearest track sample; exact up to 80 units, 1e9 beyond that."""
         kx, kz = int(math.floor(x / self.cell)), int(math.floor(z / self.cell))
         best = 1e9
-        for i in (-1, 0, 1):
-            for j in (-1, 0, 1):
+        for i in (-2, -1, 0, 1, 2):
+            for j in (-2, -1, 0, 1, 2):
                 for q in self.grid.get((kx + i, kz + j), ()):
                     best = min(best, math.hypot(q[0] - x, q[2] - z))
         return best
@@ -286,7 +287,8 @@ def dress(lb, n):
             comp("ChangeEnviroment", TerrainTextures=sets, terraindata="#Scenery/Terrain/terrainData:TerrainData",
                  terrainTransform="#Scenery/Terrain/terrainData", skyboxes=["sky0", "sky1", "sky2"],
                  cameraObject="#/Main Camera"),
-        ], pos=[r(cx - size / 2), -0.05, r(cz - size / 2)]))
+        # Below the track bed, which lies under the rail tops (the line the trains run on).
+        ], pos=[r(cx - size / 2), -0.4, r(cz - size / 2)]))
     else:
         variant += water(lb, clear, rng)
     out.append(obj("Terrain" if terrain else "Water", children=variant, active=False))
