@@ -1,5 +1,6 @@
 #include "menus/MenuComponents.h"
 
+#include "menus/ControlsPanel.h"
 #include "menus/FilledLoading.h"
 #include "menus/IntegrationTimedRewards.h"
 #include "menus/LevelLockingCheck.h"
@@ -18,6 +19,7 @@
 #include "progress/UseOfPrefListner.h"
 
 void RegisterMenuComponents() {
+    ControlsPanel::Register();
     FilledLoading::Register();
     filled::Register();
     IntegrationTimedRewards::Register();

@@ -34,6 +34,7 @@
 #include "gameplay/screens/ReplayKeeper.h"
 #include "menus/StoreLinks.h"
 #include "progress/AppPreferences.h"
+#include "progress/ControlBindings.h"
 #include "progress/PrefListner.h"
 
 namespace {
@@ -101,6 +102,7 @@ bool GameRun::Prepare() {
         Debug::LogWarning("cannot open the log file in " + folder + " (" + Log::FileError() + ")");
     AnalyticsJournal::SetDataFolder(folder);
     Settings::Load(plan_.configDir, plan_.settings);
+    ControlBindings::Load();
     // The desktop's host (its preference file in the data folder) and review (the store page).
     SdkServices::SetHost(std::make_shared<LocalHost>(folder));
     SdkServices::SetReview(std::make_shared<LocalReviewService>(StoreLinks::DetailsPage()));

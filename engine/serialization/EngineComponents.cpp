@@ -221,6 +221,7 @@ void RegisterUIComponents() {
     R::Register<KeyShortcut>("KeyShortcut")
         .Field("key", &KeyShortcut::key)
         .Field("altKey", &KeyShortcut::altKey)
+        .Field("action", &KeyShortcut::action)
         .Field("mode", &KeyShortcut::mode)
         .Field("rate", &KeyShortcut::rate)
         .Field("onlyWhenOnTop", &KeyShortcut::onlyWhenOnTop);

@@ -7,21 +7,29 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UINavigation.h"
 
+KeyBindings::Binding KeyShortcut::Keys() const {
+    if (!action.empty() && KeyBindings::Has(action)) return KeyBindings::Get(action);
+    return {key, altKey};
+}
 bool KeyShortcut::Down() const {
-    return (key != KeyCode::None && Input::GetKey(key)) || (altKey != KeyCode::None && Input::GetKey(altKey));
+    auto [k, alt] = Keys();
+    return (k != KeyCode::None && Input::GetKey(k)) || (alt != KeyCode::None && Input::GetKey(alt));
 }
 bool KeyShortcut::WentDown() const {
-    return (key != KeyCode::None && Input::GetKeyDown(key)) || (altKey != KeyCode::None && Input::GetKeyDown(altKey));
+    auto [k, alt] = Keys();
+    return (k != KeyCode::None && Input::GetKeyDown(k)) || (alt != KeyCode::None && Input::GetKeyDown(alt));
 }
 bool KeyShortcut::WentUp() const {
-    return (key != KeyCode::None && Input::GetKeyUp(key)) || (altKey != KeyCode::None && Input::GetKeyUp(altKey));
+    auto [k, alt] = Keys();
+    return (k != KeyCode::None && Input::GetKeyUp(k)) || (alt != KeyCode::None && Input::GetKeyUp(alt));
 }
 
 void KeyShortcut::Update() {
     switch (mode) {
         case Mode::Click:
             // With a focus shown, Enter is for the focused control.
-            if ((key == KeyCode::Return || altKey == KeyCode::Return) && UINavigation::HasFocus()) break;
+            if (auto [k, alt] = Keys(); (k == KeyCode::Return || alt == KeyCode::Return) && UINavigation::HasFocus())
+                break;
             if (WentDown())
                 if (auto* b = GetComponent<Button>();
                     b && b->IsInteractable() && (!onlyWhenOnTop || UINavigation::IsOnTop(b)))

@@ -2,7 +2,10 @@
 // A keyboard shortcut for the control on the same object: a key clicks a button, holds it while
 // down, or moves a slider while held. It acts only while its control is shown and interactable, so
 // keys never work a hidden control.
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 
 class KeyShortcut : public Component {
@@ -11,6 +14,8 @@ public:
 
     KeyCode key = KeyCode::None;
     KeyCode altKey = KeyCode::None;
+    // The remappable action these keys serve: its binding, when there is one, replaces them.
+    std::string action;
     Mode mode = Mode::Click;
     float rate = 20.0f;  // slider units per real second while held
     // Only while nothing covers the control (a dialog over a screen takes its keys), so one
@@ -21,6 +26,7 @@ public:
     void OnDisable() override;
 
 private:
+    KeyBindings::Binding Keys() const;
     bool Down() const;
     bool WentDown() const;
     bool WentUp() const;

@@ -173,12 +173,39 @@ def settings_panel():
             check("Arrows", (-60, -40), "ARROWS", bind(MENU, "SetControlls", 0), "Mark"),
             check("Steering", (110, -40), "WHEEL", bind(MENU, "SetControlls", 1), "Mark"),
             check("Tilt", (280, -40), "TILT", bind(MENU, "SetControlls", 2), "Mark"),
+            btn("Keys", (-360, -150), (120, 60), "#6040A0", "KEYS", bind("#MenuCanvas/ControlsPanel:ControlsPanel", "Show"), font=22),
             btn("Privacy", (-150, -150), (260, 60), "#3060C0", "PRIVACY POLICY", bind(MENU, "Visitwebsite"),
                 font=22),
             btn("Back", (150, -150), (260, 60), "#20A040", "DONE", bind(MENU, "BackfromSettingPannel"),
                 extra=[back_key()]),
             text("Hint", (0, -235), (800, 40), "Keyboard: arrows or Tab to move, Enter to press, Esc to go back",
                  20, "#A0B0D0"),
+        ])], active=False)
+
+
+CONTROL_ROWS = ["Throttle up", "Throttle down", "Brake (hold)", "Left arrow", "Right arrow", "Horn", "Camera",
+                "Pause"]
+
+
+def controls_panel():
+    """The keys of every cab action (ControlsPanel): a row listens for its new key; saved at once."""
+    path = "#MenuCanvas/ControlsPanel"
+    rows = []
+    for i, caption in enumerate(CONTROL_ROWS):
+        x, y = (-210 if i % 2 == 0 else 210), 130 - 62 * (i // 2)
+        rows.append(btn("Row%d" % i, (x, y), (400, 52), "#2A3E66", caption, bind(path + ":ControlsPanel", "Rebind", i),
+                        font=20))
+    return stretch("ControlsPanel", [comp("Image", color=DARK),
+                                     comp("ControlsPanel", rows=[path + "/Box/Row%d/Label:Text" % i
+                                                                 for i in range(len(CONTROL_ROWS))],
+                                          hint=path + "/Box/Hint:Text")], [
+        at("Box", (0.5, 0.5), (0, 0), (900, 520), [comp("Image", color=PANEL), pop_in()], [
+            text("Title", (0, 205), (700, 70), "KEYS", 46, "#FFD400", True),
+        ] + rows + [
+            text("Hint", (0, -130), (820, 40), "", 22, "#C8D8F0"),
+            btn("Reset", (-150, -200), (240, 60), "#606060", "RESET", bind(path + ":ControlsPanel", "ResetControls"),
+                font=22),
+            btn("Done", (150, -200), (240, 60), "#20A040", "DONE", bind(path + ":ControlsPanel", "Hide"), font=22),
         ])], active=False)
 
 
@@ -234,6 +261,7 @@ def main_menu_canvas():
                 bind("#MenuCanvas/Gift:TimedRewards", "ClaimReward"), font=20),
             text("Timer", (0, -25), (200, 26), "", 18, "#E0D0FF")]),
         settings_panel(),
+        controls_panel(),
         daily_panel(),
         stretch("Rewarded", [comp("Image", color="#00000060")], [
             text("Text", (0, 0), (800, 80), "", 36, "#FFD700", True)], active=False),

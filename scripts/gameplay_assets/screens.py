@@ -40,11 +40,14 @@ def button(name, pos, size, color, text, on_click=None, down=None, up=None, spri
               active=active)
 
 
-def keys(key, alt=None, mode="Click", rate=None):
-    """A keyboard shortcut for the control on the same object (it never works a hidden control)."""
+def keys(key, alt=None, mode="Click", rate=None, action=None):
+    """A keyboard shortcut for the control on the same object (it never works a hidden control);
+    `action` names the remappable action whose keys replace these once bound (ControlBindings)."""
     f = {"key": key, "mode": mode}
     if alt:
         f["altKey"] = alt
+    if action:
+        f["action"] = action
     if rate is not None:
         f["rate"] = rate
     return comp("KeyShortcut", **f)
@@ -90,8 +93,8 @@ def gameplay_canvas():
              onValueChanged=bind(CAB, "UpdateSliderValue")),
         comp("VehicleUIButton"),
         # Held, a key moves the throttle over its whole range in two seconds.
-        keys("W", "UpArrow", "SliderUp", 30),
-        keys("S", "DownArrow", "SliderDown", 30),
+        keys("W", "UpArrow", "SliderUp", 30, action="throttle_up"),
+        keys("S", "DownArrow", "SliderDown", 30, action="throttle_down"),
     ], [
         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 0))),
         ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
@@ -127,18 +130,18 @@ def gameplay_canvas():
                                        keyboardNavigation=False)], [
         dock(throttle, RIGHT),
         dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
-                    up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold")], font=30),
+                    up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold", action="brake")], font=30),
              BOTTOM_RIGHT),
         dock(button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
-                    sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow")]), BOTTOM_LEFT),
+                    sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow", action="left")]), BOTTOM_LEFT),
         dock(button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
-                    sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow")]), BOTTOM_LEFT),
+                    sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow", action="right")]), BOTTOM_LEFT),
         dock(button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
-                    extra=[comp("VehicleUIButton"), keys("H")]), BOTTOM_RIGHT),
+                    extra=[comp("VehicleUIButton"), keys("H", action="horn")]), BOTTOM_RIGHT),
         dock(button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
-                    extra=[keys("C")]), TOP_RIGHT),
+                    extra=[keys("C", action="camera")]), TOP_RIGHT),
         dock(button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
-                    extra=[keys("Escape")]), TOP_LEFT),
+                    extra=[keys("Escape", action="pause")]), TOP_LEFT),
         dock(label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True), TOP),
         dock(label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18), TOP),
         dock(label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True), TOP),

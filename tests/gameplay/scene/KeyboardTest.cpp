@@ -3,9 +3,18 @@
 // pressing flags, and do nothing while their control is hidden.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/serialization/Settings.h"
+#include "engine/ui/Text.h"
 #include "engine/kits/VehicleUIButton.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Slider.h"
@@ -13,7 +22,9 @@
 #include "gameplay/driving/RCCButtons.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/TriggerObject.h"
+#include "menus/ControlsPanel.h"
 #include "menus/SoundManager.h"
+#include "progress/ControlBindings.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
 namespace {
@@ -151,4 +162,67 @@ TEST_F(KeyboardTest, KeyPairsSetTheKitButtonsPressingFlags) {
         EXPECT_FALSE(b->pressing) << c.control;
     }
     EXPECT_EQ(keys->nitroButton->gameObject->name, "Horn");
+}
+
+// Remapped keys: the saved controls file (what the controls panel writes) wins over the settings,
+// which win over the defaults; the cab answers the new keys and no longer the old ones. A row of
+// the panel binds the next key pressed and saves it; Reset brings the defaults back.
+TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
+    std::string config = s.h.dataDir + "/config";
+    std::filesystem::create_directories(config + "/junction-express");
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::ofstream(config + "/junction-express/controls.json") << R"({"brake": "B", "horn": "Nokey J", "jump": "K"})";
+    Settings::Set("controls.brake", "N");
+    Settings::Set("controls.left", "J Q");
+    ControlBindings::Load();
+    EXPECT_TRUE(Log::Contains("Controls: " + config + "/junction-express/controls.json gives \"horn\" the keys"));
+    EXPECT_TRUE(Log::Contains("names no action \"jump\""));
+
+    TrainManager* train = GameplayScene::Train();
+    Input::SetKey(KeyCode::Space, true);
+    s.h.Step(3);
+    EXPECT_FALSE(train->HandBrakedown) << "Space is no longer the brake";
+    Input::SetKey(KeyCode::Space, false);
+    Hold(KeyCode::N, 1);
+    EXPECT_FALSE(train->HandBrakedown) << "the file's B wins over the settings' N";
+    Input::SetKey(KeyCode::B, true);
+    s.h.Step(3);
+    EXPECT_TRUE(train->HandBrakedown);
+    Input::SetKey(KeyCode::B, false);
+    s.h.Step();
+    EXPECT_FALSE(train->HandBrakedown);
+    Tap(KeyCode::Q);  // from the settings, the file not naming it
+    EXPECT_TRUE(cab->isLeftHighlighted);
+    Tap(KeyCode::H);  // the file's bad value kept the default
+    EXPECT_EQ(SoundManager::Instance->effectsChannel()->clip, SoundManager::Instance->TrainHorn);
+
+    // The panel, as the settings show it: rows in the order of the actions.
+    GameObject* panelObject = GameObject::Create("Panel");
+    auto* panel = panelObject->AddComponent<ControlsPanel>();
+    for (size_t i = 0; i < ControlBindings::Actions().size(); ++i)
+        panel->rows.push_back(GameObject::Create("Row")->AddComponent<Text>());
+    panelObject->SetActive(false);
+    panelObject->SetActive(true);
+    EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  B");
+    panel->Rebind(5);  // the horn
+    EXPECT_EQ(panel->rows[5]->text, "Horn:  press a key...");
+    Tap(KeyCode::Escape);  // cancels, and takes no binding
+    EXPECT_EQ(panel->listening(), -1);
+    EXPECT_EQ(KeyBindings::Get("horn").key, KeyCode::H);
+    panel->Rebind(5);
+    Tap(KeyCode::G);
+    EXPECT_EQ(panel->rows[5]->text, "Horn:  G");
+    std::ifstream in(config + "/junction-express/controls.json");
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(file.value("horn", ""), "G");
+    EXPECT_EQ(file.value("brake", ""), "B");
+    panel->ResetControls();
+    EXPECT_EQ(KeyBindings::Get("brake").key, KeyCode::Space);
+    EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  Space");
+
+    KeyBindings::Clear();
+    if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
 }

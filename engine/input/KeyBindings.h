@@ -1,0 +1,28 @@
+#pragma once
+// Which keys work a named action ("brake", "horn"): the player's remapping. Controls that name an
+// action (KeyShortcut's `action`) read their keys here, so a change acts at once everywhere. An
+// action without a binding keeps the keys its control was given. Two keys an action at most.
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+
+class KeyBindings {
+public:
+    struct Binding {
+        KeyCode key = KeyCode::None;
+        KeyCode altKey = KeyCode::None;
+    };
+
+    static bool Has(const std::string& action);
+    static Binding Get(const std::string& action);
+    static void Set(const std::string& action, Binding keys);
+    static void Clear();
+    // The actions bound, in the order they were first set.
+    static std::vector<std::string> Actions();
+
+    // "W Up" -> {W, UpArrow}: key names as KeyCodeFromName reads them, one or two, space or comma
+    // apart. False for an empty text, an unknown name or more than two keys.
+    static bool Parse(const std::string& text, Binding& out);
+    static std::string Describe(Binding keys);  // "W / Up"
+};

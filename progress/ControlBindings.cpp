@@ -1,0 +1,121 @@
+#include "progress/ControlBindings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/serialization/Settings.h"
+
+const std::vector<ControlBindings::Action>& ControlBindings::Actions() {
+    static const std::vector<Action> actions = {
+        {"throttle_up", "Throttle up", "W Up"},
+        {"throttle_down", "Throttle down", "S Down"},
+        {"brake", "Brake (hold)", "Space"},
+        {"left", "Left arrow", "A Left"},
+        {"right", "Right arrow", "D Right"},
+        {"horn", "Horn", "H"},
+        {"camera", "Camera", "C"},
+        {"pause", "Pause", "Escape"},
+    };
+    return actions;
+}
+
+std::string ControlBindings::FilePath() {
+    std::string user = Settings::UserFilePath();
+    return user.empty() ? "" : (std::filesystem::path(user).parent_path() / "controls.json").string();
+}
+
+namespace {
+bool Known(const std::string& action) {
+    for (const auto& a : ControlBindings::Actions())
+        if (action == a.name) return true;
+    return false;
+}
+
+void Apply(const std::string& action, const std::string& text, const std::string& from) {
+    KeyBindings::Binding keys;
+    if (!Known(action))
+        Debug::LogWarning("Controls: " + from + " names no action \"" + action + "\"");
+    else if (!KeyBindings::Parse(text, keys))
+        Debug::LogWarning("Controls: " + from + " gives \"" + action + "\" the keys \"" + text +
+                          "\", which are not one or two key names; kept " +
+                          KeyBindings::Describe(KeyBindings::Get(action)));
+    else
+        KeyBindings::Set(action, keys);
+}
+}  // namespace
+
+void ControlBindings::Load() {
+    KeyBindings::Clear();
+    for (const auto& a : Actions()) {
+        KeyBindings::Binding keys;
+        KeyBindings::Parse(a.keys, keys);
+        KeyBindings::Set(a.name, keys);
+    }
+    for (const auto& a : Actions())
+        if (Settings::Has(std::string("controls.") + a.name))
+            Apply(a.name, Settings::Get(std::string("controls.") + a.name), "the settings");
+    std::string path = FilePath();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path);
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (!saved.is_object()) {
+        Debug::LogError("Controls: " + path + " is not a JSON object; the keys stay as the settings give them");
+        return;
+    }
+    for (const auto& [action, keys] : saved.items()) {
+        if (keys.is_string())
+            Apply(action, keys.get<std::string>(), path);
+        else
+            Debug::LogWarning("Controls: " + path + " gives \"" + action + "\" no text of key names");
+    }
+}
+
+bool ControlBindings::Save() {
+    std::string path = FilePath();
+    if (path.empty()) {
+        Debug::LogWarning("Controls: no config folder (neither XDG_CONFIG_HOME nor HOME is set); not saved");
+        return false;
+    }
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& a : Actions()) {
+        KeyBindings::Binding b = KeyBindings::Get(a.name);
+        std::string text = KeyCodeName(b.key);
+        if (b.altKey != KeyCode::None) text += std::string(" ") + KeyCodeName(b.altKey);
+        out[a.name] = text;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string temp = path + ".part";
+    {
+        std::ofstream f(temp, std::ios::trunc);
+        f << out.dump(2) << "\n";
+        if (!f.flush()) {
+            Debug::LogError("Controls: cannot write " + temp);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Debug::LogError("Controls: cannot write " + path + " (" + ec.message() + ")");
+        return false;
+    }
+    return true;
+}
+
+void ControlBindings::Bind(const std::string& action, KeyBindings::Binding keys) {
+    if (!Known(action)) return;
+    KeyBindings::Set(action, keys);
+    Save();
+}
+
+void ControlBindings::ResetToDefaults() {
+    for (const auto& a : Actions()) {
+        KeyBindings::Binding keys;
+        KeyBindings::Parse(a.keys, keys);
+        KeyBindings::Set(a.name, keys);
+    }
+    Save();
+}
