@@ -13,11 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyBindings.h"
-#include "engine/serialization/Settings.h"
-#include "engine/ui/Text.h"
 #include "engine/kits/VehicleUIButton.h"
+#include "engine/serialization/Settings.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/RCCButtons.h"
 #include "gameplay/screens/UIManagerObject.h"
@@ -223,6 +223,8 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  Space");
 
     KeyBindings::Clear();
-    if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
+    if (before)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
