@@ -75,3 +75,16 @@ struct GameplayScene {
         return maxFrames;
     }
 };
+
+// Small reads the scene tests share (`using namespace scene_checks;` in a test file).
+namespace scene_checks {
+inline bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+inline bool LevelWon() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelCompleteMenu); }
+inline bool LevelLost() { return UIManagerObject::instance && Up(UIManagerObject::instance->levelFailMenu); }
+// By full path, inactive objects too.
+inline GameObject* Find(const std::string& path) {
+    for (GameObject* go : AllGameObjects())
+        if (go->path() == path) return go;
+    return nullptr;
+}
+}  // namespace scene_checks
