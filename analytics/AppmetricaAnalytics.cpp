@@ -1,7 +1,10 @@
 #include "analytics/AppmetricaAnalytics.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
+#include "engine/sdk/AdTypes.h"
 #include "engine/sdk/IRevenueAnalytics.h"
 #include "engine/sdk/SdkServices.h"
 
@@ -76,4 +79,58 @@ const char* ToString(AppmetricaAnalytics::AdFormat format) {
             return "RewardedInter";
     }
     return "Unknown";
+}
+
+RevenueAdType AppmetricaAnalytics::GetAdType(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return RevenueAdType::Banner;
+        case AdFormat::MREC:
+            return RevenueAdType::Mrec;
+        case AdFormat::Interstitial:
+            return RevenueAdType::Interstitial;
+        case AdFormat::Rewarded:
+            return RevenueAdType::Rewarded;
+        case AdFormat::NativeAd:
+            return RevenueAdType::Native;
+        default:
+            return RevenueAdType::Other;  // app-open too: the back end's own AppOpen type is not used
+    }
+}
+
+bool AppmetricaAnalytics::isValidPlacementName(AdFormat format, const std::string& placementName) {
+    return !placementName.empty() && (format == AdFormat::Interstitial || format == AdFormat::Rewarded);
+}
+
+namespace {
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+}  // namespace
+
+void AppmetricaAnalytics::ReportRevenue_Applovin(const AdInfo* adInfo, AdFormat format,
+                                                 const std::string& placementName) {
+    if (!adInfo) return;
+    AdRevenue r;
+    r.revenue = adInfo->revenue;
+    r.currency = "USD";
+    r.adType = GetAdType(format);
+    r.adNetwork = adInfo->networkName;
+    r.adUnitId = adInfo->adUnitId;
+    if (isValidPlacementName(format, placementName)) r.adPlacementName = Lower(placementName);
+    SdkServices::Revenue()->ReportAdRevenue(r);
+}
+
+void AppmetricaAnalytics::ReportRevenue_Admob(const AdValue* adValue, AdFormat format, const std::string& adUnitId,
+                                              const std::string& placementName) {
+    if (!adValue) return;
+    AdRevenue r;
+    r.revenue = static_cast<double>(static_cast<float>(adValue->value) / 1000000.0f);
+    r.currency = "USD";
+    r.adType = GetAdType(format);
+    r.adNetwork = "Admob_Native";
+    r.adUnitId = adUnitId;
+    if (isValidPlacementName(format, placementName)) r.adPlacementName = Lower(placementName);
+    SdkServices::Revenue()->ReportAdRevenue(r);
 }

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "analytics/AnalyticsType.h"
+#include "engine/sdk/AnalyticsTypes.h"
+
+struct AdInfo;
+struct AdValue;
 
 class AppmetricaAnalytics {
 public:
@@ -24,6 +28,15 @@ public:
     // control characters inside the texts are escaped so the result always parses.
     static std::string GetJsonFromParams(const std::vector<std::string>& data);
     static bool IsNullOrEmpty(const std::vector<std::string>* value);
+
+    // Revenue records of paid impressions; a missing ad info / ad value sends nothing.
+    static RevenueAdType GetAdType(AdFormat format);
+    // A placement name is kept only for interstitials and rewarded videos.
+    static bool isValidPlacementName(AdFormat format, const std::string& placementName);
+    static void ReportRevenue_Applovin(const AdInfo* adInfo, AdFormat format, const std::string& placementName);
+    // Revenue = micro-units in single precision / 1,000,000, as the revenue back end is given it.
+    static void ReportRevenue_Admob(const AdValue* adValue, AdFormat format, const std::string& adUnitId,
+                                    const std::string& placementName);
     static bool IsNullOrEmpty(const std::vector<std::string>& value) { return value.empty(); }
 
 private:

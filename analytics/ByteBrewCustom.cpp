@@ -30,3 +30,8 @@ void ByteBrewCustom::Report_Placement(AppmetricaAnalytics::AdFormat AdFormat, co
     SdkServices::CustomEvents()->NewCustomEvent(
         "Placements", {{"AdFormat", std::string(ToString(AdFormat))}, {"AdPlacement", AdPlacement}, {"Sdk", Sdk}});
 }
+
+void ByteBrewCustom::AdRevEvent(CustomAdType adType, const std::string& adSdk, const std::string& adUnitName,
+                                const std::string& adPlacement, double revenue) {
+    SdkServices::CustomEvents()->TrackAdEvent(adType, adSdk, adUnitName, adPlacement, revenue);
+}

@@ -1,5 +1,6 @@
 #include "gameplay/GameComponents.h"
 
+#include "ads/AdComponents.h"
 #include "analytics/ByteBrewCustom.h"
 #include "analytics/Data.h"
 #include "analytics/firebasecall.h"
@@ -158,4 +159,5 @@ void RegisterGameComponents() {
     WaypointReached::Register();
     RegisterMenuComponents();
     RegisterPromoComponents();
+    RegisterAdComponents();
 }

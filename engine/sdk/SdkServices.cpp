@@ -3,13 +3,16 @@
 #include <mutex>
 
 #include "engine/sdk/HttpRemoteConfig.h"
+#include "engine/sdk/LocalConsentService.h"
 #include "engine/sdk/LocalCustomEventAnalytics.h"
 #include "engine/sdk/LocalDependencyCheck.h"
 #include "engine/sdk/LocalEventAnalytics.h"
 #include "engine/sdk/LocalHost.h"
+#include "engine/sdk/LocalMediationSdk.h"
 #include "engine/sdk/LocalProgressionAnalytics.h"
 #include "engine/sdk/LocalRevenueAnalytics.h"
 #include "engine/sdk/LocalReviewService.h"
+#include "engine/sdk/LocalSecondaryAdSdk.h"
 
 namespace {
 struct Registry {
@@ -22,6 +25,9 @@ struct Registry {
     std::shared_ptr<IDependencyCheck> dependencies;
     std::shared_ptr<IReviewService> review;
     std::shared_ptr<IHostPlatform> host;
+    std::shared_ptr<IMediationSdk> mediation;
+    std::shared_ptr<ISecondaryAdSdk> secondary;
+    std::shared_ptr<IConsentService> consent;
 };
 
 Registry& R() {
@@ -69,6 +75,20 @@ std::shared_ptr<IDependencyCheck> SdkServices::Dependencies() {
     return GetOrMake<LocalDependencyCheck>(&Registry::dependencies);
 }
 
+std::shared_ptr<IMediationSdk> SdkServices::Mediation() { return GetOrMake<LocalMediationSdk>(&Registry::mediation); }
+
+std::shared_ptr<ISecondaryAdSdk> SdkServices::SecondaryAds() {
+    return GetOrMake<LocalSecondaryAdSdk>(&Registry::secondary);
+}
+
+std::shared_ptr<IConsentService> SdkServices::Consent() { return GetOrMake<LocalConsentService>(&Registry::consent); }
+
+void SdkServices::SetMediation(std::shared_ptr<IMediationSdk> s) { Install(&Registry::mediation, std::move(s)); }
+
+void SdkServices::SetSecondaryAds(std::shared_ptr<ISecondaryAdSdk> s) { Install(&Registry::secondary, std::move(s)); }
+
+void SdkServices::SetConsent(std::shared_ptr<IConsentService> s) { Install(&Registry::consent, std::move(s)); }
+
 void SdkServices::SetEvents(std::shared_ptr<IEventAnalytics> s) { Install(&Registry::events, std::move(s)); }
 
 void SdkServices::SetRevenue(std::shared_ptr<IRevenueAnalytics> s) { Install(&Registry::revenue, std::move(s)); }
@@ -104,4 +124,7 @@ void SdkServices::Reset() {
     SetDependencies(nullptr);
     SetReview(nullptr);
     SetHost(nullptr);
+    SetMediation(nullptr);
+    SetSecondaryAds(nullptr);
+    SetConsent(nullptr);
 }

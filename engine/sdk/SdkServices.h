@@ -11,6 +11,9 @@ class IRemoteConfig;
 class IDependencyCheck;
 class IReviewService;
 class IHostPlatform;
+class IMediationSdk;
+class ISecondaryAdSdk;
+class IConsentService;
 
 class SdkServices {
 public:
@@ -22,6 +25,11 @@ public:
     static std::shared_ptr<IDependencyCheck> Dependencies();
     static std::shared_ptr<IReviewService> Review();
     static std::shared_ptr<IHostPlatform> Host();
+    // The two ad networks and the consent service (local ones: LocalMediationSdk,
+    // LocalSecondaryAdSdk, LocalConsentService).
+    static std::shared_ptr<IMediationSdk> Mediation();
+    static std::shared_ptr<ISecondaryAdSdk> SecondaryAds();
+    static std::shared_ptr<IConsentService> Consent();
 
     static void SetEvents(std::shared_ptr<IEventAnalytics> service);
     static void SetRevenue(std::shared_ptr<IRevenueAnalytics> service);
@@ -31,6 +39,9 @@ public:
     static void SetDependencies(std::shared_ptr<IDependencyCheck> service);
     static void SetReview(std::shared_ptr<IReviewService> service);
     static void SetHost(std::shared_ptr<IHostPlatform> service);
+    static void SetMediation(std::shared_ptr<IMediationSdk> service);
+    static void SetSecondaryAds(std::shared_ptr<ISecondaryAdSdk> service);
+    static void SetConsent(std::shared_ptr<IConsentService> service);
 
     // Fresh local implementations of everything (between tests).
     static void Reset();
