@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/net/Reachability.h"
 #include "engine/sdk/AdStage.h"
 #include "engine/sdk/AdTypes.h"
@@ -98,8 +99,14 @@ void AdsManager::Register() {
 }
 
 void AdsManager::Awake() {
-    if (!Insatance) Insatance = this;
-    DontDestroyOnLoad(gameObject);
+    if (Insatance && Insatance != this) {
+        // A later scene's copy of the run's ad objects: the first stays, and the copy goes rather
+        // than piling up among the objects that survive scene loads on every replay.
+        Destroy(transform->root()->gameObject);
+        return;
+    }
+    Insatance = this;
+    DontDestroyOnLoad(transform->root()->gameObject);
     // Identifiers are settings; a set one wins over the scene's value.
     auto setting = [](const char* key, std::string& field) {
         std::string v = Settings::Get(key);

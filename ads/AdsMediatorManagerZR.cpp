@@ -8,6 +8,7 @@
 #include "analytics/firebasecall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/sdk/IProgressionAnalytics.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/serialization/ComponentRegistry.h"
@@ -47,7 +48,7 @@ void AdsMediatorManagerZR::Register() {
 
 void AdsMediatorManagerZR::Awake() {
     if (!instance) instance = this;
-    DontDestroyOnLoad(gameObject);
+    DontDestroyOnLoad(transform->root()->gameObject);
     IdsFromSetting("ads.secondary.interstitial_unit_ids", interstitalAdUnitIds);
     IdsFromSetting("ads.secondary.rewarded_unit_ids", rewardAdUnitIds);
     IdsFromSetting("ads.secondary.rewarded_interstitial_unit_ids", rewardInterstitialAdUnitIds);

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/serialization/ComponentRegistry.h"
 
 void RewardedAdsController::Register() {
@@ -11,7 +12,7 @@ void RewardedAdsController::Register() {
 
 void RewardedAdsController::Awake() {
     if (!Instance) Instance = this;
-    DontDestroyOnLoad(gameObject);
+    DontDestroyOnLoad(transform->root()->gameObject);
 }
 
 void RewardedAdsController::OnDestroy() {

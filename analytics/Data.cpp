@@ -6,6 +6,7 @@
 #include "analytics/firebasecall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "gameplay/screens/MoneyCounterAdd.h"
 #include "menus/StoreScript.h"
@@ -13,7 +14,7 @@
 
 void Data::Register() { ComponentRegistry::Register<Data>("Data"); }
 
-void Data::Start() { DontDestroyOnLoad(gameObject); }
+void Data::Start() { DontDestroyOnLoad(transform->root()->gameObject); }
 
 std::string Data::RewardedPlacement(int adType) {
     switch (adType) {

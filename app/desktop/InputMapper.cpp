@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/Application.h"
+
 InputMapper::InputMapper(InputFeed* feed) : feed_(feed ? feed : &own_) {}
 
 Selectable* InputMapper::pressed() const { return feed_->pressed(); }
@@ -88,7 +90,14 @@ void InputMapper::Handle(const SDL_Event& e, int h, float sx, float sy) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LostFocus();
+            // Leaving and coming back to the window is the game going to the background and back
+            // (an app-open ad may greet the return).
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                LostFocus();
+                Application::SetPaused(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Application::SetPaused(false);
+            }
             break;
         default:
             break;

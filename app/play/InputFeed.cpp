@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/kits/VehicleUIButton.h"
+#include "engine/sdk/AdStage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,16 +32,25 @@ Vector2 CanvasPointFor(Vector2 screen) {
 
 Selectable* InputFeed::pressed() const { return pressed_.get(); }
 
+bool InputFeed::Blocked() {
+    bool blocked = AdStage::Blocking();
+    if (blocked && !blocked_) LostFocus();  // a held brake or throttle key lets go under the ad
+    blocked_ = blocked;
+    return blocked;
+}
+
 void InputFeed::Key(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     if (recording_) recording_->Add({RecordedEvent::Key, static_cast<int>(key), down ? 1.0f : 0.0f});
+    if (Blocked()) return;
     Input::SetKey(key, down);
 }
 
 void InputFeed::PointerDown(int button, Vector2 screen) {
     if (recording_) recording_->Add({RecordedEvent::Down, button, screen.x, screen.y});
     Input::SetMousePosition(screen);
-    Input::SetMouseButton(button, true);
+    // Under an ad only its own buttons (on the topmost canvas, covering the window) take presses.
+    if (!Blocked()) Input::SetMouseButton(button, true);
     if (button != 0) return;
     if (Selectable* hit = UIRaycaster::HitScreen(screen)) {
         if (hit->Press()) {

@@ -27,6 +27,9 @@ public:
     void Record(InputRecording* recording) { recording_ = recording; }
 
 private:
+    // A full-screen ad or the consent dialog covers the game: it takes no input.
+    bool Blocked();
+    bool blocked_ = false;
     Ref<Selectable> pressed_;
     Ref<ScrollRect> dragging_;
     InputRecording* recording_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/play/FlowWatcher.h"
 #include "app/play/GameSession.h"
 #include "app/play/InputRecording.h"
+#include "app/runner/AdSetup.h"
 #include "app/runner/DataFolder.h"
 #include "app/runner/EngineSetup.h"
 #include "app/runner/JsonFile.h"
@@ -115,6 +116,7 @@ bool GameRun::Prepare() {
         return false;
     }
     Debug::Log("Assets: " + SceneLoader::assetRoot());
+    AdSetup::Install(plan_.assetRoot, plan_.display == Display::Window);
     return true;
 }
 

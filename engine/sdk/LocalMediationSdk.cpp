@@ -124,6 +124,7 @@ void LocalMediationSdk::CreateAdView(AdKind kind, const std::string& adUnitId, A
     v.kind = kind;
     v.position = position;
     v.loaded = false;
+    v.created = true;
     std::weak_ptr<bool> alive = alive_;
     ++loads_[kind];
     AdSource::Request(kNetwork, kind, adUnitId, [this, alive, kind, adUnitId](const AdFill& fill) {
@@ -162,19 +163,17 @@ void LocalMediationSdk::PutViewOnStage(const std::string& adUnitId) {
 }
 
 void LocalMediationSdk::ShowAdView(const std::string& adUnitId) {
-    auto it = views_.find(adUnitId);
-    if (it == views_.end()) {
-        Debug::LogWarning("HouseAds: no ad view was created for this ad unit");
-        return;
-    }
-    it->second.visible = true;
-    if (it->second.loaded) PutViewOnStage(adUnitId);
+    // A view asked for before it is created (before the SDK is up) shows once it has loaded.
+    AdViewState& v = views_[adUnitId];
+    v.visible = true;
+    if (v.loaded) PutViewOnStage(adUnitId);
 }
 
 void LocalMediationSdk::HideAdView(const std::string& adUnitId) {
     auto it = views_.find(adUnitId);
     if (it == views_.end()) return;
     it->second.visible = false;
+    if (!it->second.created) return;
     AdKind slot = it->second.kind == AdKind::MRec ? AdKind::MRec : AdKind::Banner;
     AdStage::SetView(slot, nullptr);
 }

@@ -43,7 +43,7 @@ private:
     struct AdViewState {
         AdKind kind = AdKind::Banner;
         AdViewPosition position = AdViewPosition::TopCenter;
-        bool loaded = false, visible = false;
+        bool created = false, loaded = false, visible = false;
         AdCreative creative;
         Color background;
         std::map<std::string, std::string> extras;

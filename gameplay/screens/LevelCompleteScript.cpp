@@ -1,5 +1,6 @@
 #include "gameplay/screens/LevelCompleteScript.h"
 
+#include "ads/AdsManager.h"
 #include "analytics/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,7 @@ void LevelCompleteScript::NextButtonEvent() {
     PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1);
     Show(levelCompleteStars, false);
     ClickSound();
-    // The ad orchestrator, when present, hides the banner here.
+    if (AdsManager::Insatance) AdsManager::Insatance->HideBanner();
     SceneLoaderKit::LoadSceneUnder(LOADING, "SampleScene");
 }
 
@@ -94,7 +95,7 @@ void LevelCompleteScript::ReplayButtonEvent() {
     GameObject* loading = LOADING.get();
     gameObject->SetActive(false);
     ClickSound();
-    // The ad orchestrator, when present, hides the banner here.
+    if (AdsManager::Insatance) AdsManager::Insatance->HideBanner();
     SceneLoaderKit::LoadSceneUnder(loading, "SampleScene");
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/screens/UIManagerObject.h"
 
+#include "ads/AdsManager.h"
 #include "analytics/AppmetricaAnalytics.h"
 #include "analytics/ByteBrewCustom.h"
 #include "analytics/Data.h"
@@ -92,7 +93,7 @@ void UIManagerObject::Start() {
         sound->PlayAudio(sound->BgSound);
         sound->SetVolume(0.3f);
     }
-    // The ad orchestrator, when present, shows the banner here.
+    if (AdsManager::Insatance) AdsManager::Insatance->ShowBanner();
     ReportProgression(ProgressionStatus::Start, "Start");
 }
 
@@ -220,7 +221,7 @@ void UIManagerObject::ShowTimeUps() {
 void UIManagerObject::RedirectHome() {
     Show(Loading, true);
     Unfreeze();
-    // The ad orchestrator, when present, hides the banner here.
+    if (AdsManager::Insatance) AdsManager::Insatance->HideBanner();
     if (SoundManager* sound = SoundManager::Instance) sound->Stopresource2Audio();
     ClickSound();
     SceneLoaderKit::LoadSceneUnder(Loading, kMenuScene);
@@ -239,7 +240,7 @@ void UIManagerObject::ReplayButtonEvent() {
     Show(Loading, true);
     Unfreeze();
     ClickSound();
-    // The ad orchestrator, when present, hides the banner here.
+    if (AdsManager::Insatance) AdsManager::Insatance->HideBanner();
     SceneLoaderKit::LoadSceneUnder(Loading, kGameplayScene);
 }
 

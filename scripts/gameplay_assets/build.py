@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import format, icon, levels, menus, prefabs, promo, scene, sprites, textures
+from . import ads, format, icon, levels, menus, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -22,6 +22,7 @@ def main(argv=None):
 
     sprites.write_sprites()
     icon.write_icon()
+    ads.write_ads()
     textures.write_textures()
     promo.write_promo()
     prefabs.write_prefabs()

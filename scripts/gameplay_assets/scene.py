@@ -2,7 +2,7 @@
 trains, the cab, the canvases, the camera, the sounds, the level timer and the objectives."""
 import math
 
-from . import hazards, missions, scenery
+from . import ads, hazards, missions, scenery
 from .format import comp, obj, write
 from .levels import LEVEL_COUNT
 from .screens import gameplay_canvas, screens_canvas
@@ -102,5 +102,6 @@ def write_scene(lengths):
                  # The lift lever of the loading yard publishes its value here for the forklift.
                  obj("SliderHandler", [comp("SliderHandler", slider7=canvas + "ForkliftPanel/Lift:Slider")]),
              ] + hazards.scene_objects()}
+    ads.place_in_gameplay(scene["objects"])
     write("scenes/SampleScene.json", scene)
     return rewards, times

@@ -1,0 +1,13 @@
+#pragma once
+// The local ad networks of a run, from the settings: fill on or off per network
+// ("ads.primary.fill", "ads.secondary.fill"), the load time ("ads.load_seconds"), an ad server
+// ("ad_server_url"; empty: the creatives catalogue <assets>/ads/catalogue.json), the ad lengths
+// ("ads.video_seconds", "ads.close_after_seconds", "ads.interstitial_seconds"), and the consent
+// service's region ("consent.region": "eea" asks for consent) and device ("consent.device_id").
+// Runs without a window close their ads themselves at the end of each ad.
+#include <string>
+
+class AdSetup {
+public:
+    static void Install(const std::string& assetRoot, bool window);
+};
