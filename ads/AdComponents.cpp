@@ -18,7 +18,6 @@
 #include "ads/RewardedAdsController.h"
 #include "ads/Test_AdsCaller.h"
 #include "ads/UmpManager.h"
-#include "menus/LoadingProgress.h"
 #include "menus/StoreScript.h"
 
 void RegisterAdComponents() {
@@ -35,7 +34,6 @@ void RegisterAdComponents() {
     DestroyAdsLoadPannel::Register();
     DestroyBannerOnenable::Register();
     GamePlayTest_Lumo::Register();
-    LoadingProgress::Register();
     RectBannerManager::Register();
     RewardedAdPanel::Register();
     RewardedAdsController::Register();

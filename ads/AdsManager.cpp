@@ -23,6 +23,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Toast.h"
+#include "menus/AdCalls.h"
 #include "menus/LoadingProgress.h"
 
 namespace {
@@ -99,13 +100,23 @@ void AdsManager::Register() {
 }
 
 void AdsManager::Awake() {
-    if (Insatance && Insatance != this) {
-        // A later scene's copy of the run's ad objects: the first stays, and the copy goes rather
-        // than piling up among the objects that survive scene loads on every replay.
-        Destroy(transform->root()->gameObject);
-        return;
+    if (!Insatance) {
+        Insatance = this;
+        // The menus reach the live instance through these calls.
+        AdCalls::appOpenReady = [] { return Insatance && Insatance->AppOpenReady(); };
+        AdCalls::showAdIfReady = [] {
+            if (Insatance) Insatance->ShowAdIfReady();
+        };
+        AdCalls::showRewardedAd = [] {
+            if (Insatance) Insatance->ShowRewardedAd();
+        };
+        AdCalls::hideBanner = [] {
+            if (Insatance) Insatance->HideBanner();
+        };
+        AdCalls::hideMRecAdBanner = [] {
+            if (Insatance) Insatance->HideMRecAdBanner();
+        };
     }
-    Insatance = this;
     DontDestroyOnLoad(transform->root()->gameObject);
     // Identifiers are settings; a set one wins over the scene's value.
     auto setting = [](const char* key, std::string& field) {
@@ -135,6 +146,11 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
     if (Insatance != this) return;
     Insatance = nullptr;
+    AdCalls::appOpenReady = nullptr;
+    AdCalls::showAdIfReady = nullptr;
+    AdCalls::showRewardedAd = nullptr;
+    AdCalls::hideBanner = nullptr;
+    AdCalls::hideMRecAdBanner = nullptr;
     auto sdk = SdkServices::Mediation();
     for (AdKind k : {AdKind::Banner, AdKind::MRec, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen})
         sdk->SetHandlers(k, {});

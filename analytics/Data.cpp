@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "gameplay/screens/MoneyCounterAdd.h"
+#include "menus/DogSelectionManager.h"
+#include "menus/LevelSelecionHandler.h"
 #include "menus/StoreScript.h"
 #include "progress/PrefsManager.h"
 
@@ -90,8 +92,10 @@ void Data::RewardedAdWatched() {
             if (StoreScript* store = FindObjectOfType<StoreScript>()) store->WatchStatus();
             break;
         case 7:
+            if (DogSelectionManager::instance) DogSelectionManager::instance->OnTryClicked();
             break;
         case 11:
+            if (LevelSelecionHandler::Instance) LevelSelecionHandler::Instance->CoinsModeUnlockedOnRewAd();
             break;
     }
     granted.push_back(AdType);

@@ -16,7 +16,6 @@ public:
 
     void Awake() override;
     void Switch();
-
-private:
+    // Detached: 2 s (an app-open ad ready) or 5 s after the switch, the app-open ad over the menu.
     static Routine AfterSwitch();
 };

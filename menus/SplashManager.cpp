@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "menus/SceneSwitch_Lumo.h"
 
 void SplashManager::Register() {
     ComponentRegistry::Register<SplashManager>("SplashManager")
@@ -40,6 +41,8 @@ Routine SplashManager::LoadScene() {
         co_return;
     }
     op_->allowSceneActivation = false;
+    // As with the other splash switcher, an app-open ad greets the player over the menu.
+    Tasks::Run(SceneSwitch_Lumo::AfterSwitch());
     Debug::Log("Pro :" + std::to_string(op_->progress));
     while (!op_->isDone()) {
         if (m_Text) m_Text->text = ProgressText(op_->progress);

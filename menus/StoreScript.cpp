@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "analytics/Data.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
@@ -22,7 +23,9 @@ void StoreScript::Register() {
         .Field("cashtext", &StoreScript::cashtext)
         .Field("CurrentVideoNo", &StoreScript::CurrentVideoNo)
         .Method("ShowRewardedAd", &StoreScript::ShowRewardedAd)
-        .Method("WatchStatus", &StoreScript::WatchStatus);
+        .Method("WatchStatus", &StoreScript::WatchStatus)
+        .Method("OpenStore", &StoreScript::OpenStore)
+        .Method("CloseStore", &StoreScript::CloseStore);
 }
 
 int StoreScript::WatchedCount(int offer) { return PlayerPrefs::GetInt(Key(offer), 0); }
@@ -77,3 +80,10 @@ void StoreScript::WatchStatus() {
     if (money) money->text = balance;
     if (cashtext) cashtext->text = balance;
 }
+
+void StoreScript::OpenStore() {
+    gameObject->SetActive(true);
+    for (size_t n = 1; n <= numberOfvideo.size(); ++n) ShowProgress(static_cast<int>(n));
+}
+
+void StoreScript::CloseStore() { gameObject->SetActive(false); }

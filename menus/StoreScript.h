@@ -30,6 +30,9 @@ public:
     void ShowRewardedAd(int no);
     // The reward of a completed store video.
     void WatchStatus();
+    // The menu's store button and the panel's back button.
+    void OpenStore();
+    void CloseStore();
 
     static int WatchedCount(int offer);
 

@@ -74,7 +74,11 @@ void Build() {
     View& v = V();
     GameObject* root = GameObject::Create("AdLayer");
     root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->sortingOrder = 1000;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 1000;
+    // Pointer only: the window drops keys while an ad covers the game, and a headless script's
+    // keys go on to the screens as they would without ads.
+    canvas->keyboardNavigation = false;
     DontDestroyOnLoad(root);
     v.root = root;
     v.bannerImage = AdView("Banner", root->transform, {0.5f, 1}, {320, 50}, v.banner);

@@ -188,11 +188,11 @@ def place_in_gameplay(objects):
     the MREC on the pause and fail screens, the level-complete double reward (placement 5) and the
     pause screen's coins (placement 10)."""
     complete = _find(objects, "Screens/LevelComplete")
-    complete["components"] += [comp("RewardedAdPanel"), comp("Adscaller_Lumo", isLoading=True)]
+    complete["components"] += [comp("RewardedAdPanel"), comp("Adscaller_Lumo", isDelay=True)]
     _on_click(_find(objects, "Screens/LevelComplete/DoubleReward"), "#Screens/LevelComplete:RewardedAdPanel",
               "RewardedAd", 5)
     pause = _find(objects, "Screens/PauseMenu")
-    pause["components"] += [comp("RewardedAdPanel"), comp("Adscaller_Lumo"), comp("RectBannerManager")]
+    pause["components"] += [comp("RewardedAdPanel"), comp("Adscaller_Lumo", isLoading=True), comp("RectBannerManager")]
     for c in pause["components"]:
         if c["type"] == "RectTransform":
             c["fields"]["sizeDelta"] = [700, 560]
@@ -200,11 +200,84 @@ def place_in_gameplay(objects):
     pause["children"].append(button("Coins", (0, -235), (300, 70), "#C08000", "+500 COINS (VIDEO)",
                                     on_click=bind("#Screens/PauseMenu:RewardedAdPanel", "RewardedAd", 10), font=22))
     fail = _find(objects, "Screens/LevelFail")
-    fail["components"] += [comp("Adscaller_Lumo", isDelay=True), comp("RectBannerManager")]
-    objects.append({"prefab": "AdObjects", "name": "AdObjects"})
+    fail["components"] += [comp("Adscaller_Lumo"), comp("RectBannerManager")]
 
 
 def write_ads():
     write_pictures()
     write_catalogue()
     write("prefabs/AdObjects.json", ad_objects())
+
+
+# The store's video offers: videos to watch, coins paid.
+STORE_OFFERS = [(1, 300), (3, 1200), (5, 2500)]
+
+
+def store_panel():
+    from .menus import at, btn, stretch, text
+    s = "#MenuCanvas/StorePanel/"
+    offers = []
+    for n, (videos, coins) in enumerate(STORE_OFFERS, 1):
+        offers.append(at("Offer%d" % n, (0.5, 0.5), (-330 + 330 * (n - 1), -10), (300, 330),
+                         [comp("Image", color="#1C2C4C")], [
+            text("Title", (0, 120), (280, 50), "OFFER %d" % n, 30, "#FFD400", True),
+            at("Icon", (0.5, 0.5), (0, 50), (70, 70), [comp("Image", sprite="coin", color="#FFD700")]),
+            text("Reward", (0, -20), (280, 50), str(coins), 40, "#FFD700", True),
+            text("Progress", (0, -70), (280, 40), "0 / %d" % videos, 28),
+            btn("Watch", (0, -125), (240, 56), "#8040C0", "WATCH VIDEO", bind(s[:-1] + ":StoreScript",
+                                                                           "ShowRewardedAd", n), font=22)]))
+    return stretch("StorePanel", [comp("Image", color="#081020F0"), comp("StoreScript",
+        numberOfvideo=[v for v, _ in STORE_OFFERS], reward=[c for _, c in STORE_OFFERS],
+        watchvideoCount=[s + "Offer%d/Progress:Text" % n for n in range(1, len(STORE_OFFERS) + 1)],
+        rewardText=[s + "Offer%d/Reward:Text" % n for n in range(1, len(STORE_OFFERS) + 1)],
+        money=s + "Balance/Value:Text", cashtext="#MenuCanvas/Coins/Value:Text")], [
+        text("Title", (0, 280), (800, 70), "STORE", 56, "#FFD400", True),
+        text("Hint", (0, 215), (900, 40), "Watch videos to earn coins: each offer pays when its count is full.", 24,
+             "#C8D8F0"),
+    ] + offers + [
+        at("Balance", (0.5, 0.5), (0, -250), (300, 56), [comp("Image", color="#00000090")], [
+            at("Icon", (0, 0.5), (35, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")]),
+            text("Value", (25, 0), (200, 50), "0", 32, "#FFD700", True)]),
+        btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(s[:-1] + ":StoreScript", "CloseStore"),
+            anchor=(0, 0), extra=[comp("KeyShortcut", key="Escape", mode="Click")]),
+    ], active=False)
+
+
+def place_in_menu(objects):
+    """The menu scene's rewarded placements (coins from the main menu 2, the level list 3, the
+    not-enough-coins panel 4, the train selection 9), the store (6), interstitials when the level
+    list and the train selection open, and the MREC on the settings and exit dialogs."""
+    from .menus import at, btn
+    canvas = _find(objects, "MenuCanvas")
+    canvas["components"].append(comp("RewardedAdPanel"))
+    rap = "#MenuCanvas:RewardedAdPanel"
+    canvas["children"] += [
+        at("VideoCoins", (1, 1), (-120, -105), (210, 50), [], [
+            btn("Button", (0, 0), (210, 50), "#8040C0", "VIDEO: +500", bind(rap, "RewardedAd", 2), font=20)]),
+        btn("Store", (-120, -160), (210, 50), "#D08A10", "STORE", bind("#MenuCanvas/StorePanel:StoreScript",
+                                                                       "OpenStore"), anchor=(1, 1), font=22),
+        store_panel(),
+    ]
+    levels = _find(objects, "LevelSelectionCanvas")
+    levels["components"].append(comp("RewardedAdPanel"))
+    level_list = _find(objects, "LevelSelectionCanvas/LevelPanel0")
+    level_list["components"].append(comp("Adscaller_Lumo"))
+    level_list["children"].append(btn("VideoCoins", (-160, 45), (280, 60), "#8040C0", "VIDEO: +500",
+                                      bind("#LevelSelectionCanvas:RewardedAdPanel", "RewardedAd", 3), anchor=(1, 0)))
+    _on_click(_find(objects, "LevelSelectionCanvas/ModePanel/WatchVideo"), "#LevelSelectionCanvas:RewardedAdPanel",
+              "RewardedAd", 3)
+    dogs = _find(objects, "DogSelectionCanvas")
+    dogs["components"] += [comp("RewardedAdPanel"), comp("Adscaller_Lumo")]
+    dap = "#DogSelectionCanvas:RewardedAdPanel"
+    # Bottom left: after the showroom's other controls in the keyboard's reading order.
+    dogs["children"].insert(len(dogs["children"]) - 3, btn("VideoCoins", (150, 60), (240, 60), "#8040C0",
+                                                           "VIDEO: +500", bind(dap, "RewardedAd", 9), anchor=(0, 0),
+                                                           font=22))
+    box = _find(objects, "DogSelectionCanvas/NotCash/Box")
+    for c in box["children"]:
+        if c["name"] == "Ok":
+            c["components"][0]["fields"]["anchoredPosition"] = [150, -80]
+    box["children"].append(btn("Video", (-150, -80), (260, 64), "#8040C0", "VIDEO: +1000", bind(dap, "RewardedAd", 4),
+                               font=22))
+    for path in ("MenuCanvas/SettingsPanel", "MenuCanvas/ExitDialog"):
+        _find(objects, path)["components"].append(comp("RectBannerManager"))

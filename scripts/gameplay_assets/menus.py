@@ -5,6 +5,7 @@ Every screen is laid out to fit windows from 4:3 to 21:9: backgrounds stretch ov
 bars and corner buttons anchor to their edge, and the content in between stays within 1060 x 600
 canvas units, which every such window shows.
 """
+from . import ads
 from .format import comp, obj, part, write, write_png
 from .levels import LEVEL_COUNT
 from .scene import TRAIN_LOOKS
@@ -107,7 +108,7 @@ def run_objects_prefab():
         obj("firebasecall", [comp("firebasecall")]),
         obj("Data", [comp("Data"), comp("ByteBrewCustom")]),
         obj("UseOfPrefListner", [comp("UseOfPrefListner")]),
-        # AdsManager and the secondary network's manager join here with the ads.
+        {"prefab": "AdObjects", "name": "AdObjects"},
     ])
 
 
@@ -546,6 +547,8 @@ def write_menu_scenes():
     write_star_sprite()
     write("prefabs/RunObjects.json", run_objects_prefab())
     write("scenes/Splash.json", splash_scene())
-    write("scenes/MenuScene.json", menu_scene())
+    scene = menu_scene()
+    ads.place_in_menu(scene["objects"])
+    write("scenes/MenuScene.json", scene)
     # Build index 0 the splash, 1 the menu, 2 the gameplay; the demo after them.
     write("scenes/build.json", {"scenes": ["Splash", "MenuScene", "SampleScene", "Demo"]})

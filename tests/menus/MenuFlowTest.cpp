@@ -84,8 +84,10 @@ TEST(MenuFlow, ANewPlayersFirstWeek) {
 TEST(MenuFlow, TheFirstDayWithTheKeyboardOnly) {
     Harness h;
     const std::string prefs = h.dataDir + "/prefs-dump.json", summary = h.dataDir + "/summary.json";
+    // No ad fills: an ad over a screen takes its keys, and this flow is about the keys alone.
     ASSERT_EQ(h.RunJunction({"--headless", "--autopilot", "--script", JX_SOURCE_DIR "/docs/scripts/first-day-keys.txt",
-                             "--frames", "5400", "--summary-json", summary, "--dump-prefs", prefs}),
+                             "--frames", "5400", "--summary-json", summary, "--dump-prefs", prefs, "--set",
+                             "ads.primary.fill=false", "--set", "ads.secondary.fill=false"}),
               0);
     nlohmann::json s = ReadJson(summary), p = ReadJson(prefs);
     EXPECT_EQ(s["scenes"], nlohmann::json({"Splash", "MenuScene", "SampleScene", "MenuScene"}));
