@@ -50,6 +50,7 @@
 #include "gameplay/scenery/TextureManger.h"
 #include "gameplay/scenery/WaterAnimation.h"
 #include "gameplay/screens/ComingFromGameplayController.h"
+#include "gameplay/screens/DriveGuide.h"
 #include "gameplay/screens/LevelCompleteScript.h"
 #include "gameplay/screens/LevelHud.h"
 #include "gameplay/screens/LevelIntro.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents() {
     HardleManger::Register();
     LevelCompleteScript::Register();
     LevelData::Register();
+    DriveGuide::Register();
     LevelHud::Register();
     ReplayKeeper::Register();
     LevelIntro::Register();

@@ -55,9 +55,10 @@ def keys(key, alt=None, mode="Click", rate=None, action=None):
 
 def hand(name, pos, hint, hint_x=0):
     # The hint sits over the hand on a dark strip, shifted in where the hand is near the screen's edge.
-    tip = ui("Hint", (hint_x, 72), (300, 40), [
+    # It names the keys and the mouse: a desktop player has no fingers on the screen.
+    tip = ui("Hint", (hint_x, 72), (420, 40), [
         comp("Image", color="#000000A0"),
-        comp("Text", text=hint, fontSize=24, color="#FFFF80", alignment="MiddleCenter", bold=True)])
+        comp("Text", text=hint, fontSize=20, color="#FFFF80", alignment="MiddleCenter", bold=True)])
     return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")], [tip], active=False)
 
 
@@ -126,8 +127,16 @@ def gameplay_canvas():
                on_click=bind("#Level13/ChaseScene/Guard:PlayerAnimationController", "PlayAnimation", 2)),
     ], active=False)
     # The cab's arrow keys drive, so the keyboard focus stays off this canvas.
+    guide = "#GameplayCanvas/"
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
-                                       keyboardNavigation=False)], [
+                                       keyboardNavigation=False),
+                                  comp("DriveGuide", aheadText=guide + "GuideAhead:Text", stopText=guide + "GuideStop:Text",
+                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun")], [
+        # What is coming (distances along the line), the stop's rule near the station, over-speed
+        # in words as well as in red.
+        dock(label("GuideAhead", (0, -245), (900, 30), "", 22, "#E0ECFF", bold=True), BOTTOM),
+        dock(label("GuideStop", (0, -200), (760, 50), "", 30, "#FFB030", active=False, bold=True), BOTTOM),
+        dock(label("GuideOver", (-250, 300), (120, 40), "OVER!", 26, "#FF4040", active=False, bold=True), TOP),
         dock(throttle, RIGHT),
         dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
                     up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold", action="brake")], font=30),
@@ -156,13 +165,13 @@ def gameplay_canvas():
         label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
         label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
         label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
-        dock(hand("hand1", (565, 90), "Slide up to move", -90), RIGHT),
-        dock(hand("hand2", (-490, -150), "Choose the track", 20), BOTTOM_LEFT),
-        dock(hand("hand3", (420, -170), "Press to brake"), BOTTOM_RIGHT),
-        dock(hand("hand4", (570, 210), "Change the camera", -90), TOP_RIGHT),
-        dock(hand("hand5", (260, -190), "Blow the horn"), BOTTOM_RIGHT),
-        dock(hand("hand6", (-420, -150), "Take the right track", -40), BOTTOM_LEFT),
-        dock(hand("hand3New", (420, -170), "Brake for the station"), BOTTOM_RIGHT),
+        dock(hand("hand1", (565, 90), "W / Up, or drag it up: move", -150), RIGHT),
+        dock(hand("hand2", (-490, -150), "Press A / Left or D / Right (or click)", 80), BOTTOM_LEFT),
+        dock(hand("hand3", (420, -170), "Hold Space (or click) to brake", -60), BOTTOM_RIGHT),
+        dock(hand("hand4", (570, 210), "Press C (or click): camera", -150), TOP_RIGHT),
+        dock(hand("hand5", (260, -190), "Press H (or click): horn", -20), BOTTOM_RIGHT),
+        dock(hand("hand6", (-420, -150), "Press D / Right (or click): right track", 60), BOTTOM_LEFT),
+        dock(hand("hand3New", (420, -170), "Hold Space: brake for the station", -60), BOTTOM_RIGHT),
         dock(forklift_panel, LEFT),
         dock(chase_panel, LEFT),
     ], tag="MainCanvas")
@@ -305,6 +314,12 @@ def screens_canvas(objective_text=None, extra=()):
             dock(promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30),
                             (140, 220)), RIGHT),
         ], active=False)),
+        # Through the station too fast: the stop can no longer be made, so say so at once.
+        ui("Overrun", (0, -40), (820, 170), [comp("Image", color="#301808D8")], [
+            label("Text", (0, 35), (780, 70), "Too fast through the station: the train cannot stop there now.", 24),
+            button("Replay", (0, -40), (260, 60), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent"),
+                   extra=[keys("Return")]),
+        ], active=False),
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),

@@ -161,13 +161,18 @@ TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
     ASSERT_TRUE(s.Load(1)) << s.error;
     GameObject* arrival = Find("Level1/zones/station/Arrival");
     ASSERT_NE(arrival, nullptr);
-    bool stickerShown = false;
+    bool stickerShown = false, ready = false;
     int frames = s.Drive(6000, [&] {
         if (auto* t = TriggerObject::Instance; t && Up(t->levelCompleteSticker)) stickerShown = true;
+        // Creeping in, the guidance says the train is slow enough to stop.
+        if (GameObject* stop = Find("GameplayCanvas/GuideStop"); Up(stop))
+            ready = ready || stop->GetComponent<Text>()->text == "BELOW 5: READY TO STOP";
         return LevelWon() || LevelLost();
     });
     ASSERT_TRUE(LevelWon()) << "after " << frames << " frames";
     EXPECT_TRUE(stickerShown);
+    EXPECT_TRUE(ready);
+    EXPECT_FALSE(Find("Screens/Overrun")->activeSelf());
     EXPECT_TRUE(arrival->activeSelf());
     EXPECT_FALSE(TriggerObject::Instance->IsOnce);
     EXPECT_LT(GameplayScene::Train()->Speed, 5.0f);
@@ -328,6 +333,13 @@ TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
     {
         GameplayScene s;  // level 1: through the station at 5, then the clock runs out
         ASSERT_TRUE(s.Load(1)) << s.error;
+        // The guidance says what is coming and, once the station is passed too fast, that it is.
+        flatOut(s, 600);
+        EXPECT_NE(Find("GameplayCanvas/GuideAhead")->GetComponent<Text>()->text.find("STATION "), std::string::npos);
+        GameObject* overrun = Find("Screens/Overrun");
+        EXPECT_FALSE(overrun->activeSelf());
+        for (int i = 0; i < 6000 && !overrun->activeSelf(); ++i) flatOut(s, 1);
+        EXPECT_TRUE(overrun->activeSelf());
         flatOut(s, 12000);
         ASSERT_TRUE(LevelLost());
         EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Time up!");

@@ -1,0 +1,34 @@
+#pragma once
+// Guidance on the HUD that changes no rule: how far ahead the station, the next speed board, the
+// next signal and the next hurdle are; near the station, what the stop needs ("below 5") and
+// whether the train is there yet; an over-limit warning that flashes, so over-speed is not told
+// by the read-out's colour alone; and, once the train has run through the station too fast (it can
+// no longer stop there), a notice that says so and offers Replay.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class GameObject;
+class Text;
+class TrainManager;
+
+class DriveGuide : public Component {
+public:
+    static void Register();
+
+    Ref<Text> aheadText;  // "STATION 420   LIMIT 30 IN 80   SIGNAL 120"
+    Ref<Text> stopText;   // shown near the station
+    Ref<Text> overText;   // the flashing over-limit warning
+    Ref<GameObject> overrunNotice;
+    float stopHintWithin = 150.0f;
+
+    void Update() override;
+
+private:
+    // Distance along the line to the nearest active zone with this tag ahead of the front car, or
+    // -1; `passed` says a zone of the tag lies just behind it.
+    float Ahead(TrainManager* train, std::string_view tag, GameObject** zone = nullptr) const;
+    float flash_ = 0;
+    bool overrun_ = false;
+};
