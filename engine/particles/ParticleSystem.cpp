@@ -30,11 +30,10 @@ float ParticleSystem::NextRandom() {
     return static_cast<float>(seed_ & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
+// As engines do, a system that plays on awake plays again each time its object is shown (a
+// checkpoint's sparks burst at every checkpoint).
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && !awakePlayed_) {
-        awakePlayed_ = true;
-        Play();
-    }
+    if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {

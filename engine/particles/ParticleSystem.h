@@ -52,7 +52,6 @@ public:
 private:
     float NextRandom();
     bool playing_ = false;
-    bool awakePlayed_ = false;
     float elapsed_ = 0, toEmit_ = 0;
     uint32_t seed_ = 0x9E3779B9u;
     std::vector<Particle> particles_;
