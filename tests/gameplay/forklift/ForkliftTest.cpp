@@ -71,6 +71,7 @@ TEST(Forklift, TheBayGaugeCarriesOverBetweenZonesAndCompletesOneObjectiveOnce) {
     for (int i = 0; i < 50; ++i) park->OnTriggerStay(*first->GetComponent<Collider>());
     EXPECT_NEAR(park->image->fillAmount(), 0.5f, 1e-4f);
     GameObject* second = CabWorld::Zone("park");
+    Ref<GameObject> secondZone = second;
     GameObject* other = CabWorld::Zone("coin");
     park->OnTriggerStay(*other->GetComponent<Collider>());  // another tag: nothing
     for (int i = 0; i < 49; ++i) park->OnTriggerStay(*second->GetComponent<Collider>());
@@ -82,7 +83,7 @@ TEST(Forklift, TheBayGaugeCarriesOverBetweenZonesAndCompletesOneObjectiveOnce) {
     EXPECT_FALSE(drive->enabled());
     EXPECT_TRUE(body->isKinematic);
     w.h.Step();
-    EXPECT_FALSE(GameObject::Find("park_zone") && second->activeInHierarchy() && !second->isDestroying());
+    EXPECT_FALSE(secondZone);  // the completed zone is destroyed
     // Done once: a third zone fills the gauge up to full and completes nothing more.
     GameObject* third = CabWorld::Zone("park");
     for (int i = 0; i < 150; ++i) park->OnTriggerStay(*third->GetComponent<Collider>());
