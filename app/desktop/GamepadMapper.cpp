@@ -8,6 +8,7 @@
 #include "app/play/InputFeed.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyBindings.h"
 
 namespace {
 // Half way: a trigger pulled or a stick pushed, and not a worn stick's drift.
@@ -20,6 +21,7 @@ GamepadMapper::GamepadMapper(InputFeed& feed) : feed_(feed) {}
 
 GamepadMapper::~GamepadMapper() {
     Handheld::vibrate = nullptr;
+    KeyBindings::gamepadInUse = false;
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
     if (opened_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -102,6 +104,7 @@ void GamepadMapper::Handle(const SDL_Event& e) {
                     break;
                 }
                 pads_.push_back(pad);
+                KeyBindings::gamepadInUse = true;
                 const char* name = SDL_GameControllerName(pad);
                 Debug::Log(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
             }
@@ -112,6 +115,7 @@ void GamepadMapper::Handle(const SDL_Event& e) {
                 SDL_GameControllerClose(pads_[i]);
                 pads_.erase(pads_.begin() + static_cast<long>(i));
                 Debug::Log("Gamepad disconnected");
+                KeyBindings::gamepadInUse = !pads_.empty();
                 // Nothing stays held by a pad that is gone.
                 for (int s = 0; s < 2; ++s) Hold(KeyCode::W, s, false), Hold(KeyCode::S, s, false);
                 break;

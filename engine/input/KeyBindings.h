@@ -9,6 +9,9 @@
 
 class KeyBindings {
 public:
+    // A gamepad is plugged in: hints name its buttons (the front end's pad mapper sets it).
+    static inline bool gamepadInUse = false;
+
     struct Binding {
         KeyCode key = KeyCode::None;
         KeyCode altKey = KeyCode::None;

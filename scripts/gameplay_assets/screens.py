@@ -53,12 +53,14 @@ def keys(key, alt=None, mode="Click", rate=None, action=None):
     return comp("KeyShortcut", **f)
 
 
-def hand(name, pos, hint, hint_x=0):
+def hand(name, pos, hint, hint_x=0, pad=None):
     # The hint sits over the hand on a dark strip, shifted in where the hand is near the screen's edge.
-    # It names the keys and the mouse: a desktop player has no fingers on the screen.
+    # It names the keys and the mouse (a desktop player has no fingers on the screen), or the
+    # gamepad's buttons while one is plugged in.
     tip = ui("Hint", (hint_x, 72), (420, 40), [
         comp("Image", color="#000000A0"),
-        comp("Text", text=hint, fontSize=20, color="#FFFF80", alignment="MiddleCenter", bold=True)])
+        comp("Text", text=hint, fontSize=20, color="#FFFF80", alignment="MiddleCenter", bold=True),
+        comp("PromptHint", label="#GameplayCanvas/%s/Hint:Text" % name, keysText=hint, padText=pad or hint)])
     return ui(name, pos, (90, 90), [comp("Image", sprite="hand", color="#FFE0B0")], [tip], active=False)
 
 
@@ -165,13 +167,13 @@ def gameplay_canvas():
         label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
         label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
         label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
-        dock(hand("hand1", (565, 90), "W / Up, or drag it up: move", -150), RIGHT),
-        dock(hand("hand2", (-490, -150), "Press A / Left or D / Right (or click)", 80), BOTTOM_LEFT),
-        dock(hand("hand3", (420, -170), "Hold Space (or click) to brake", -60), BOTTOM_RIGHT),
-        dock(hand("hand4", (570, 210), "Press C (or click): camera", -150), TOP_RIGHT),
-        dock(hand("hand5", (260, -190), "Press H (or click): horn", -20), BOTTOM_RIGHT),
-        dock(hand("hand6", (-420, -150), "Press D / Right (or click): right track", 60), BOTTOM_LEFT),
-        dock(hand("hand3New", (420, -170), "Hold Space: brake for the station", -60), BOTTOM_RIGHT),
+        dock(hand("hand1", (565, 90), "W / Up, or drag it up: move", -150, "Right trigger: move"), RIGHT),
+        dock(hand("hand2", (-490, -150), "Press A / Left or D / Right (or click)", 80, "LB or RB: choose the track"), BOTTOM_LEFT),
+        dock(hand("hand3", (420, -170), "Hold Space (or click) to brake", -60, "Hold B to brake"), BOTTOM_RIGHT),
+        dock(hand("hand4", (570, 210), "Press C (or click): camera", -150, "X: camera"), TOP_RIGHT),
+        dock(hand("hand5", (260, -190), "Press H (or click): horn", -20, "Y: horn"), BOTTOM_RIGHT),
+        dock(hand("hand6", (-420, -150), "Press D / Right (or click): right track", 60, "RB: the right track"), BOTTOM_LEFT),
+        dock(hand("hand3New", (420, -170), "Hold Space: brake for the station", -60, "Hold B: brake for the station"), BOTTOM_RIGHT),
         dock(forklift_panel, LEFT),
         dock(chase_panel, LEFT),
     ], tag="MainCanvas")

@@ -8,7 +8,9 @@
 #include "app/play/InputFeed.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
@@ -52,6 +54,14 @@ TEST(Gamepad, ButtonsAndAxesDriveTheCab) {
 
     GameHandler* cab = GameHandler::Instance;
     Slider* throttle = cab->sliderSpeed.get();
+    // The first prompt names the keys, or the pad's trigger while a pad is plugged in.
+    ASSERT_TRUE(Up(cab->hand1));
+    auto* hint = cab->hand1->transform->Find("Hint")->gameObject->GetComponent<Text>();
+    EXPECT_EQ(hint->text, "W / Up, or drag it up: move");
+    KeyBindings::gamepadInUse = true;
+    s.h.Step();
+    EXPECT_EQ(hint->text, "Right trigger: move");
+    KeyBindings::gamepadInUse = false;
     pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
     s.h.Step(30);
     EXPECT_NEAR(throttle->value(), 15.0f, 1.0f);
