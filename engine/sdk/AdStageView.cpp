@@ -81,7 +81,8 @@ void Build() {
     canvas->keyboardNavigation = false;
     DontDestroyOnLoad(root);
     v.root = root;
-    v.bannerImage = AdView("Banner", root->transform, {0.5f, 1}, {320, 50}, v.banner);
+    // Low enough to leave the read-outs at the top of the cab clear.
+    v.bannerImage = AdView("Banner", root->transform, {0.5f, 1}, {320, 36}, v.banner);
     v.mrecImage = AdView("MRec", root->transform, {0, 0}, {300, 250}, v.mrec);
     v.banner->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     v.mrec->GetComponent<RectTransform>()->pivot = {0, 0};
