@@ -4,7 +4,9 @@
 // ("ad_server_url"; empty: the creatives catalogue <assets>/ads/catalogue.json), the ad lengths
 // ("ads.video_seconds", "ads.close_after_seconds", "ads.interstitial_seconds"), and the consent
 // service's region ("consent.region": "eea" asks for consent) and device ("consent.device_id").
-// Runs without a window close their ads themselves at the end of each ad.
+// Runs without a window close their ads themselves at the end of each ad. Empty settings (as
+// shipped) take the defaults: fill on, 0.5 s loads, 10 s videos, close button at 3 s, 5 s
+// headless interstitials, no consent region.
 #include <string>
 
 class AdSetup {
