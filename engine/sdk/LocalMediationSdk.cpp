@@ -155,6 +155,7 @@ void LocalMediationSdk::PutViewOnStage(const std::string& adUnitId) {
     AdViewState& v = views_[adUnitId];
     AdKind slot = v.kind == AdKind::MRec ? AdKind::MRec : AdKind::Banner;
     bool wasOn = AdStage::View(slot) && AdStage::View(slot)->id == v.creative.id;
+    if (!wasOn) AdStage::LabelNext("Default");  // ad views have no placement of their own
     AdStage::SetView(slot, &v.creative, kNetwork);
     // An impression each time the view comes on screen.
     if (!wasOn)
