@@ -135,6 +135,8 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     SDL_GetRendererInfo(sdlRenderer, &info);
     Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
 
+    // In the window a scene loads while the frames go on, its loading screen showing the progress.
+    SceneManager::waitForLoads = false;
     if (Boot(run)) {
         // The host is the window itself: the scene it is told of goes in the title, and its wait
         // time lets the screen sleep after that long without input.
@@ -224,6 +226,7 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         Debug::Log("Desktop: window closed after " + std::to_string(frames) + " frames, " +
                    Seconds(Time::unscaledTime) + " s");
     }
+    SceneManager::waitForLoads = true;
     // Components hear the quit and preferences flush before the window goes.
     ExitCode code = run.Finish();
     SDL_DestroyRenderer(sdlRenderer);

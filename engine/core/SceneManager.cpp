@@ -11,9 +11,12 @@ namespace {
 struct PendingLoad {
     int index;
     std::shared_ptr<AsyncOperation> op;  // null for LoadScene
+    std::function<float()> prepared;     // the preparer's progress, when there is one
+    int polls = 0;
 };
 std::vector<SceneInfo> gBuildList;
 SceneManager::Loader gLoader;
+SceneManager::Preparer gPreparer;
 std::unique_ptr<Scene> gActive;
 std::unique_ptr<Scene> gPersistent;
 std::vector<PendingLoad> gPending;
@@ -42,12 +45,14 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 
 void SceneManager::SetLoader(Loader loader) { gLoader = std::move(loader); }
 
+void SceneManager::SetPreparer(Preparer preparer) { gPreparer = std::move(preparer); }
+
 void SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
         return;
     }
-    gPending.push_back({buildIndex, nullptr});
+    gPending.push_back({buildIndex, nullptr, {}, 0});
 }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -61,7 +66,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
         return nullptr;
     }
-    gPending.push_back({buildIndex, op});
+    PendingLoad load{buildIndex, op, {}, 0};
+    if (gPreparer) load.prepared = gPreparer(gBuildList[static_cast<size_t>(buildIndex)]);
+    gPending.push_back(std::move(load));
     return op;
 }
 
@@ -137,8 +144,18 @@ void SceneManager::ProcessPending() {
         }
     }
     PendingLoad& p = gPending.front();
-    if (p.op->progress < 0.9f) p.op->progress = std::min(0.9f, p.op->progress + kProgressPerFrame);
-    if (p.op->progress >= 0.9f && p.op->allowSceneActivation) {
+    bool ready;
+    if (p.prepared) {
+        // Held at 0.9 until activation, as engines report it.
+        // Never in the frame it started: its loading screen shows at least once.
+        const float f = p.prepared();
+        ready = f >= 1.0f && p.polls++ > 0;
+        p.op->progress = ready ? 0.9f : std::min(0.9f, 0.9f * f);
+    } else {
+        if (p.op->progress < 0.9f) p.op->progress = std::min(0.9f, p.op->progress + kProgressPerFrame);
+        ready = p.op->progress >= 0.9f;
+    }
+    if (ready && p.op->allowSceneActivation) {
         auto op = p.op;
         int index = p.index;
         gPending.erase(gPending.begin());

@@ -26,6 +26,14 @@ public:
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(std::string_view name);
     static void SetLoader(Loader loader);
+    // Starts the slow part of a scene's asynchronous load off the main thread (reading its files)
+    // and returns how far it has got, 0..1, asked on the main thread once a frame. Without one an
+    // asynchronous load reports a simulated progress.
+    using Preparer = std::function<std::function<float()>(const SceneInfo& scene)>;
+    static void SetPreparer(Preparer preparer);
+    // Whether an asynchronous load waits for its files in the frame after it starts (headless runs
+    // and tests, for the same frames every time) or lets the frames go on (the window).
+    static inline bool waitForLoads = true;
 
     static void LoadScene(int buildIndex);
     static void LoadScene(std::string_view name);

@@ -1,9 +1,13 @@
 #include "engine/serialization/SceneLoader.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -29,6 +33,71 @@ bool ReadFile(const std::string& path, std::string& text) {
     ss << in.rdbuf();
     text = ss.str();
     return true;
+}
+
+// The files of a scene read ahead on a worker thread for an asynchronous load: the scene and every
+// prefab and level it names, found by walking each file as it arrives. The texts are handed to
+// the main thread when the worker is done and used once by the load that follows.
+std::map<std::string, std::string> gPrefetched;
+
+struct Prefetch {
+    std::atomic<int> known{1}, read{0};
+    std::map<std::string, std::string> texts;
+};
+
+void Names(const json& v, std::vector<std::string>& out) {
+    if (v.is_object()) {
+        for (auto& [key, value] : v.items()) {
+            if (key == "prefab" && value.is_string()) out.push_back("prefabs/" + value.get<std::string>() + ".json");
+            if (key == "level" && value.is_string()) out.push_back("levels/" + value.get<std::string>() + ".json");
+            Names(value, out);
+        }
+    } else if (v.is_array()) {
+        for (const json& x : v) Names(x, out);
+    }
+}
+
+void ReadAhead(Prefetch& p, const std::string& root, const std::map<std::string, std::string>& served,
+               const std::string& scenePath) {
+    std::vector<std::string> queue{scenePath};
+    std::set<std::string> seen{scenePath};
+    while (!queue.empty()) {
+        std::string rel = queue.back();
+        queue.pop_back();
+        std::string text;
+        bool ok = served.contains(rel) ? (text = served.at(rel), true)
+                                       : ReadFile(rel.starts_with('/') ? rel : root + "/" + rel, text);
+        if (ok) {
+            std::vector<std::string> more;
+            Names(json::parse(text, nullptr, false, true), more);
+            for (std::string& m : more)
+                if (seen.insert(m).second) {
+                    queue.push_back(m);
+                    ++p.known;
+                }
+            if (!served.contains(rel)) p.texts.emplace(rel, std::move(text));
+        }
+        ++p.read;
+    }
+}
+
+std::function<float()> Prepare(const SceneInfo& scene) {
+    auto state = std::make_shared<Prefetch>();
+    auto work = std::make_shared<std::future<void>>(std::async(
+        std::launch::async,
+        [state, root = gAssetRoot, served = gTexts, path = scene.path] { ReadAhead(*state, root, served, path); }));
+    return [state, work]() -> float {
+        // Runs with a fixed frame time wait for the files, so a load takes the same frames every time.
+        if (work->valid() && SceneManager::waitForLoads) work->wait();
+        if (work->valid() && work->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            work->get();
+            for (auto& [rel, text] : state->texts) gPrefetched[rel] = std::move(text);
+            state->texts.clear();
+        }
+        if (!work->valid()) return 1.0f;
+        // Not done until the worker is, however many files it has found so far.
+        return std::min(0.99f, static_cast<float>(state->read) / static_cast<float>(std::max(1, state->known.load())));
+    };
 }
 
 SceneBuilder MakeBuilder() {
@@ -73,6 +142,7 @@ GameObject* Spawn(const std::function<GameObject*(SceneBuilder&)>& build, std::s
 bool SceneLoader::Install(const std::string& assetRoot, std::string* error) {
     gAssetRoot = assetRoot;
     SceneManager::SetLoader(&SceneLoader::Load);
+    SceneManager::SetPreparer(&Prepare);
     std::string text, display;
     if (!ReadAssetFile("scenes/build.json", text, display)) return true;
     try {
@@ -126,16 +196,25 @@ bool SceneLoader::ReadAssetFile(const std::string& relPath, std::string& text, s
         return true;
     }
     displayName = relPath.starts_with('/') ? relPath : gAssetRoot + "/" + relPath;
+    if (auto it = gPrefetched.find(relPath); it != gPrefetched.end()) {
+        text = std::move(it->second);
+        gPrefetched.erase(it);
+        return true;
+    }
     return ReadFile(displayName, text);
 }
 
 bool SceneLoader::Load(const SceneInfo& scene, std::string& error) {
     std::string text, display;
     if (!ReadAssetFile(scene.path, text, display)) {
+        gPrefetched.clear();
         error = display + ": cannot read the scene file";
         return false;
     }
-    return LoadText(text, display, error);
+    bool ok = LoadText(text, display, error);
+    // What was read ahead is used by this load only; later loads read the files again.
+    gPrefetched.clear();
+    return ok;
 }
 
 bool SceneLoader::LoadText(const std::string& text, const std::string& fileName, std::string& error) {
