@@ -1,8 +1,25 @@
 #include "progress/PrefsManager.h"
 
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "gameplay/Modes.h"
+
+namespace {
+int ClampedInt(const char* key, int fallback, int lo, int hi) {
+    int v = PlayerPrefs::GetInt(key, fallback);
+    if (v >= lo && v <= hi) return v;
+    int clamped = Mathf::Clamp(v, lo, hi);
+    Debug::LogWarning("PrefsManager: stored \"" + std::string(key) + "\" " + std::to_string(v) + " is outside " +
+                      std::to_string(lo) + ".." + std::to_string(hi) + "; using " + std::to_string(clamped));
+    PlayerPrefs::SetInt(key, clamped);
+    return clamped;
+}
+}  // namespace
 
 void PrefsManager::Register() { ComponentRegistry::Register<PrefsManager>("PrefsManager"); }
 
@@ -16,8 +33,9 @@ int PrefsManager::GetSelectedPlayerValue() { return PlayerPrefs::GetInt(selected
 void PrefsManager::SetSelectedPlayerValue(int selectedPlayerVal) {
     PlayerPrefs::SetInt(selectedPlayer, selectedPlayerVal);
 }
-int PrefsManager::GetCoinsValue() { return PlayerPrefs::GetInt(coinsEarned, 0); }
+int PrefsManager::GetCoinsValue() { return ClampedInt(coinsEarned, 0, 0, INT_MAX); }
 void PrefsManager::SetCoinsValue(int coinsValue) { PlayerPrefs::SetInt(coinsEarned, coinsValue); }
+void PrefsManager::AddCoins(int amount) { SetCoinsValue(std::max(0, Mathf::SaturatingAdd(GetCoinsValue(), amount))); }
 
 int PrefsManager::GetPlayerOneState() { return PlayerPrefs::GetInt(playerOne, 0); }
 void PrefsManager::SetPlayerOneState(int PlayerVal) { PlayerPrefs::SetInt(playerOne, PlayerVal); }
@@ -48,15 +66,30 @@ const char* PrefsManager::PlayerKeyOf(int trainIndex) {
     return trainIndex >= 1 && trainIndex <= 11 ? keys[trainIndex] : "";
 }
 
-float PrefsManager::GetSound() { return PlayerPrefs::GetFloat(Sounds, 1.0f); }
+float PrefsManager::GetSound() {
+    float v = PlayerPrefs::GetFloat(Sounds, 1.0f);
+    if (v >= 0.0f && v <= 1.0f) return v;
+    float clamped = std::isnan(v) ? 1.0f : Mathf::Clamp01(v);
+    Debug::LogWarning("PrefsManager: stored \"" + std::string(Sounds) + "\" " + std::to_string(v) +
+                      " is outside 0..1; using " + std::to_string(clamped));
+    PlayerPrefs::SetFloat(Sounds, clamped);
+    return clamped;
+}
 void PrefsManager::SetSound(float AdValue) { PlayerPrefs::SetFloat(Sounds, AdValue); }
-int PrefsManager::GetLevelLocking() { return PlayerPrefs::GetInt(unlockLevel, 1); }
+int PrefsManager::GetLevelLocking() { return ClampedInt(unlockLevel, 1, 1, INT_MAX); }
 void PrefsManager::SetLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevel, levelValue); }
-int PrefsManager::GetSnowLevelLocking() { return PlayerPrefs::GetInt(unlockLevelSnow, 1); }
+int PrefsManager::GetSnowLevelLocking() { return ClampedInt(unlockLevelSnow, 1, 1, INT_MAX); }
 void PrefsManager::SetSnowLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevelSnow, levelValue); }
-int PrefsManager::GetDesertLevelLocking() { return PlayerPrefs::GetInt(unlockLevelDesert, 1); }
+int PrefsManager::GetDesertLevelLocking() { return ClampedInt(unlockLevelDesert, 1, 1, INT_MAX); }
 void PrefsManager::SetDesertLevelLocking(int levelValue) { PlayerPrefs::SetInt(unlockLevelDesert, levelValue); }
-std::string PrefsManager::GetGameMode() { return PlayerPrefs::GetString(gameMode, "free"); }
+std::string PrefsManager::GetGameMode() {
+    std::string mode = PlayerPrefs::GetString(gameMode, kNoMode);
+    if (mode == Modes::Challenge || mode == Modes::Training || mode == Modes::Free || mode == kNoMode) return mode;
+    Debug::LogWarning("PrefsManager: stored \"" + std::string(gameMode) + "\" \"" + mode +
+                      "\" is no mode of the game; using \"" + kNoMode + "\"");
+    PlayerPrefs::SetString(gameMode, kNoMode);
+    return kNoMode;
+}
 void PrefsManager::SetGameMode(const std::string& gamemode) { PlayerPrefs::SetString(gameMode, gamemode); }
 int PrefsManager::GetLevelMode() { return PlayerPrefs::GetInt(Modes, 1); }
 void PrefsManager::SetLevelMode(int modeValue) { PlayerPrefs::SetInt(Modes, modeValue); }
@@ -72,8 +105,11 @@ int PrefsManager::GetControlls() { return PlayerPrefs::GetInt(controlls, 0); }
 void PrefsManager::SetControlls(int controlValue) { PlayerPrefs::SetInt(controlls, controlValue); }
 int PrefsManager::GetPrivacyPolicy() { return PlayerPrefs::GetInt(PrivacyPolicy, 0); }
 void PrefsManager::SetPrivacyPolicy(int policyValue) { PlayerPrefs::SetInt(PrivacyPolicy, policyValue); }
-int PrefsManager::GetExperiance() { return PlayerPrefs::GetInt(Experiance, 0); }
+int PrefsManager::GetExperiance() { return ClampedInt(Experiance, 0, 0, INT_MAX); }
 void PrefsManager::SetExperiance(int experianceValue) { PlayerPrefs::SetInt(Experiance, experianceValue); }
+void PrefsManager::AddExperiance(int amount) {
+    SetExperiance(std::max(0, Mathf::SaturatingAdd(GetExperiance(), amount)));
+}
 int PrefsManager::GetComeFromSplash() { return PlayerPrefs::GetInt(ComeFromSplash, 0); }
 void PrefsManager::SetComeFromSplash(int value) { PlayerPrefs::SetInt(ComeFromSplash, value); }
 

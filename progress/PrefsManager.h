@@ -53,8 +53,12 @@ public:
     static void SetCurrentLevel(int levelValue);
     static int GetSelectedPlayerValue();
     static void SetSelectedPlayerValue(int selectedPlayerVal);
+    // Counters read from a save can hold anything: a stored value outside its range (coins and
+    // experience below 0, an unlocked level below 1, a sound volume outside 0..1 or NaN) is
+    // clamped, written back and reported in one log line. Adding saturates at the int range.
     static int GetCoinsValue();
     static void SetCoinsValue(int coinsValue);
+    static void AddCoins(int amount);
 
     static int GetPlayerOneState();
     static void SetPlayerOneState(int PlayerVal);
@@ -89,6 +93,8 @@ public:
     static void SetSnowLevelLocking(int levelValue);
     static int GetDesertLevelLocking();
     static void SetDesertLevelLocking(int levelValue);
+    // The stored default, none of the modes; a stored name that is no mode reads as it.
+    static constexpr const char* kNoMode = "free";
     static std::string GetGameMode();
     static void SetGameMode(const std::string& gamemode);
     static int GetLevelMode();
@@ -107,6 +113,7 @@ public:
     static void SetPrivacyPolicy(int policyValue);
     static int GetExperiance();
     static void SetExperiance(int experianceValue);
+    static void AddExperiance(int amount);
     static int GetComeFromSplash();
     static void SetComeFromSplash(int value);
     // Writes 0 first when the key is absent.

@@ -30,6 +30,12 @@ inline bool Approximately(float a, float b) {
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(static_cast<double>(v))); }
 inline float Round(float v) { return static_cast<float>(std::nearbyint(static_cast<double>(v))); }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+// a + b, held at the int range instead of overflowing (counters read from saves can be anything).
+inline int SaturatingAdd(int a, int b) {
+    int out;
+    if (!__builtin_add_overflow(a, b, &out)) return out;
+    return b > 0 ? __INT_MAX__ : -__INT_MAX__ - 1;
+}
 }  // namespace Mathf
 
 struct Vector2 {

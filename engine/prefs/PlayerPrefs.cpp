@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -29,7 +30,8 @@ struct Store {
     bool failing = false;
     Clock::time_point retryAt{};
     uint64_t writes = 0;
-    uint64_t seenResult = 0;  // the writer's last result already acted on
+    uint64_t seenResult = 0;         // the writer's last result already acted on
+    std::set<std::string> mistyped;  // keys already reported as read with another type
 };
 
 Store& S() {
@@ -164,11 +166,19 @@ void Put(const std::string& key, PrefValue value) {
     s.dirty = true;
 }
 
+const char* TypeName(size_t index) { return index == 0 ? "an int" : index == 1 ? "a float" : "a string"; }
+
+// A value stored with another type reads as the default, with one line per key.
 template <typename T>
 const T* Find(const std::string& key) {
     Store& s = S();
     auto it = s.values.find(key);
-    return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == s.values.end()) return nullptr;
+    const T* v = std::get_if<T>(&it->second);
+    if (!v && s.mistyped.insert(key).second)
+        Debug::LogWarning("PlayerPrefs: \"" + key + "\" holds " + TypeName(it->second.index()) + ", read as " +
+                          TypeName(PrefValue(T{}).index()) + "; using the default");
+    return v;
 }
 
 void Queue() {

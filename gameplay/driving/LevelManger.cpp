@@ -111,8 +111,12 @@ void LevelManger::Start() {
     if (coinMode) {
         index = kCoinModeLevelIndex;
     } else {
-        currentLevel = LevelIndexFor(PrefsManager::GetCurrentLevel());
+        const int stored = PrefsManager::GetCurrentLevel();
+        currentLevel = LevelIndexFor(stored);
         index = currentLevel;
+        // The other readers of the stored level map it the same way; this says so once per level.
+        if (stored - 1 > kLastPlayableIndex)
+            Debug::LogWarning("LevelManger: no level " + std::to_string(stored) + ", playing the first level");
     }
     // A stored level the scene has no level for plays the first level.
     int count = static_cast<int>(std::min(Levels.size(), playerposition.size()));
@@ -181,21 +185,18 @@ void LevelManger::ManageSpeed(int currentspeed) {
         timeexp += kCounterStep;
         if (timeexp >= experianceTime - kCounterSlack) {
             timeexp = 0.0f;
-            experience += kExperienceStep;
             gained = true;
         }
     } else {
         timeexpMins += kCounterStep;
         if (timeexpMins >= experianceTime - kCounterSlack) {
             timeexpMins = 0.0f;
-            if (experience >= kLeastExperienceToLose) {
-                experience -= kExperienceStep;
-                lost = true;
-            }
+            if (experience >= kLeastExperienceToLose) lost = true;
         }
     }
     if (!gained && !lost) return;
-    PrefsManager::SetExperiance(experience);
+    PrefsManager::AddExperiance(gained ? kExperienceStep : -kExperienceStep);
+    experience = PrefsManager::GetExperiance();
     if (text_exp) text_exp->text = std::to_string(experience);
     if (gained) {
         Show(xpplus, true);
@@ -207,7 +208,7 @@ void LevelManger::ManageSpeed(int currentspeed) {
 }
 
 void LevelManger::AddCoins(int coin) {
-    coincounter += coin;
+    coincounter = Mathf::SaturatingAdd(coincounter, coin);
     if (!cointoshow || cointoshow->transform->childCount() == 0) return;
     if (auto* label = cointoshow->transform->GetChild(0)->gameObject->GetComponent<Text>())
         label->text = std::to_string(coincounter);

@@ -4,6 +4,7 @@
 #include "analytics/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/kits/SceneLoaderKit.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -61,15 +62,15 @@ void LevelCompleteScript::UnlockNextLevel() {
     switch (PrefsManager::GetLevelMode()) {
         case 0:
             if (level >= PrefsManager::GetLevelLocking())
-                PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+                PrefsManager::SetLevelLocking(Mathf::SaturatingAdd(PrefsManager::GetLevelLocking(), 1));
             break;
         case 1:
             if (level >= PrefsManager::GetSnowLevelLocking())
-                PrefsManager::SetSnowLevelLocking(PrefsManager::GetSnowLevelLocking() + 1);
+                PrefsManager::SetSnowLevelLocking(Mathf::SaturatingAdd(PrefsManager::GetSnowLevelLocking(), 1));
             break;
         case 2:
             if (level >= PrefsManager::GetDesertLevelLocking())
-                PrefsManager::SetDesertLevelLocking(PrefsManager::GetDesertLevelLocking() + 1);
+                PrefsManager::SetDesertLevelLocking(Mathf::SaturatingAdd(PrefsManager::GetDesertLevelLocking(), 1));
             break;
         default:
             Debug::LogWarning("LevelCompleteScript: unknown level set " + std::to_string(PrefsManager::GetLevelMode()) +
@@ -80,7 +81,7 @@ void LevelCompleteScript::UnlockNextLevel() {
 void LevelCompleteScript::NextButtonEvent() {
     Show(LOADING, true);
     Time::timeScale = 1.0f;
-    PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1);
+    PrefsManager::SetCurrentLevel(Mathf::SaturatingAdd(PrefsManager::GetCurrentLevel(), 1));
     Show(levelCompleteStars, false);
     ClickSound();
     if (AdsManager::Insatance) AdsManager::Insatance->HideBanner();

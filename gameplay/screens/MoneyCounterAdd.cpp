@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ void MoneyCounterAdd::Register() {
 
 void MoneyCounterAdd::OnEnable() {
     reward = LevelManger::instance ? LevelManger::instance->RewardForStoredLevel() : 0;
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward);
+    PrefsManager::AddCoins(reward);
     addCointList = {PrefsManager::GetExperiance(), reward, PrefsManager::GetCoinsValue()};
     Time::timeScale = 1.0f;
     Invoke(&MoneyCounterAdd::ShowStars, kStarsDelay);
@@ -83,7 +84,7 @@ Routine MoneyCounterAdd::Count() {
 
 void MoneyCounterAdd::DoubleReward() {
     Show(DoubleRewardBtn, false);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward);
+    PrefsManager::AddCoins(reward);
     SetLabel(2, PrefsManager::GetCoinsValue());
-    SetLabel(1, 2 * reward);
+    SetLabel(1, Mathf::SaturatingAdd(reward, reward));
 }

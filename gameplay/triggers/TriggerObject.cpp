@@ -144,7 +144,7 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
         if (LevelManger* level = LevelManger::instance) level->AddCoins(kCoinValue);
         // The coin level's objective counts its coins as the enemies of a Kill objective.
         if (ObjectiveHandler* objectives = ObjectiveHandler::instance) objectives->EnemyKilled();
-        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kCoinValue);
+        PrefsManager::AddCoins(kCoinValue);
         Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -115,4 +118,59 @@ TEST(PrefsManager, FloatStringAndNamedKeys) {
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(PlayerPrefs::GetInt(PrefsManager::PlayerKeyOf(i), 0), 1) << i;
     EXPECT_FALSE(PlayerPrefs::HasKey("playerEleven"));
     EXPECT_TRUE(Log::Contains("Call Unlock All vehicle"));
+}
+
+// What a save can hold, however it got there: each value outside its range is clamped, written
+// back and reported once; adding to a counter at the top of the int range stays there.
+TEST(PrefsManager, StoredExtremesAreClampedOnceAndCountersSaturate) {
+    Harness h;
+    struct Case {
+        const char* key;
+        std::function<void()> store;
+        std::function<std::string()> read;  // the value the game gets, as text
+        std::string expect;
+        const char* line;  // the one log line
+    };
+    auto storeInt = [](const char* k, int v) { return [=] { PlayerPrefs::SetInt(k, v); }; };
+    auto readInt = [](int (*get)()) { return [=] { return std::to_string(get()); }; };
+    const Case cases[] = {
+        {"COINSEARNED", storeInt("COINSEARNED", INT_MIN), readInt(PrefsManager::GetCoinsValue), "0",
+         "stored \"COINSEARNED\" -2147483648 is outside 0..2147483647; using 0"},
+        {"experiance", storeInt("experiance", -5), readInt(PrefsManager::GetExperiance), "0",
+         "stored \"experiance\" -5 is outside 0..2147483647; using 0"},
+        {"UNLOCKLEVEL", storeInt("UNLOCKLEVEL", INT_MIN), readInt(PrefsManager::GetLevelLocking), "1",
+         "stored \"UNLOCKLEVEL\" -2147483648 is outside 1..2147483647; using 1"},
+        {"UNLOCKLEVELSNOW", storeInt("UNLOCKLEVELSNOW", 0), readInt(PrefsManager::GetSnowLevelLocking), "1",
+         "stored \"UNLOCKLEVELSNOW\" 0 is outside"},
+        {"COINSEARNED", [] { PlayerPrefs::SetString("COINSEARNED", "500"); }, readInt(PrefsManager::GetCoinsValue), "0",
+         "\"COINSEARNED\" holds a string, read as an int; using the default"},
+        {"sounds", [] { PlayerPrefs::SetFloat("sounds", std::nanf("")); },
+         [] { return std::to_string(PrefsManager::GetSound()); }, "1.000000", "stored \"sounds\" nan is outside 0..1"},
+        {"sounds", [] { PlayerPrefs::SetFloat("sounds", 7.5f); },
+         [] { return std::to_string(PrefsManager::GetSound()); }, "1.000000",
+         "stored \"sounds\" 7.500000 is outside 0..1; using 1.000000"},
+        {"Mode", [] { PlayerPrefs::SetString("Mode", "challenge"); }, PrefsManager::GetGameMode, "free",
+         "stored \"Mode\" \"challenge\" is no mode of the game; using \"free\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        PlayerPrefs::DeleteAll();
+        Log::ClearCapture();
+        c.store();
+        EXPECT_EQ(c.read(), c.expect);
+        EXPECT_EQ(c.read(), c.expect);
+        EXPECT_EQ(Log::Count(c.line), 1);
+    }
+
+    PlayerPrefs::DeleteAll();
+    PrefsManager::SetCoinsValue(INT_MAX - 5);
+    PrefsManager::AddCoins(10);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), INT_MAX);
+    PrefsManager::AddCoins(INT_MIN);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
+    PrefsManager::SetExperiance(INT_MAX);
+    PrefsManager::AddExperiance(5);
+    EXPECT_EQ(PrefsManager::GetExperiance(), INT_MAX);
+    PrefsManager::AddExperiance(-5);
+    EXPECT_EQ(PrefsManager::GetExperiance(), INT_MAX - 5);
 }
