@@ -57,8 +57,9 @@ std::string TextOf(const nlohmann::json& v) {
     return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Returns an error text, or empty when `values` holds the document's members.
-std::string Parse(const std::string& body, std::map<std::string, RemoteValue>& values) {
+}  // namespace
+
+std::string HttpRemoteConfig::ParseDocument(const std::string& body, std::map<std::string, RemoteValue>& values) {
     if (TooDeep(body)) return "document nested too deeply";
     nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
     if (doc.is_discarded()) return "malformed JSON";
@@ -66,6 +67,8 @@ std::string Parse(const std::string& body, std::map<std::string, RemoteValue>& v
     for (const auto& [key, value] : doc.items()) values[key] = RemoteValue(TextOf(value), RemoteValueSource::Remote);
     return {};
 }
+
+namespace {
 
 double RetryAfter(const HttpRequest& req) {
     std::string h = req.header("Retry-After");
@@ -83,7 +86,7 @@ RemoteFetchResult Complete(HttpRemoteConfig::State& s, const HttpRequest& req) {
         result = RemoteFetchResult::Failed(req.error());
     } else {
         std::map<std::string, RemoteValue> values;
-        std::string problem = Parse(req.body(), values);
+        std::string problem = HttpRemoteConfig::ParseDocument(req.body(), values);
         if (problem.empty()) {
             s.fetched = std::move(values);
             result = RemoteFetchResult::Succeeded(Now());

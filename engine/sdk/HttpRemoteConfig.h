@@ -27,6 +27,10 @@ public:
     RemoteValue GetValue(const std::string& key) const override;
     RemoteFetchInfo Info() const override;
 
+    // The members of a fetched document, or an error text (nothing set) when it is not a JSON object
+    // or nests more than 64 deep.
+    static std::string ParseDocument(const std::string& body, std::map<std::string, RemoteValue>& values);
+
     struct State;
 
 private:

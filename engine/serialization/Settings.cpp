@@ -61,7 +61,12 @@ bool LoadFile(const std::string& path, const std::string& source) {
     if (!in) return true;
     std::ostringstream ss;
     ss << in.rdbuf();
-    json doc = json::parse(ss.str(), nullptr, false, true);
+    return Settings::LoadText(ss.str(), source, path);
+}
+}  // namespace
+
+bool Settings::LoadText(const std::string& text, const std::string& source, const std::string& path) {
+    json doc = json::parse(text, nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) {
         Debug::LogError("Settings: " + path + " is not a JSON object of settings; ignored");
         return false;
@@ -73,7 +78,6 @@ bool LoadFile(const std::string& path, const std::string& source) {
     }
     return true;
 }
-}  // namespace
 
 std::string Settings::UserFilePath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");

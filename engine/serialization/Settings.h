@@ -17,6 +17,8 @@ public:
     // Loads every layer afresh. A broken file is skipped with an error line; false when one was.
     static bool Load(const std::string& configDir, const std::vector<std::pair<std::string, std::string>>& flags = {});
     static void Reset();
+    // One layer from a document's text (what Load does with each file); `path` names it in errors.
+    static bool LoadText(const std::string& text, const std::string& source, const std::string& path);
 
     static bool Has(const std::string& key);
     static std::string Get(const std::string& key, const std::string& fallback = "");
