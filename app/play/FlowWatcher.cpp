@@ -20,6 +20,8 @@
 
 namespace {
 bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+bool Working(const Component* c) { return c && c->enabled() && c->gameObject->activeInHierarchy(); }
 }  // namespace
 
 FlowWatcher::FlowWatcher() { Engine::AddSystem(this); }
@@ -41,14 +43,24 @@ void FlowWatcher::Seen(const std::string& name, bool showing) {
     if (menuScreens_) Debug::Log("Menu screen shown: " + name + when);
 }
 
+void FlowWatcher::FindScreens() {
+    splash_ = FindObjectOfType<SplashManager>(true);
+    rate_ = FindObjectOfType<RateUsHandler>(true);
+    splashFound_ = splash_.get() != nullptr;
+    rateFound_ = rate_.get() != nullptr;
+}
+
 void FlowWatcher::EndFrame() {
     const std::string scene = SceneManager::ActiveSceneName();
     if (scene != scene_) {
         scene_ = scene;
         scenes_.push_back(scene);
+        FindScreens();
+    } else if ((splashFound_ && !splash_) || (rateFound_ && !rate_)) {
+        FindScreens();  // the scene was loaded again (a replay)
     }
     menuScreens_ = true;
-    Seen("splash", FindObjectOfType<SplashManager>() != nullptr);
+    Seen("splash", Working(splash_.get()));
     MainMenuManager* menu = MainMenuManager::instance;
     DogSelectionManager* dog = DogSelectionManager::instance;
     Seen("main_menu", dog && Up(dog->menuCanvas));
@@ -82,7 +94,7 @@ void FlowWatcher::EndFrame() {
             Seen(name, false);
     }
     menuScreens_ = true;
-    RateUsHandler* rate = FindObjectOfType<RateUsHandler>();
+    RateUsHandler* rate = Working(rate_.get()) ? rate_.get() : nullptr;
     // It pops up from nothing a moment after the level-complete screen.
     Seen("rating", rate && Up(rate->RatePannel) && rate->RatePannel->transform->localScale.x > 0.05f);
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+class RateUsHandler;
+class SplashManager;
 
 class FlowWatcher : public EngineSystem {
 public:
@@ -21,7 +25,12 @@ public:
 
 private:
     void Seen(const std::string& name, bool showing);
+    void FindScreens();
     std::vector<std::string> scenes_, screens_, showing_;
     std::string scene_;
     bool menuScreens_ = true;
+    // Found once per scene (a search walks the whole scene); looked for again when one dies.
+    Ref<SplashManager> splash_;
+    Ref<RateUsHandler> rate_;
+    bool splashFound_ = false, rateFound_ = false;
 };
