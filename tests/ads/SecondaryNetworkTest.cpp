@@ -36,6 +36,8 @@ public:
         });
         server.Start();
     }
+    // Stopped before the members its handler reads are gone.
+    ~AdServer() { server.Stop(); }
     int Hits(const std::string& unit) {
         std::lock_guard lock(mutex);
         return hits[unit];

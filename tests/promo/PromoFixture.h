@@ -108,6 +108,8 @@ public:
     }
 
     LoopbackServer server;
+    // Stopped before the members its handlers read are gone.
+    ~CatalogueServer() { server.Stop(); }
 
 private:
     void Count(const std::string& path) {
