@@ -6,88 +6,12 @@ bars and corner buttons anchor to their edge, and the content in between stays w
 canvas units, which every such window shows.
 """
 from . import ads
-from .format import comp, obj, part, write, write_png
+from .format import comp, obj, write, write_png
 from .levels import LEVEL_COUNT
-from .scene import TRAIN_LOOKS
-from .promo import promo_card
 from .screens import bind, keys, ui
-
-MENU = "#MenuManager:MainMenuManager"
-DOG = "#MenuManager:DogSelectionManager"
-LSH = "#LevelSelectionCanvas:LevelSelecionHandler"
-CAL = "#MenuManager:DailyRewards"
-TRAIN_NAMES = ["Red Arrow", "Blue Comet", "Green Valley", "Sunset Freight", "Royal Violet", "Iron Duke",
-               "Copper King", "Sea Breeze"]
-# Coins to unlock each train; the first is free.
-TRAIN_PRICES = [0, 500, 1500, 3000, 5000, 8000, 12000, 20000]
-# Speed, power and brakes, 0..100.
-TRAIN_STATS = [[45, 40, 50], [55, 45, 55], [60, 60, 50], [50, 85, 60], [70, 65, 65], [65, 90, 70],
-               [80, 70, 75], [95, 80, 85]]
-DAILY = [("coins", 1000), ("train", 2), ("coins", 5000), ("mode", 1), ("coins", 20000), ("trains", 2),
-         ("everything", 50000)]
-DAILY_TEXT = ["1000\nCOINS", "BLUE\nCOMET", "5000\nCOINS", "COIN\nMODE", "20000\nCOINS", "TWO\nTRAINS",
-              "ALL + 50000"]
-PANEL = "#14203AF0"
-DARK = "#0A1020C8"
-
-
-def stretch(name, components=(), children=None, active=None, inset=(0, 0)):
-    o = ui(name, (0, 0), (-2 * inset[0], -2 * inset[1]), components, children, active=active,
-           anchor=((0, 0), (1, 1)))
-    return o
-
-
-def at(name, anchor, pos, size, components=(), children=None, active=None):
-    """Placed relative to a point of its parent: (0, 1) the top-left corner, (0.5, 0.5) the centre."""
-    return ui(name, pos, size, components, children, active=active, anchor=(anchor, anchor))
-
-
-def text(name, pos, size, value, font=28, color="#FFFFFF", bold=False, align="MiddleCenter", anchor=(0.5, 0.5),
-         active=None):
-    return at(name, anchor, pos, size, [comp("Text", text=value, fontSize=font, color=color, alignment=align,
-                                              bold=bold, raycastTarget=False)], active=active)
-
-
-def btn(name, pos, size, color, caption, on_click=None, anchor=(0.5, 0.5), font=26, extra=(), children=(),
-        active=None, interactable=None, sprite=None):
-    fields = {"onClick": on_click} if on_click else {}
-    if interactable is not None:
-        fields["interactable"] = interactable
-    img = {"color": color}
-    if sprite:
-        img["sprite"] = sprite
-    kids = [text("Label", (0, 0), size, caption, font, bold=True)] if caption else []
-    return at(name, anchor, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra),
-              kids + list(children), active=active)
-
-
-def back_key():
-    # Esc takes the back button of whatever screen is on top.
-    f = keys("Escape")
-    f["fields"]["onlyWhenOnTop"] = True
-    return f
-
-
-def enter_key():
-    # Enter presses the screen's default button, only on the screen on top.
-    f = keys("Return")
-    f["fields"]["onlyWhenOnTop"] = True
-    return f
-
-
-def pop_in(delay=0.0):
-    return comp("UIAnimator", ScaleXY=True, StartScale=0.6, EndScale=1.0, ScaleEase="OutBack", ScaleTime=0.35,
-                delay=delay)
-
-
-def slide_in(start_y, end_y, time=0.45):
-    return comp("UIAnimator", MoveInY=True, StartY=start_y, EndY=end_y, YEasy="OutCubic", time=time)
-
-
-def coin_badge(name, target_path, anchor=(1, 1), pos=(-120, -45)):
-    return at(name, anchor, pos, (210, 60), [comp("Image", color="#00000090")], [
-        at("Icon", (0, 0.5), (35, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")]),
-        text("Value", (25, 0), (140, 50), "0", 32, "#FFD700", True)])
+from .menu_widgets import (CAL, DAILY, DAILY_TEXT, DARK, DOG, LSH, MENU, PANEL, TRAIN_STATS, at, back_key, btn, coin_badge,
+    enter_key, pop_in, slide_in, stretch, text)
+from .showroom import showroom_canvas, showroom
 
 
 # ---------------------------------------------------------------- objects that live for the whole run
@@ -365,103 +289,6 @@ def level_selection_canvas():
         mode_panel(),
         coin_badge("Coins", None),
     ], active=False)
-
-
-# ---------------------------------------------------------------- train showroom
-
-def train_panel(i):
-    price = TRAIN_PRICES[i]
-    kids = []
-    if i > 0:
-        kids.append(stretch("Lock", [], [
-            text("Price", (0, 20), (340, 40), "LOCKED - %d COINS" % price, 24, "#FFD060", True),
-            btn("Buy", (0, -30), (220, 56), "#D08A10", "BUY %d" % price, bind(DOG, "UnlockDog", price), font=22)]))
-    else:
-        kids.append(stretch("Lock", [], [], active=False))
-    kids.append(text("Name", (0, 70), (340, 50), TRAIN_NAMES[i].upper(), 32, "#FFFFFF", True))
-    return at("Panel%d" % i, (0, 0.5), (200, 160), (360, 190), [comp("Image", color="#0A142890")],
-              [kids[0]] + kids[1:], active=i == 0)
-
-
-def stat_bar(j, caption):
-    y = -110 - 50 * j
-    return at("Stat%d" % j, (0, 0.5), (250, y), (260, 24), [comp("Image", color="#0A1428C0"),
-                                                           comp("filled", endpoint=0)], [
-        ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C0F0", type="Filled", fillMethod="Horizontal",
-                                         fillAmount=0)], anchor=((0, 0), (1, 1))),
-        text("Caption", (-185, 0), (100, 30), caption, 20, align="MiddleRight")])
-
-
-def showroom_canvas():
-    d = "#DogSelectionCanvas/"
-    return obj("DogSelectionCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1)], [
-        at("TopBar", (0.5, 1), (0, -45), (700, 70), [comp("Text", text="CHOOSE YOUR TRAIN", fontSize=44,
-                                                           color="#FFD400", bold=True, alignment="MiddleCenter",
-                                                           raycastTarget=False)]),
-        coin_badge("Coins", None),
-        btn("Back", (90, -45), (150, 60), "#606060", "BACK", None, anchor=(0, 1), extra=[back_key()]),
-    ] + [train_panel(i) for i in range(8)] + [
-        stat_bar(0, "SPEED"), stat_bar(1, "POWER"), stat_bar(2, "BRAKES"),
-        at("LockSprite", (0.5, 0.5), (0, 40), (90, 90), [comp("Image", sprite="lock", color="#FFFFFFD0")]),
-        btn("Prev", (80, 0), (90, 120), "#2A3E66", "<", bind(DOG, "OnBackPressed"), anchor=(0, 0.5), font=60,
-            active=False),
-        btn("Next", (-80, 0), (90, 120), "#2A3E66", ">", bind(DOG, "OnNextPressed"), anchor=(1, 0.5), font=60),
-        # One of our other games, between the next arrow and the train.
-        promo_card("IconLinkHandler", "DogSelectionCanvas/Promo", "promo.train_selection_url", (-250, 90),
-                   anchor=(1, 0.5)),
-        btn("Play", (-170, 60), (300, 90), "#20A040", "PLAY", None, anchor=(1, 0), font=40, extra=[enter_key()]),
-        btn("Try", (-170, 60), (300, 90), "#8040C0", "TRY (VIDEO)", bind(DOG, "TryTrainOnVideo"), anchor=(1, 0),
-            font=28, active=False),
-        at("Special", (0.5, 0), (0, 40), (520, 40), [comp("Text", text="Locked trains open with coins or on daily rewards",
-                                                          fontSize=20, color="#C8D8F0", alignment="MiddleCenter",
-                                                          raycastTarget=False)]),
-        stretch("NotCash", [comp("Image", color=DARK)], [
-            at("Box", (0.5, 0.5), (0, 0), (640, 280), [comp("Image", color=PANEL), pop_in()], [
-                text("Text", (0, 50), (600, 80), "Not enough coins yet.\nWin levels or claim daily rewards.", 28),
-                btn("Ok", (0, -80), (220, 64), "#20A040", "OK", bind(DOG, "OffNoCash"),
-                    extra=[back_key(), enter_key()])])], active=False),
-        at("Success", (0.5, 0.5), (0, 200), (760, 80), [comp("Image", color="#103010E0")], [
-            text("Text", (0, 0), (740, 70), "", 30, "#80FF80", True)], active=False),
-        stretch("Loading", [comp("Image", color="#000000FF")], [
-            text("Text", (0, 30), (600, 80), "LOADING...", 44, bold=True),
-            at("Bar", (0.5, 0.5), (0, -40), (500, 30), [
-                comp("Image", color="#202830"),
-                comp("Slider", fillRect=d + "Loading/Bar/Fill:RectTransform", minValue=0, maxValue=1, value=0,
-                     interactable=False),
-                comp("LoadingProgress", multiplaxer=60, slider=d + "Loading/Bar:Slider",
-                     ShowLoadingAmount=d + "Loading/Bar/Percent:Text")], [
-                ui("Fill", (0, 0), (0, 0), [comp("Image", color="#FFD400")], anchor=((0, 0), (1, 1))),
-                text("Percent", (0, -40), (200, 40), "0%", 26)]),
-            obj("Loader", [comp("SceneLoaderKit", loadingScreen=d + "Loading")]),
-        ], active=False),
-    ], active=False)
-
-
-def showroom_loco(i):
-    cars, body, stripe, cab, wagon, height = TRAIN_LOOKS[i]
-    return obj("Train%d" % i, None, [
-        part("body", "Box", (3.0, height, 9.4), body, (0, 0.4 + height / 2, 0)),
-        part("nose", "Box", (3.0, height * 0.6, 1.6), body, (0, 0.4 + height * 0.3, 5.4)),
-        part("stripe", "Box", (3.05, 0.35, 9.45), stripe, (0, 0.4 + height * 0.45, 0)),
-        part("cab", "Box", (2.8, 1.3, 3.0), cab, (0, 0.4 + height + 0.6, -2.6)),
-        part("wheels", "Box", (2.6, 0.8, 8.0), "#202020", (0, 0.4, 0)),
-    ], active=i == 0)
-
-
-def showroom():
-    return obj("Showroom", None, [
-        obj("Stand", [comp("Turntable", degreesPerSecond=14)], [showroom_loco(i) for i in range(8)]),
-        obj("enviroment", None, [
-            obj("Floor", [comp("ShapeRenderer", shape="Cylinder", size=[22, 0.4, 22], color="#3A4660")],
-                pos=[0, -0.2, 0]),
-            obj("Ring", [comp("ShapeRenderer", shape="Cylinder", size=[24, 0.2, 24], color="#FFD400")],
-                pos=[0, -0.35, 0]),
-            obj("Rails", [comp("ShapeRenderer", shape="Box", size=[2.2, 0.15, 20], color="#707070")],
-                pos=[0, 0.05, 0]),
-        ]),
-        obj("Dust", [comp("ShapeRenderer", shape="Cylinder", size=[8, 0.05, 12], color="#C8B89A")],
-            pos=[0, 0.02, 0]),
-    ])
 
 
 # ---------------------------------------------------------------- the menu scene
