@@ -3,30 +3,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/JsonNesting.h"
+
 namespace {
 // Far beyond any real catalogue; keeps a hostile document from costing stack when it is freed.
 constexpr int kMaxDepth = 32;
-
-bool TooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 int VersionOf(const nlohmann::json& doc) {
     auto it = doc.find("Version");
@@ -61,7 +42,7 @@ bool Fail(std::string* error, const char* why) {
 }  // namespace
 
 std::optional<CrossPromoDescriptor> CrossPromoDescriptor::Parse(std::string_view json, std::string* error) {
-    if (TooDeep(json)) {
+    if (JsonNestedDeeperThan(json, kMaxDepth)) {
         Fail(error, "document nested too deeply");
         return std::nullopt;
     }

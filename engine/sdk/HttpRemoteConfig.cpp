@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/JsonNesting.h"
 
 struct HttpRemoteConfig::State {
     std::string url;
@@ -28,29 +29,6 @@ double Now() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
 }
 
-// The JSON reader itself copes with any depth, but turning a deep member back into text recurses;
-// a hostile or broken document must not be able to exhaust the stack.
-bool TooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 std::string TextOf(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_null()) return {};
@@ -60,7 +38,7 @@ std::string TextOf(const nlohmann::json& v) {
 }  // namespace
 
 std::string HttpRemoteConfig::ParseDocument(const std::string& body, std::map<std::string, RemoteValue>& values) {
-    if (TooDeep(body)) return "document nested too deeply";
+    if (JsonNestedDeeperThan(body, kMaxDepth)) return "document nested too deeply";
     nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
     if (doc.is_discarded()) return "malformed JSON";
     if (!doc.is_object()) return "document is not a JSON object";
