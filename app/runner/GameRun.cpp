@@ -27,6 +27,7 @@
 #include "engine/net/NetWorkers.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/AnalyticsJournal.h"
+#include "engine/sdk/ISecondaryAdSdk.h"
 #include "engine/sdk/LocalHost.h"
 #include "engine/sdk/LocalReviewService.h"
 #include "engine/sdk/SdkServices.h"
@@ -194,6 +195,9 @@ void GameRun::AwaitNetwork() const {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (NetWorkers::Running() > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The secondary ad network answers on its own thread: its callbacks are in before the frame, as
+    // they would be long before the next frame of a real-time run.
+    if (auto secondary = SdkServices::SecondaryAds()) secondary->Flush();
 }
 
 bool GameRun::Over() const { return Application::quitRequested || (plan_.frameLimit && frames_ >= *plan_.frameLimit); }
