@@ -8,6 +8,7 @@ canvas units, which every such window shows.
 from . import ads
 from .format import comp, obj, write, write_png
 from .levels import LEVEL_COUNT
+from .scene import sound_player
 from .screens import bind, keys, ui
 from .menu_widgets import (CAL, DAILY, DAILY_TEXT, DARK, DOG, LSH, MENU, PANEL, TRAIN_STATS, at, back_key, btn, coin_badge,
     enter_key, pop_in, slide_in, stretch, text)
@@ -19,16 +20,7 @@ from .showroom import showroom_canvas, showroom
 def run_objects_prefab():
     """The splash's long-lived objects; a run started straight into a level spawns the same prefab."""
     return obj("RunObjects", [comp("PersistentRoot")], [
-        obj("SoundManager", [
-            comp("AudioSource", loop=True),
-            comp("SoundManager", resource="#SoundManager/Effects", resources2="#SoundManager/Engine",
-                 menuSound="menu_music", BgSound="gameplay_music", LevelComplete="level_complete",
-                 levelFail="level_fail", click="click", TrainSelection="horn_short", TrainHorn="horn",
-                 trainBreake="brake", trainCrush="crash", checkpointSound="checkpoint",
-                 idleSound="engine_idle", TrainSlow="engine_slow", TrainFast="engine_fast",
-                 one="click", two="click", three="click", go="horn_short"),
-        ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
-            tag="SoundManager"),
+        sound_player(),
         obj("firebasecall", [comp("firebasecall")]),
         obj("Data", [comp("Data"), comp("ByteBrewCustom")]),
         obj("UseOfPrefListner", [comp("UseOfPrefListner")]),

@@ -21,6 +21,21 @@ TRAIN_LOOKS = [
 ]
 
 
+def sound_player():
+    """The sound player with every clip; the menus' run objects carry the same one (the gameplay
+    scene's copy gives way to it when the game came through the splash)."""
+    return obj("SoundManager", [
+        comp("AudioSource", loop=True),
+        comp("SoundManager", resource="#SoundManager/Effects", resources2="#SoundManager/Engine",
+             menuSound="menu_music", BgSound="gameplay_music", LevelComplete="level_complete",
+             levelFail="level_fail", click="click", TrainSelection="horn_short", TrainHorn="horn",
+             trainBreake="brake", trainCrush="crash", checkpointSound="checkpoint",
+             idleSound="engine_idle", TrainSlow="engine_slow", TrainFast="engine_fast",
+             one="click", two="click", three="click", go="horn_short"),
+    ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
+        tag="SoundManager")
+
+
 def train_entry(i):
     cars, loco, stripe, cab, wagon, height = TRAIN_LOOKS[i]
     sr = lambda **f: [comp("ShapeRenderer", **f)]
@@ -82,16 +97,7 @@ def write_scene(lengths):
                      comp("CameraRotate", enabled=False, averageDistance=28, maxDistance=60, minDistance=8,
                           xSpeed=120, ySpeed=120, yMinLimit=5, yMaxLimit=70, rotateOnOff=1),
                  ], pos=[0, 6, 30], tag="MainCamera"),
-                 obj("SoundManager", [
-                     comp("AudioSource", loop=True),
-                     comp("SoundManager", resource="#SoundManager/Effects", resources2="#SoundManager/Engine",
-                          menuSound="menu_music", BgSound="gameplay_music", LevelComplete="level_complete",
-                          levelFail="level_fail", click="click", TrainSelection="horn_short", TrainHorn="horn",
-                          trainBreake="brake", trainCrush="crash", checkpointSound="checkpoint",
-                          idleSound="engine_idle", TrainSlow="engine_slow", TrainFast="engine_fast",
-                          one="click", two="click", three="click", go="horn_short"),
-                 ], [obj("Effects", [comp("AudioSource")]), obj("Engine", [comp("AudioSource", loop=True)])],
-                     tag="SoundManager"),
+                 sound_player(),
                  screens_canvas(missions.statements(), missions.screen_objects()),
                  obj("LevelTimer", [comp("TimeController", timecounterText=canvas + "Timer:Text",
                                          TimeUptext=canvas + "TimeUp:Text", timeToCompleteLevels=times,
