@@ -16,6 +16,7 @@
 #include "menus/LevelSelecionHandler.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RateUsHandler.h"
+#include "menus/SceneSwitch_Lumo.h"
 #include "menus/SplashManager.h"
 
 namespace {
@@ -44,7 +45,11 @@ void FlowWatcher::Seen(const std::string& name, bool showing) {
 }
 
 void FlowWatcher::FindScreens() {
-    splash_ = FindObjectOfType<SplashManager>(true);
+    // Either splash switcher; the shipped splash carries SceneSwitch_Lumo.
+    if (Component* s = FindObjectOfType<SceneSwitch_Lumo>(true))
+        splash_ = s;
+    else
+        splash_ = FindObjectOfType<SplashManager>(true);
     rate_ = FindObjectOfType<RateUsHandler>(true);
     splashFound_ = splash_.get() != nullptr;
     rateFound_ = rate_.get() != nullptr;

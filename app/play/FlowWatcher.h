@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 
 class RateUsHandler;
-class SplashManager;
 
 class FlowWatcher : public EngineSystem {
 public:
@@ -30,7 +29,7 @@ private:
     std::string scene_;
     bool menuScreens_ = true;
     // Found once per scene (a search walks the whole scene); looked for again when one dies.
-    Ref<SplashManager> splash_;
+    Ref<Component> splash_;
     Ref<RateUsHandler> rate_;
     bool splashFound_ = false, rateFound_ = false;
 };

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import ads, format, icon, levels, menus, prefabs, promo, scene, sprites, textures
+from . import adtest, ads, format, icon, levels, menus, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -29,6 +29,7 @@ def main(argv=None):
     lengths = levels.write_levels()
     rewards, times = scene.write_scene(lengths)
     menus.write_menu_scenes()
+    adtest.write_ad_test_scenes()
 
     if not args.quiet:
         for n, (length, t) in enumerate(zip(lengths, times), 1):

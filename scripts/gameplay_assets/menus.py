@@ -49,9 +49,13 @@ def splash_scene():
                         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#FFD400", type="Filled",
                                                          fillMethod="Horizontal", fillAmount=0)],
                            anchor=((0, 0), (1, 1)))]),
-                    text("Progress", (0, 60), (600, 50), "Loading 0%", 30, "#FFFFFF", anchor=(0.5, 0)),
+                    # The scene loader shows it when the menu starts loading.
+                    text("Progress", (0, 60), (600, 50), "LOADING...", 30, "#FFFFFF", anchor=(0.5, 0), active=False),
                 ]),
-                obj("Splash", [comp("SplashManager", m_Text="#SplashCanvas/Progress:Text")]),
+                # The switcher that starts the progression analytics, tells the menu it is entered
+                # from the splash and has the app-open ad greet the player over the menu.
+                obj("Splash", [comp("SceneSwitch_Lumo", time=3, sceneLoader="#Splash:SceneLoaderKit"),
+                               comp("SceneLoaderKit", loadingScreen="#SplashCanvas/Progress")]),
             ]}
 
 
@@ -369,5 +373,5 @@ def write_menu_scenes():
     scene = menu_scene()
     ads.place_in_menu(scene["objects"])
     write("scenes/MenuScene.json", scene)
-    # Build index 0 the splash, 1 the menu, 2 the gameplay; the demo after them.
-    write("scenes/build.json", {"scenes": ["Splash", "MenuScene", "SampleScene", "Demo"]})
+    # Build index 0 the splash, 1 the menu, 2 the gameplay; the demo and the ad test screens after them.
+    write("scenes/build.json", {"scenes": ["Splash", "MenuScene", "SampleScene", "Demo", "AdsTest", "GamePlay"]})

@@ -229,7 +229,7 @@ def board(tag, component, label, color, frame="#D02020"):
 def prefab_coin():
     # The disc stands on edge and turns about the vertical.
     return obj("Coin", [trigger((3, 3, 2), (0, 1.8, 0))], [
-        obj("spin", [comp("Spinner", degreesPerSecond=[0, 180, 0])], [
+        obj("spin", [comp("Rotate")], [
             part("disc", "Cylinder", (1.4, 0.25, 1.4), "#FFD000", (0, 0, 0), rot=[90, 0, 0]),
             part("face", "Cylinder", (1.0, 0.28, 1.0), "#FFE866", (0, 0, 0), rot=[90, 0, 0], emissive=True),
         ], pos=[0, 1.8, 0]),
@@ -286,18 +286,25 @@ def prefab_tree():
     ])
 
 
+def level_item(o):
+    """Marks the root of a track-side item a level places along its line."""
+    o.setdefault("components", []).append(comp("LevelItems"))
+    return o
+
+
 def write_prefabs():
     write("prefabs/Loco.json", prefab_loco())
     write("prefabs/Wagon.json", prefab_wagon())
     write("prefabs/Train.json", prefab_train())
-    write("prefabs/Station.json", prefab_station())
-    write("prefabs/Signal.json", prefab_signal())
-    write("prefabs/Barrier.json", prefab_barrier())
-    write("prefabs/SpeedBoard.json", board("SpeedLimit", comp("ChangeSpeedLimit", limit=40), "40", "#FFFFFF"))
-    write("prefabs/HeightBoard.json", board("ChangeHeight", comp("ChangeHeight", changeHeight=8), "CAM", "#FFE080",
-                                                   frame="#303030"))
-    write("prefabs/Coin.json", prefab_coin())
-    write("prefabs/Hurdle.json", prefab_hurdle())
-    write("prefabs/Checkpoint.json", prefab_checkpoint())
+    write("prefabs/Station.json", level_item(prefab_station()))
+    write("prefabs/Signal.json", level_item(prefab_signal()))
+    write("prefabs/Barrier.json", level_item(prefab_barrier()))
+    write("prefabs/SpeedBoard.json", level_item(board("SpeedLimit", comp("ChangeSpeedLimit", limit=40), "40",
+                                                      "#FFFFFF")))
+    write("prefabs/HeightBoard.json", level_item(board("ChangeHeight", comp("ChangeHeight", changeHeight=8), "CAM",
+                                                       "#FFE080", frame="#303030")))
+    write("prefabs/Coin.json", level_item(prefab_coin()))
+    write("prefabs/Hurdle.json", level_item(prefab_hurdle()))
+    write("prefabs/Checkpoint.json", level_item(prefab_checkpoint()))
     write("prefabs/Tree.json", prefab_tree())
     write("prefabs/Pole.json", prefab_pole())

@@ -59,7 +59,9 @@ def write_scene(lengths):
     rewards = [100 + 20 * i for i in range(LEVEL_COUNT)]
     # Time for the run at a careful pace, the prompts and the stops, rounded up to 10 s.
     times = [int(math.ceil((l / 12 + 90) / 10) * 10) for l in lengths]
-    levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False} for n in range(1, LEVEL_COUNT + 1)]
+    # Each level root is a level template, marked as such.
+    levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False, "components": [comp("LevelData")]}
+              for n in range(1, LEVEL_COUNT + 1)]
     canvas = "#GameplayCanvas/"
     scene = {"name": "SampleScene",
              "render": {"skyTopColor": "#4A7FD0", "skyBottomColor": "#CFE3F5", "fogColor": "#CFE3F5",
