@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "ads/AdsTest_Lumo.h"
+#include "ads/GamePlayTest_Lumo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +53,8 @@ void FlowWatcher::FindScreens() {
     else
         splash_ = FindObjectOfType<SplashManager>(true);
     rate_ = FindObjectOfType<RateUsHandler>(true);
+    adsTest_ = FindObjectOfType<AdsTest_Lumo>(true);
+    testGame_ = FindObjectOfType<GamePlayTest_Lumo>(true);
     splashFound_ = splash_.get() != nullptr;
     rateFound_ = rate_.get() != nullptr;
 }
@@ -83,6 +87,15 @@ void FlowWatcher::EndFrame() {
     Seen("showroom", dog && Up(dog->dogSelectionCanvas));
     Seen("not_enough_coins", dog && Up(dog->notCash));
     Seen("menu_loading", dog && Up(dog->LOADING));
+    // The ad test screens.
+    AdsTest_Lumo* adsTest = adsTest_.get();
+    Seen("ad_test_menu", adsTest && Up(adsTest->MainMenuPannel));
+    Seen("ad_test_selection", adsTest && Up(adsTest->selectionPannel));
+    GamePlayTest_Lumo* game = testGame_.get();
+    Seen("test_gameplay", game && Up(game->gameOn));
+    Seen("test_pause", game && Up(game->pasuePannel));
+    Seen("test_game_over", game && Up(game->gameOverPannel));
+    Seen("test_success", game && Up(game->gameSuccessPannel));
     menuScreens_ = false;
     if (UIManagerObject* ui = UIManagerObject::instance) {
         const std::pair<const char*, const Ref<GameObject>*> level[] = {{"statement", &ui->ObjectivePanel},

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
+class AdsTest_Lumo;
+class GamePlayTest_Lumo;
 class RateUsHandler;
 
 class FlowWatcher : public EngineSystem {
@@ -31,5 +33,7 @@ private:
     // Found once per scene (a search walks the whole scene); looked for again when one dies.
     Ref<Component> splash_;
     Ref<RateUsHandler> rate_;
+    Ref<AdsTest_Lumo> adsTest_;
+    Ref<GamePlayTest_Lumo> testGame_;
     bool splashFound_ = false, rateFound_ = false;
 };

@@ -3,7 +3,11 @@
 // test gameplay screen's panels open and close and its success shows the finish effect.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/sdk/LocalProgressionAnalytics.h"
@@ -76,4 +80,21 @@ TEST(AdTestScenes, TheTestMenuStartsALevelAndTheTestGameplayScreenWorksItsPanels
     ASSERT_TRUE(m.Click(c + "Pause/Box/Menu"));
     m.h.Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
+}
+
+TEST(AdTestScenes, TheHeadlessSummaryFollowsTheTestScreens) {
+    Harness h;
+    const std::string script = h.dataDir + "/test-screens.txt", summary = h.dataDir + "/summary.json";
+    std::ofstream(script) << "1 click AdsTestCanvas/Main/GamePlay\n2 click GamePlayCanvas/GameOn/GameOver\n"
+                             "3 click GamePlayCanvas/GameOver/Box/Menu\n";
+    ASSERT_EQ(h.RunJunction({"--headless", "--scene", "AdsTest", "--script", script, "--frames", "240",
+                             "--summary-json", summary}),
+              0);
+    std::ifstream in(summary);
+    nlohmann::json s = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(s["scenes"], nlohmann::json({"AdsTest", "GamePlay", "MenuScene"}));
+    const std::vector<std::string> screens = s["screens"];
+    ASSERT_GE(screens.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 4),
+              (std::vector<std::string>{"ad_test_menu", "test_gameplay", "test_game_over", "main_menu"}));
 }
