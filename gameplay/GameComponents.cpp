@@ -56,6 +56,7 @@
 #include "gameplay/screens/LevelIntro.h"
 #include "gameplay/screens/LevelItems.h"
 #include "gameplay/screens/MoneyCounterAdd.h"
+#include "gameplay/screens/PromptAnswer.h"
 #include "gameplay/screens/PromptHint.h"
 #include "gameplay/screens/ReplayKeeper.h"
 #include "gameplay/screens/UIManagerObject.h"
@@ -124,6 +125,7 @@ void RegisterGameComponents() {
     LevelData::Register();
     DriveGuide::Register();
     LevelHud::Register();
+    PromptAnswer::Register();
     PromptHint::Register();
     ReplayKeeper::Register();
     LevelIntro::Register();

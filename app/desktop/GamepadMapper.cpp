@@ -17,7 +17,43 @@ constexpr Uint16 kRumbleStrength = 0xC000;
 constexpr Uint32 kRumbleMs = 300;
 }  // namespace
 
-GamepadMapper::GamepadMapper(InputFeed& feed) : feed_(feed) {}
+namespace {
+// What each button works: a cab action (sent as the action's key bound now, so a remapped key
+// moves the pad with it) or a plain key for the screens (A answers, the d-pad navigates).
+struct PadButton {
+    int button;
+    const char* action;  // nullptr: a plain key
+    KeyCode key;         // the key when the action has no binding
+    const char* name;    // the hints' word for it
+};
+constexpr PadButton kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, nullptr, KeyCode::Return, "A"},
+    {SDL_CONTROLLER_BUTTON_B, "brake", KeyCode::Space, "B"},
+    {SDL_CONTROLLER_BUTTON_X, "camera", KeyCode::C, "X"},
+    {SDL_CONTROLLER_BUTTON_Y, "horn", KeyCode::H, "Y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "left", KeyCode::A, "LB"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "right", KeyCode::D, "RB"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, nullptr, KeyCode::LeftArrow, "Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, nullptr, KeyCode::RightArrow, "Right"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, nullptr, KeyCode::UpArrow, "Up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, nullptr, KeyCode::DownArrow, "Down"},
+    {SDL_CONTROLLER_BUTTON_START, "pause", KeyCode::Escape, "Start"},
+    {SDL_CONTROLLER_BUTTON_BACK, "pause", KeyCode::Escape, "Start"},
+};
+
+KeyCode Bound(const char* action, KeyCode fallback) {
+    if (!action || !KeyBindings::Has(action)) return fallback;
+    KeyCode k = KeyBindings::Get(action).key;
+    return k == KeyCode::None ? fallback : k;
+}
+}  // namespace
+
+GamepadMapper::GamepadMapper(InputFeed& feed) : feed_(feed) {
+    for (const PadButton& b : kButtons)
+        if (b.action) KeyBindings::SetPadName(b.action, b.name);
+    KeyBindings::SetPadName("throttle_up", "Right trigger");
+    KeyBindings::SetPadName("throttle_down", "Left trigger");
+}
 
 GamepadMapper::~GamepadMapper() {
     Handheld::vibrate = nullptr;
@@ -37,54 +73,41 @@ void GamepadMapper::Open() {
 }
 
 KeyCode GamepadMapper::KeyFor(int b) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return KeyCode::Return;
-        case SDL_CONTROLLER_BUTTON_B:
-            return KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_X:
-            return KeyCode::C;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return KeyCode::H;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return KeyCode::A;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return KeyCode::D;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return KeyCode::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return KeyCode::RightArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return KeyCode::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return KeyCode::DownArrow;
-        case SDL_CONTROLLER_BUTTON_START:
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return KeyCode::Escape;
-        default:
-            return KeyCode::None;
-    }
+    for (const PadButton& p : kButtons)
+        if (p.button == b) return Bound(p.action, p.key);
+    return KeyCode::None;
 }
 
-void GamepadMapper::Hold(KeyCode key, int source, bool on) {
-    bool* held = key == KeyCode::W ? up_ : down_;
+void GamepadMapper::Button(int button, bool down) {
+    if (button < 0 || button >= kMaxButtons) return;
+    // The release goes to the key the press went to, even if the binding changed in between.
+    KeyCode key = down ? KeyFor(button) : sent_[button];
+    sent_[button] = down ? key : KeyCode::None;
+    feed_.Key(key, down);
+}
+
+void GamepadMapper::Hold(bool up, int source, bool on) {
+    bool* held = up ? up_ : down_;
+    KeyCode& sent = up ? sentUp_ : sentDown_;
     bool before = held[0] || held[1];
     held[source] = on;
     bool after = held[0] || held[1];
-    if (after != before) feed_.Key(key, after);
+    if (after == before) return;
+    if (after) sent = Bound(up ? "throttle_up" : "throttle_down", up ? KeyCode::W : KeyCode::S);
+    feed_.Key(sent, after);
 }
 
 void GamepadMapper::Axis(int axis, int value) {
     switch (axis) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            Hold(KeyCode::W, 0, value > kAxisThreshold);
+            Hold(true, 0, value > kAxisThreshold);
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            Hold(KeyCode::S, 0, value > kAxisThreshold);
+            Hold(false, 0, value > kAxisThreshold);
             break;
         case SDL_CONTROLLER_AXIS_LEFTY:  // up is negative
-            Hold(KeyCode::W, 1, value < -kAxisThreshold);
-            Hold(KeyCode::S, 1, value > kAxisThreshold);
+            Hold(true, 1, value < -kAxisThreshold);
+            Hold(false, 1, value > kAxisThreshold);
             break;
         default:
             break;
@@ -117,13 +140,15 @@ void GamepadMapper::Handle(const SDL_Event& e) {
                 Debug::Log("Gamepad disconnected");
                 KeyBindings::gamepadInUse = !pads_.empty();
                 // Nothing stays held by a pad that is gone.
-                for (int s = 0; s < 2; ++s) Hold(KeyCode::W, s, false), Hold(KeyCode::S, s, false);
+                for (int s = 0; s < 2; ++s) Hold(true, s, false), Hold(false, s, false);
+                for (int b = 0; b < kMaxButtons; ++b)
+                    if (sent_[b] != KeyCode::None) Button(b, false);
                 break;
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            feed_.Key(KeyFor(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             Axis(e.caxis.axis, e.caxis.value);

@@ -1,10 +1,11 @@
 #pragma once
 // Gamepads through SDL's game controller API, as keys of the game's input feed, so a pad works
 // every control the keyboard does (and is recorded like it): right trigger or left stick up opens
-// the throttle (W), left trigger or stick down closes it (S), B holds the brake (Space), the
-// shoulders and the d-pad's sides choose the junction arrows (A / D, Left / Right), Y sounds the
-// horn (H), X changes the camera (C), A answers prompts and screens (Enter), Start and Back pause
-// (Esc); the d-pad's up and down are Up and Down. Pads come and go while the game runs; a crash
+// the throttle, left trigger or stick down closes it, B holds the brake, the shoulders choose the
+// junction arrows, Y sounds the horn, X changes the camera, Start and Back pause: each sends the
+// key its cab action is bound to now (W, S, Space, A / D, H, C, Esc by default), so remapping the
+// keyboard never leaves the pad behind. A answers prompts and screens (Enter) and the d-pad is the
+// arrow keys. Pads come and go while the game runs; a crash
 // rumbles every pad that can.
 #include <vector>
 
@@ -28,16 +29,20 @@ public:
     int connected() const { return static_cast<int>(pads_.size()); }
     void Rumble();
 
-    // The key a button works, or None.
+    // The key a button works now, or None.
     static KeyCode KeyFor(int sdlButton);
 
 private:
+    static constexpr int kMaxButtons = 32;
+    void Button(int button, bool down);
     void Axis(int axis, int value);
-    void Hold(KeyCode key, int source, bool on);
+    void Hold(bool up, int source, bool on);
 
     InputFeed& feed_;
     std::vector<SDL_GameController*> pads_;
     bool opened_ = false;
     // The throttle keys from the axes: held while either of its two sources is.
     bool up_[2] = {false, false}, down_[2] = {false, false};
+    KeyCode sentUp_ = KeyCode::None, sentDown_ = KeyCode::None;
+    KeyCode sent_[kMaxButtons] = {};
 };

@@ -53,7 +53,9 @@ void OutcomeWatcher::AfterFrame() {
         const std::pair<const char*, const Ref<GameObject>*> prompts[] = {
             {"hand1", &cab->hand1}, {"hand2", &cab->hand2}, {"hand3", &cab->hand3},      {"hand4", &cab->hand4},
             {"hand5", &cab->hand5}, {"hand6", &cab->hand6}, {"hand3New", &cab->hand3New}};
-        for (const auto& [name, prompt] : prompts) Shown("Prompt", prompts_, name, Up(*prompt));
+        // The prompt's own switch: one hidden for a moment behind a screen (the mission statement
+        // over hand1) is still the same prompt, not a second one.
+        for (const auto& [name, prompt] : prompts) Shown("Prompt", prompts_, name, *prompt && (*prompt)->activeSelf());
     }
     UIManagerObject* ui = UIManagerObject::instance;
     if (!ui) return;

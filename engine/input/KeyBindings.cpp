@@ -9,6 +9,10 @@ std::vector<std::pair<std::string, KeyBindings::Binding>>& Table() {
     static std::vector<std::pair<std::string, KeyBindings::Binding>> table;
     return table;
 }
+std::vector<std::pair<std::string, std::string>>& PadNames() {
+    static std::vector<std::pair<std::string, std::string>> names;
+    return names;
+}
 }  // namespace
 
 bool KeyBindings::Has(const std::string& action) {
@@ -55,7 +59,22 @@ bool KeyBindings::Parse(const std::string& text, Binding& out) {
 }
 
 std::string KeyBindings::Describe(Binding keys) {
-    std::string s = KeyCodeName(keys.key);
-    if (keys.altKey != KeyCode::None) s += std::string(" / ") + KeyCodeName(keys.altKey);
+    std::string s = KeyCodeLabel(keys.key);
+    if (keys.altKey != KeyCode::None) s += " / " + KeyCodeLabel(keys.altKey);
     return s;
+}
+
+void KeyBindings::SetPadName(const std::string& action, const std::string& name) {
+    for (auto& [a, n] : PadNames())
+        if (a == action) {
+            n = name;
+            return;
+        }
+    PadNames().emplace_back(action, name);
+}
+
+std::string KeyBindings::PadName(const std::string& action) {
+    for (const auto& [a, n] : PadNames())
+        if (a == action) return n;
+    return "";
 }

@@ -28,4 +28,9 @@ public:
     // apart. False for an empty text, an unknown name or more than two keys.
     static bool Parse(const std::string& text, Binding& out);
     static std::string Describe(Binding keys);  // "W / Up"
+
+    // The gamepad's word for an action ("B", "Right trigger"), as the front end's pad mapper maps
+    // its buttons; empty when no pad mapping names it.
+    static void SetPadName(const std::string& action, const std::string& name);
+    static std::string PadName(const std::string& action);
 };

@@ -73,3 +73,37 @@ const char* KeyCodeName(KeyCode key) {
     int i = static_cast<int>(key);
     return i >= 0 && i < static_cast<int>(KeyCode::Count) ? kNames[i] : "None";
 }
+
+std::string KeyCodeLabel(KeyCode key) {
+    switch (key) {
+        case KeyCode::UpArrow:
+            return "Up";
+        case KeyCode::DownArrow:
+            return "Down";
+        case KeyCode::LeftArrow:
+            return "Left";
+        case KeyCode::RightArrow:
+            return "Right";
+        case KeyCode::Return:
+            return "Enter";
+        case KeyCode::Escape:
+            return "Esc";
+        case KeyCode::LeftShift:
+            return "Left Shift";
+        case KeyCode::RightShift:
+            return "Right Shift";
+        case KeyCode::LeftControl:
+            return "Left Ctrl";
+        case KeyCode::RightControl:
+            return "Right Ctrl";
+        case KeyCode::LeftAlt:
+            return "Left Alt";
+        case KeyCode::RightAlt:
+            return "Right Alt";
+        default:
+            break;
+    }
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+        return std::string(1, static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0))));
+    return KeyCodeName(key);
+}

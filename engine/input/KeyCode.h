@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard keys the game and its input scripts can name.
+#include <string>
 #include <string_view>
 
 // clang-format off
@@ -20,3 +21,6 @@ enum class KeyCode {
 KeyCode KeyCodeFromName(std::string_view name);
 // The canonical name ("Alpha1", "LeftShift"); "None" for values out of range.
 const char* KeyCodeName(KeyCode key);
+// The name a player reads on the keyboard ("1", "Up", "Enter", "Esc", "Left Shift"); read back by
+// KeyCodeFromName.
+std::string KeyCodeLabel(KeyCode key);

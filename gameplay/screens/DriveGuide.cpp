@@ -37,7 +37,7 @@ void DriveGuide::Register() {
         .Field("stopHintWithin", &DriveGuide::stopHintWithin);
 }
 
-float DriveGuide::Ahead(TrainManager* train, std::string_view tag, GameObject** zone) const {
+float DriveGuide::Ahead(TrainManager* train, std::string_view tag, GameObject** zone) {
     Transform* front = FrontOf(train);
     Vector3 at = front->position(), heading = front->forward();
     float best = -1;

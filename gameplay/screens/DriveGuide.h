@@ -25,10 +25,11 @@ public:
 
     void Update() override;
 
+    // Distance along the line to the nearest active zone with this tag ahead of the train's front
+    // car (on its own line, within 600 units), or -1; `zone` gets that zone.
+    static float Ahead(TrainManager* train, std::string_view tag, GameObject** zone = nullptr);
+
 private:
-    // Distance along the line to the nearest active zone with this tag ahead of the front car, or
-    // -1; `passed` says a zone of the tag lies just behind it.
-    float Ahead(TrainManager* train, std::string_view tag, GameObject** zone = nullptr) const;
     float flash_ = 0;
     bool overrun_ = false;
 };

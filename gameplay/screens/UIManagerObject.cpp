@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/kits/SceneLoaderKit.h"
 #include "engine/sdk/AnalyticsTypes.h"
 #include "engine/sdk/IProgressionAnalytics.h"
@@ -18,6 +19,7 @@
 #include "gameplay/Modes.h"
 #include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
+#include "gameplay/screens/PromptHint.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "gameplay/triggers/TimeController.h"
 #include "menus/SoundManager.h"
@@ -129,7 +131,8 @@ void UIManagerObject::ShowStatment() {
 }
 
 void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
-    if (objectiveText) objectiveText->text = objectiveStatment;
+    // A text naming cab actions ("{brake}", the controls help) names their keys bound now.
+    if (objectiveText) objectiveText->text = PromptHint::Words(objectiveStatment, KeyBindings::gamepadInUse);
     Time::timeScale = 0.0f;
     Show(ObjectivePanel, true);
     HideGamePlay();

@@ -133,7 +133,9 @@ def gameplay_canvas():
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
                                        keyboardNavigation=False),
                                   comp("DriveGuide", aheadText=guide + "GuideAhead:Text", stopText=guide + "GuideStop:Text",
-                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun")], [
+                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun"),
+                                  # Enter (a pad's A) answers the prompt on screen.
+                                  comp("PromptAnswer", cab=CAB)], [
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
         dock(label("GuideAhead", (0, -245), (900, 30), "", 22, "#E0ECFF", bold=True), BOTTOM),
@@ -167,13 +169,17 @@ def gameplay_canvas():
         label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
         label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
         label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
-        dock(hand("hand1", (565, 90), "W / Up, or drag it up: move", -150, "Right trigger: move"), RIGHT),
-        dock(hand("hand2", (-490, -150), "Press A / Left or D / Right (or click)", 80, "LB or RB: choose the track"), BOTTOM_LEFT),
-        dock(hand("hand3", (420, -170), "Hold Space (or click) to brake", -60, "Hold B to brake"), BOTTOM_RIGHT),
-        dock(hand("hand4", (570, 210), "Press C (or click): camera", -150, "X: camera"), TOP_RIGHT),
-        dock(hand("hand5", (260, -190), "Press H (or click): horn", -20, "Y: horn"), BOTTOM_RIGHT),
-        dock(hand("hand6", (-420, -150), "Press D / Right (or click): right track", 60, "RB: the right track"), BOTTOM_LEFT),
-        dock(hand("hand3New", (420, -170), "Hold Space: brake for the station", -60, "Hold B: brake for the station"), BOTTOM_RIGHT),
+        # The hints name the keys bound to each action now ({brake}: Space, or what the player chose).
+        dock(hand("hand1", (565, 90), "{throttle_up}, or drag it up: move", -150, "{throttle_up}: move"), RIGHT),
+        dock(hand("hand2", (-490, -150), "Press {left} or {right} (or click)", 80, "{left} or {right}: choose the track"),
+             BOTTOM_LEFT),
+        dock(hand("hand3", (420, -170), "Hold {brake} (or click) to brake", -60, "Hold {brake} to brake"), BOTTOM_RIGHT),
+        dock(hand("hand4", (570, 210), "Press {camera} (or click): camera", -150, "{camera}: camera"), TOP_RIGHT),
+        dock(hand("hand5", (260, -190), "Press {horn} (or click): horn", -20, "{horn}: horn"), BOTTOM_RIGHT),
+        dock(hand("hand6", (-420, -150), "Press {right} (or click): right track", 60, "{right}: the right track"),
+             BOTTOM_LEFT),
+        dock(hand("hand3New", (420, -170), "Hold {brake}: brake for the station", -60, "Hold {brake}: brake for the station"),
+             BOTTOM_RIGHT),
         dock(forklift_panel, LEFT),
         dock(chase_panel, LEFT),
     ], tag="MainCanvas")
@@ -213,8 +219,10 @@ def rating_prompt():
     ])
 
 
-HELP = ("Throttle: drag it, or W / S.  Brake: hold the button, or Space.  Arrows: press before a "
-        "junction to choose the branch (A / D).  H sounds the horn, C changes the camera, Esc pauses.")
+# The keys in braces are the ones bound now (the dialog fills them in).
+HELP = ("Throttle: drag it, or {throttle_up} / {throttle_down}.  Brake: hold the button, or {brake}.  Arrows: "
+        "press before a junction to choose the branch ({left}, {right}).  {horn} sounds the horn, {camera} changes "
+        "the camera, {pause} pauses.  Enter answers a tutorial prompt.")
 
 
 def keep_replay(path, pos, size):

@@ -118,3 +118,54 @@ TEST(Gamepad, ACrashRumblesThroughTheHandheldHookWhileThePadsAreOpen) {
     EXPECT_FALSE(static_cast<bool>(Handheld::vibrate));
     EXPECT_EQ(GamepadMapper::KeyFor(SDL_CONTROLLER_BUTTON_GUIDE), KeyCode::None);
 }
+
+// The pad works the cab's actions, not fixed keys: with the brake and the throttle remapped on the
+// keyboard, B and the trigger still brake and drive, and the prompts name the pad's buttons.
+TEST(Gamepad, RemappedKeysTakeThePadAlongAndHintsNameItsButtons) {
+    Input::Reset();
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    ASSERT_TRUE(s.PastTheIntro());
+    InputFeed feed;
+    GamepadMapper pad(feed);
+    KeyBindings::Set("brake", {KeyCode::N, KeyCode::None});
+    KeyBindings::Set("throttle_up", {KeyCode::I, KeyCode::None});
+    TrainManager* train = GameplayScene::Train();
+    GameHandler* cab = GameHandler::Instance;
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    s.h.Step(30);
+    EXPECT_TRUE(Input::GetKey(KeyCode::I));
+    EXPECT_NEAR(cab->sliderSpeed->value(), 15.0f, 1.0f);
+    pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    s.h.Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::I));
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, true));
+    s.h.Step(3);
+    EXPECT_TRUE(train->HandBrakedown);
+    // Rebound while held: the release still lets go of the key the press went to.
+    KeyBindings::Set("brake", {KeyCode::M, KeyCode::None});
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, false));
+    s.h.Step(2);
+    EXPECT_FALSE(Input::GetKey(KeyCode::N));
+    EXPECT_FALSE(train->HandBrakedown);
+
+    cab->hand3->SetActive(true);
+    auto* hint = cab->hand3->transform->Find("Hint")->gameObject->GetComponent<Text>();
+    s.h.Step();
+    EXPECT_EQ(hint->text, "Hold M (or click) to brake");
+    KeyBindings::gamepadInUse = true;
+    s.h.Step();
+    EXPECT_EQ(hint->text, "Hold B to brake");
+    // A answers it (Enter), as the keyboard's Enter does.
+    Time::timeScale = 0.0f;
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_A, true));
+    s.h.Step(2);
+    EXPECT_TRUE(train->HandBrakedown);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_A, false));
+    s.h.Step();
+    EXPECT_FALSE(train->HandBrakedown);
+    KeyBindings::gamepadInUse = false;
+    KeyBindings::Clear();
+    Input::Reset();
+}

@@ -45,8 +45,9 @@ TEST(Replay, AKeyboardDriveAtUnevenFrameTimesReplaysToTheSameSummary) {
         ASSERT_TRUE(run.Start());
         auto key = [&](KeyCode k, bool down) { run.input().Key(k, down); };
         for (int f = 0; f < 2400; ++f) {
-            if (f % 120 == 60) key(KeyCode::Return, true);
-            if (f % 120 == 62) key(KeyCode::Return, false);
+            // Enter while the statement may show (later it would answer the brake prompt too).
+            if (f < 600 && f % 120 == 60) key(KeyCode::Return, true);
+            if (f < 600 && f % 120 == 62) key(KeyCode::Return, false);
             if (f == 400) key(KeyCode::W, true);
             if (f == 448) key(KeyCode::W, false);
             if (f == 1500) key(KeyCode::S, true);

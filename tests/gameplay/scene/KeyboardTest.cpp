@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/RCCButtons.h"
+#include "gameplay/screens/PromptHint.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/TriggerObject.h"
 #include "menus/ControlsPanel.h"
@@ -223,6 +225,96 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  Space");
 
     KeyBindings::Clear();
+    if (before)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+// Enter answers whichever prompt is on screen with the control it points at, and so does that
+// control's own key: the frozen game resumes and the prompt goes as the control's handler says.
+TEST_F(KeyboardTest, EnterOrTheControlsOwnKeyAnswersEachPrompt) {
+    SoundManager* sound = SoundManager::Instance;
+    TriggerObject* trigger = GameplayScene::Train()->GetComponent<TriggerObject>();
+    struct Case {
+        Ref<GameObject> GameHandler::*prompt;
+        KeyCode ownKey;
+        bool freezes;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {&GameHandler::hand3, KeyCode::Space, true, [] { return GameplayScene::Train()->HandBrakedown; }},
+        {&GameHandler::hand3New, KeyCode::Space, true, [] { return GameplayScene::Train()->HandBrakedown; }},
+        {&GameHandler::hand6, KeyCode::D, true, [&] { return cab->isRightHighlighted; }},
+        {&GameHandler::hand2, KeyCode::A, true, [&] { return cab->isLeftHighlighted; }},  // no junction ahead: left
+        {&GameHandler::hand4, KeyCode::C, false, [&] { return trigger->currentcam != 0; }},
+        {&GameHandler::hand5, KeyCode::H, false, [&] { return sound->effectsChannel()->clip == sound->TrainHorn; }},
+        {&GameHandler::hand1, KeyCode::W, false, [&] { return throttle->value() > 0; }},
+    };
+    for (KeyCode answer : {KeyCode::Return, KeyCode::None}) {
+        for (const Case& c : cases) {
+            GameObject* prompt = (cab->*c.prompt).get();
+            ASSERT_NE(prompt, nullptr);
+            SCOPED_TRACE(prompt->name + (answer == KeyCode::Return ? " by Enter" : " by its own key"));
+            // A fresh cab state for each: arrows out, camera back, throttle closed, horn silent.
+            cab->TurnOffArrowHighlight();
+            trigger->currentcam = 0;
+            throttle->SetValue(0);
+            sound->effectsChannel()->clip = nullptr;
+            s.h.Step();
+            prompt->SetActive(true);
+            if (c.freezes) Time::timeScale = 0.0f;
+            s.h.Step();
+            KeyCode key = answer == KeyCode::None ? c.ownKey : answer;
+            Input::SetKey(key, true);
+            s.h.Step(2);
+            EXPECT_TRUE(c.answered());
+            EXPECT_EQ(Time::timeScale, 1.0f);
+            Input::SetKey(key, false);
+            s.h.Step(200);  // hidden after its second or two, and what it chains to shown
+            EXPECT_FALSE(prompt->activeSelf());
+            EXPECT_FALSE(GameplayScene::Train()->HandBrakedown) << "the brake lets go with the key";
+            for (auto* hand : {&cab->hand4, &cab->hand5}) (*hand)->SetActive(false);
+        }
+    }
+}
+
+// The hints name the keys bound now: remapped in the settings, the brake prompt names the new key,
+// and the controls help (the pause screen's dialog) does too.
+TEST_F(KeyboardTest, HintsNameTheKeysBoundNow) {
+    auto hint = [&](const Ref<GameObject>& hand) {
+        return hand->transform->Find("Hint")->gameObject->GetComponent<Text>();
+    };
+    // An empty config folder of the test's own, and no settings but these.
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", (s.h.dataDir + "/empty-config").c_str(), 1);
+    Settings::Reset();
+    ControlBindings::Load();
+    cab->hand3->SetActive(true);
+    s.h.Step();
+    EXPECT_EQ(hint(cab->hand3)->text, "Hold Space (or click) to brake");
+    EXPECT_EQ(hint(cab->hand1)->text, "W / Up, or drag it up: move");
+    KeyBindings::Set("brake", {KeyCode::B, KeyCode::Return});
+    s.h.Step();
+    EXPECT_EQ(hint(cab->hand3)->text, "Hold B / Enter (or click) to brake");
+    Settings::Set("controls.right", "L");
+    ControlBindings::Load();
+    cab->hand6->SetActive(true);
+    s.h.Step();
+    EXPECT_EQ(hint(cab->hand6)->text, "Press L (or click): right track");
+
+    UIManagerObject* ui = UIManagerObject::instance;
+    Button* help = ui->pauseMenu->transform->Find("Help")->gameObject->GetComponent<Button>();
+    ui->pauseMenu->SetActive(true);
+    ASSERT_TRUE(help->Click());
+    std::string text = ui->objectiveText->text;
+    EXPECT_NE(text.find("or Space"), std::string::npos) << text;
+    EXPECT_NE(text.find("(A / Left, L)"), std::string::npos) << text;
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    EXPECT_EQ(PromptHint::Words("{nothing} stays, {brake"), "{nothing} stays, {brake");
+    KeyBindings::Clear();
+    Settings::Reset();
     if (before)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else

@@ -1,0 +1,58 @@
+#include "gameplay/screens/PromptAnswer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/serialization/ComponentRegistry.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/Tags.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/screens/DriveGuide.h"
+#include "gameplay/triggers/TrackChanger.h"
+
+void PromptAnswer::Register() {
+    ComponentRegistry::Register<PromptAnswer>("PromptAnswer")
+        .Field("cab", &PromptAnswer::cab)
+        .Field("throttleStep", &PromptAnswer::throttleStep);
+}
+
+namespace {
+bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+// The Enter that closed a screen and brought the cab back is that screen's, not a prompt's.
+void PromptAnswer::OnEnable() { enabledFrame_ = Time::frameCount; }
+
+void PromptAnswer::OnDisable() {
+    GameHandler* c = cab ? cab.get() : GameHandler::Instance;
+    if (braking_ && c) c->breakeUp();
+    braking_ = false;
+}
+
+void PromptAnswer::Update() {
+    GameHandler* c = cab ? cab.get() : GameHandler::Instance;
+    if (!c) return;
+    if (braking_ && !Input::GetKey(KeyCode::Return)) {
+        braking_ = false;
+        c->breakeUp();
+    }
+    if (!Input::GetKeyDown(KeyCode::Return) || Time::frameCount == enabledFrame_) return;
+    if (Up(c->hand3) || Up(c->hand3New)) {
+        c->breakeDown();
+        braking_ = true;
+    } else if (Up(c->hand6)) {
+        c->OnRightArrowPressed();
+    } else if (Up(c->hand2)) {
+        // The arrow that takes the junction ahead; the left one when none is in sight.
+        GameObject* zone = nullptr;
+        if (TrainManager* train = c->train()) DriveGuide::Ahead(train, Tags::ChangeTrack, &zone);
+        auto* changer = zone ? zone->GetComponent<TrackChanger>() : nullptr;
+        (changer && changer->junctionValue > 0) ? c->OnRightArrowPressed() : c->OnLeftArrowPressed();
+    } else if (Up(c->hand4)) {
+        c->ChangeCamera();
+    } else if (Up(c->hand5)) {
+        c->PlayTrainHorn();
+    } else if (Up(c->hand1) && c->sliderSpeed) {
+        c->sliderSpeed->SetValue(c->sliderSpeed->value() + throttleStep);
+    }
+}
