@@ -154,6 +154,9 @@ def lighthouse(name, pos):
                      comp("Light", color="#FFF0A0", intensity=1, range=60),
                      comp("LightAnimation", lightIntenseCurve=curve, m_DefaultIntensity=0.3, m_LoopAnimation=True)],
             pos=[0, 23.5, 0]),
+        # The lens turns inside the lantern, its two beams sweeping round the coast.
+        obj("lens", [shape("Box", (0.5, 0.5, 14), None, "#FFF6C0", emissive=True), comp("Rotate")],
+            pos=[0, 23.5, 0]),
         obj("top", [shape("Cone", (4.4, 3, 4.4), None, "#303030", segments=10)], pos=[0, 26.5, 0]),
     ])
 
