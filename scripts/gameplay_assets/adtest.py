@@ -43,7 +43,7 @@ def ads_test_scene():
         btn("GamePlay", (220, 0), (380, 90), "#C08010", "GAMEPLAY", bind(MENU, "BtnGamePlay")),
     ])
     selection = stretch("Selection", [comp("Image", color="#101C38F0"), comp("Adscaller_Lumo", isLoading=True)],
-                        _title("LEVELS", "Straight into the level, with the train last chosen.") +
+                        _title("LEVELS", "Straight into the level, in the mode and with the train last chosen.") +
                         [level_button(k, n) for k, n in enumerate(TEST_LEVELS)] + [
         btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(MENU, "BtnMainMenu"), anchor=(0, 0),
             extra=[back_key()]),

@@ -43,9 +43,15 @@ const std::map<std::string, std::string> kUnplaced = {
     {"SplashManager", "the splash uses SceneSwitch_Lumo, which tells the menu it was entered from the splash"},
 };
 
+// The types of every entry of every component list: an object's "components", a junction's
+// "pointComponents" (a field may be called "type" too, so nothing else counts).
 void CollectTypes(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
-        if (auto t = j.find("type"); t != j.end() && t->is_string()) out.insert(t->get<std::string>());
+        for (const char* key : {"components", "pointComponents"})
+            if (auto list = j.find(key); list != j.end() && list->is_array())
+                for (const auto& c : *list)
+                    if (c.is_object() && c.contains("type") && c["type"].is_string())
+                        out.insert(c["type"].get<std::string>());
         for (const auto& [key, value] : j.items()) CollectTypes(value, out);
     } else if (j.is_array()) {
         for (const auto& value : j) CollectTypes(value, out);
@@ -77,7 +83,8 @@ TEST(ShippedComponents, EveryRegisteredTypeIsPlacedOrHasAReason) {
         const bool isPlaced = placed.count(t->name) > 0;
         const bool excused = kUnplaced.count(t->name) > 0;
         EXPECT_TRUE(isPlaced || excused) << t->name << " is registered but no shipped scene, prefab or level places it";
-        EXPECT_FALSE(isPlaced && excused) << t->name << " is placed now: take it off the list of unplaced types";
+        EXPECT_FALSE(isPlaced && excused)
+            << t->name << " is placed now: take it off kUnplaced in tests/scripts/ShippedComponentsTest.cpp";
     }
     for (const auto& [name, reason] : kUnplaced)
         EXPECT_NE(ComponentRegistry::Find(name), nullptr) << name << " is not a registered type any more";
