@@ -54,7 +54,14 @@ class LevelBuilder:
     def coin(self, at, track="main", side=0):
         return self.zone(at, track, "coin%d" % int(at), prefab="Coin", offset=[side, 0, 0])
 
-    def hurdle(self, at):
+    def hurdle(self, at, warn=70):
+        # Its warning board stands `warn` units before it: room to brake from a fast run. On the
+        # right where a loop leaves on the left.
+        w = at - warn
+        if w >= 10:
+            right = any(a <= w <= b for a, b in self.keep_clear)
+            self.zone(w, name="hurdleWarning%d" % int(at), prefab="HurdleWarning",
+                      **({"offset": [11, 0, 0]} if right else {}))
         return self.zone(at, name="hurdle%d" % int(at), prefab="Hurdle")
 
     def station(self, at):

@@ -151,7 +151,23 @@ def prefab_station():
         part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid + 6)),
         part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, mid), rot=[0, 0, 90]),
         part("Buffer", "Box", (3, 1.2, 0.6), "#D03030", (0, 0.8, 60)),
+        stop_marker(),
     ] + waiting)
+
+
+def stop_marker():
+    """Where the front car should be when it stops: the stop zone's near edge (z = -3). A white bar
+    painted across the rails and over the platform, and a STOP board at the platform's edge."""
+    stripes = [part("stripe%d" % k, "Box", (0.75, 0.04, 0.5), "#F4F4F4" if k % 2 == 0 else "#E02020",
+                    (-1.9 + 0.76 * k, 0.22, 0), sortingOrder=1) for k in range(6)]
+    return obj("StopMarker", children=stripes + [
+        part("platformLine", "Box", (5.6, 0.04, 0.5), "#F4F4F4", (6.6, 1.02, 0)),
+        part("post", "Cylinder", (0.18, 3.4, 0.18), "#505050", (3.3, 2.7, 0)),
+        obj("sign", [shape("Box", (1.8, 0.9, 0.12), "#C01818", label="STOP", labelColor="#FFFFFF")],
+            pos=[3.3, 4.6, -0.1], rot=[0, 180, 0]),
+        obj("slow", [shape("Box", (1.8, 0.6, 0.12), "#F4F4F4", label="BELOW 5", labelColor="#101010")],
+            pos=[3.3, 3.8, -0.1], rot=[0, 180, 0]),
+    ], pos=[0, 0, -3])
 
 
 def lamp(name, color, pos, size=0.8):
@@ -243,6 +259,20 @@ def prefab_hurdle():
     ], tag="Hardel")
 
 
+def prefab_hurdle_warning():
+    """The board that warns of a hurdle ahead, on the left of the line (a level moves it right where
+    a loop leaves on the left): a yellow diamond with a mark and a plate saying what is coming."""
+    return obj("HurdleWarning", children=[
+        part("pole", "Cylinder", (0.25, 4.2, 0.25), "#505050", (-5.5, 2.1, 0)),
+        part("frame", "Box", (2.2, 2.2, 0.1), "#101010", (-5.5, 4.9, 0.12), rot=[0, 0, 45]),
+        obj("diamond", [shape("Box", (1.85, 1.85, 0.15), "#FFD000")], pos=[-5.5, 4.9, 0], rot=[0, 180, 45]),
+        obj("mark", [shape("Box", (1.0, 1.1, 0.17), "#FFD000", label="!", labelColor="#101010")],
+            pos=[-5.5, 4.9, -0.1], rot=[0, 180, 0]),
+        obj("plate", [shape("Box", (2.4, 0.6, 0.12), "#FFD000", label="HURDLE", labelColor="#101010")],
+            pos=[-5.5, 3.2, 0], rot=[0, 180, 0]),
+    ])
+
+
 def prefab_checkpoint():
     return obj("Checkpoint", [comp("Checkpoint"), trigger((10, 8, 2), (0, 3, 0))], [
         part("left", "Cylinder", (0.4, 7, 0.4), "#30D0F0", (-4.5, 3.5, 0), emissive=True),
@@ -305,6 +335,7 @@ def write_prefabs():
                                                        "#FFE080", frame="#303030")))
     write("prefabs/Coin.json", level_item(prefab_coin()))
     write("prefabs/Hurdle.json", level_item(prefab_hurdle()))
+    write("prefabs/HurdleWarning.json", level_item(prefab_hurdle_warning()))
     write("prefabs/Checkpoint.json", level_item(prefab_checkpoint()))
     write("prefabs/Tree.json", prefab_tree())
     write("prefabs/Pole.json", prefab_pole())

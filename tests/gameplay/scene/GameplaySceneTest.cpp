@@ -3,6 +3,7 @@
 // levels the way each is meant to be played.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/audio/AudioClip.h"
@@ -402,4 +403,44 @@ TEST(GameplayScene, TheAutopilotWinsEveryLevelAndTheCoinRun) {
     ASSERT_TRUE(LevelWon()) << "after " << frames << " frames, coins " << LevelManger::instance->coincounter;
     EXPECT_EQ(LevelManger::instance->coincounter, 240);
     EXPECT_TRUE(Log::Contains("Objectives done: level complete"));
+}
+
+// What the line shows a driver before the places that need the brake: a warning board 60 to 80
+// units before each hurdle (along the line: never farther than that in a straight line, and not
+// much nearer on the curves), and at every station a stop marker at the stop zone's near edge,
+// where the front car is when the stop counts.
+TEST(GameplayScene, HurdlesHaveWarningBoardsAndStationsAStopMarker) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(1)) << s.error;
+    LevelManger* lm = LevelManger::instance;
+    int hurdles = 0;
+    for (int i = 0; i < kLevels; ++i) {
+        std::vector<Transform*> all;
+        std::function<void(Transform*)> walk = [&](Transform* t) {
+            all.push_back(t);
+            for (Transform* c : t->children()) walk(c);
+        };
+        walk(lm->Levels[i]->transform);
+        for (Transform* t : all) {
+            const std::string& name = t->gameObject->name;
+            if (t->gameObject->tag() == "Hardel" && name.starts_with("hurdle")) {
+                ++hurdles;
+                Transform* board = nullptr;
+                for (Transform* o : all)
+                    if (o->gameObject->name == "hurdleWarning" + name.substr(6)) board = o;
+                ASSERT_NE(board, nullptr) << "level " << i + 1 << " " << name;
+                float apart = (board->position() - t->position()).magnitude();
+                EXPECT_GT(apart, 50.0f) << "level " << i + 1 << " " << name;
+                EXPECT_LE(apart, 80.5f) << "level " << i + 1 << " " << name;
+            }
+            if (name == "StopZone") {
+                Transform* marker = t->parent() ? t->parent()->Find("StopMarker") : nullptr;
+                ASSERT_NE(marker, nullptr) << "level " << i + 1;
+                Vector3 d = marker->position() - t->position();
+                EXPECT_NEAR(d.magnitude(), 3.0f, 0.1f) << "level " << i + 1;
+                EXPECT_LT(Vector3::Dot(d, t->forward()), 0.0f) << "level " << i + 1 << ": before the zone";
+            }
+        }
+    }
+    EXPECT_GE(hurdles, 3);
 }
