@@ -87,6 +87,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::UpdateHierarchyActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    // Built while this object is still inactive in the hierarchy, so the new children are activated
+    // by the walk below, depth first after this object's own components.
+    if (now && !Engine::loading) BuildPendingContent();
     activeInHierarchy_ = now;
     if (!Engine::loading) {
         if (now) {
@@ -108,8 +111,16 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     for (Transform* child : kids) child->gameObject->UpdateHierarchyActive(activeInHierarchy_);
 }
 
+void GameObject::BuildPendingContent() {
+    if (!pendingContent_) return;
+    pendingContent_ = false;
+    if (contentBuilder) contentBuilder(this);
+}
+
 void GameObject::ActivateLoaded() {
     if (!activeInHierarchy_) return;
+    // Active from the start: built now, its children then activated by the walk below.
+    BuildPendingContent();
     std::vector<Component*> list;
     for (auto& c : components_) list.push_back(c.get());
     for (Component* c : list)

@@ -91,6 +91,14 @@ public:
     // order (what a scene load does; loaders and test fixtures that build by hand call it).
     void ActivateLoaded();
 
+    // Content built only when the object is first active in the hierarchy (a level the scene holds
+    // but may never play): the builder runs before the object's own Awake / OnEnable, and what it
+    // makes is activated with the object, as if it had been there all along.
+    using ContentBuilder = void (*)(GameObject* go);
+    static inline ContentBuilder contentBuilder = nullptr;
+    void DeferContent() { pendingContent_ = true; }
+    bool hasPendingContent() const { return pendingContent_; }
+
 private:
     // Engine internals: structural changes the engine applies at the right point of the frame.
     void Reparent(Transform* newParent, bool worldPositionStays);
@@ -123,6 +131,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool tearingDown_ = false;  // inside DestroyNow
+    bool pendingContent_ = false;
+    void BuildPendingContent();
     friend class Scene;
     friend class Engine;
     friend class Transform;

@@ -228,8 +228,8 @@ void FieldReader::Read(const json& v, const FieldType* t, void* addr, const std:
                 v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '#',
                 v, pointer, "a reference \"#path/to/object\" or \"#path:Type\"");
             if (inScratch_) Fail(pointer, "references are not supported inside this field");
-            links_.refs.push_back(
-                {v.get<std::string>(), file_, pointer, scope_, t, [t, addr](Object* o) { return t->setRef(addr, o); }});
+            links_.refs.push_back({v.get<std::string>(), file_, pointer, scope_, t,
+                                   [t, addr](Object* o) { return t->setRef(addr, o); }, owner_});
             return;
         }
         case FieldKind::Record: {
@@ -310,13 +310,15 @@ void FieldReader::ReadField(const json& v, const FieldInfo& f, void* owner, cons
         Expect(v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '#',
                v, pointer, "a reference \"#path/to/object\" or \"#path:Type\"");
         const FieldInfo* fi = &f;
-        links_.refs.push_back({v.get<std::string>(), file_, pointer, scope_, f.type, [fi, owner](Object* o) {
+        links_.refs.push_back({v.get<std::string>(), file_, pointer, scope_, f.type,
+                               [fi, owner](Object* o) {
                                    void* tmp = fi->type->create();
                                    bool ok = fi->type->setRef(tmp, o);
                                    if (ok) fi->set(owner, tmp);
                                    fi->type->destroy(tmp);
                                    return ok;
-                               }});
+                               },
+                               owner_});
         return;
     }
     f.get(owner, scratch);

@@ -11,6 +11,8 @@
 #include "engine/serialization/LoadError.h"
 
 namespace {
+bool IsHandle(const std::string& text) { return text.size() > 1 && text[1] == '@'; }
+
 bool ArgFits(MethodArg::Kind have, const MethodArg& value, MethodArg::Kind want) {
     if (have == want) return true;
     if (want == MethodArg::Float) return have == MethodArg::Int;
@@ -20,8 +22,8 @@ bool ArgFits(MethodArg::Kind have, const MethodArg& value, MethodArg::Kind want)
 }  // namespace
 
 LinkResolver::LinkResolver(const std::vector<scene_nodes::ObjNode*>& scopes,
-                           const std::map<std::string, Object*>& remap, bool handles)
-    : scopes_(scopes), remap_(remap), handles_(handles) {}
+                           const std::map<std::string, Object*>& remap, bool handles, DeferredLinks deferred)
+    : scopes_(scopes), remap_(remap), handles_(handles), deferred_(std::move(deferred)) {}
 
 void LinkResolver::Fail(const std::string& file, const std::string& pointer, const std::string& message) {
     throw LoadError(file, pointer, message);
@@ -56,6 +58,66 @@ GameObject* LinkResolver::FindPath(const std::string& path, int scope) const {
     return nullptr;
 }
 
+GameObject* LinkResolver::PendingAlong(const std::string& path, int scope, std::string& fullPath) const {
+    // Walks the path one name at a time from its root, as FindPath does, stopping at the first
+    // object whose content is not built.
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    GameObject* at = nullptr;
+    size_t next = 0;
+    if (scope > 0) {
+        const scene_nodes::ObjNode* node = scopes_[static_cast<size_t>(scope)];
+        at = node ? node->go : nullptr;
+    } else if (!parts.empty()) {
+        at = FindPath(parts[0], 0);
+        next = 1;
+    }
+    for (; at && !at->hasPendingContent() && next < parts.size(); ++next) {
+        GameObject* child = nullptr;
+        for (Transform* t : at->transform->children())
+            if (t->gameObject->name == parts[next] && !t->gameObject->isDestroying()) {
+                child = t->gameObject;
+                break;
+            }
+        at = child;
+    }
+    if (!at || !at->hasPendingContent() || next >= parts.size()) return nullptr;
+    fullPath = at->path();
+    for (; next < parts.size(); ++next) fullPath += "/" + parts[next];
+    return at;
+}
+
+bool LinkResolver::Defer(const std::string& text, int scope, const std::string& typeName, PendingRef* ref,
+                         PendingBinding* binding) {
+    if (!deferred_ || text.size() < 2 || text[1] == '@') return false;
+    bool absolute = text[1] == '/';
+    std::string body =
+        text.substr(absolute ? 2 : 1,
+                    typeName.empty() ? std::string::npos : text.size() - typeName.size() - 2 - (absolute ? 1 : 0));
+    std::string fullPath;
+    GameObject* pending = PendingAlong(body, absolute ? 0 : scope, fullPath);
+    if (!pending) return false;
+    PendingLinks* list = deferred_(pending);
+    if (!list) return false;
+    // Named from the scene's roots: the scope it was written in is gone by the time it resolves.
+    std::string absoluteText = "#/" + fullPath + (typeName.empty() ? "" : ":" + typeName);
+    if (ref) {
+        list->refs.push_back(*ref);
+        list->refs.back().text = absoluteText;
+        list->refs.back().scope = 0;
+    } else {
+        list->bindings.push_back(*binding);
+        list->bindings.back().target = absoluteText;
+        list->bindings.back().scope = 0;
+    }
+    return true;
+}
+
 Object* LinkResolver::ResolveTarget(const std::string& text, int scope, const std::string& file,
                                     const std::string& pointer, std::string& typeName, GameObject*& object) {
     std::string body = text.substr(1);
@@ -85,14 +147,18 @@ Object* LinkResolver::ResolveTarget(const std::string& text, int scope, const st
     }
     bool absolute = !body.empty() && body[0] == '/';
     object = FindPath(absolute ? body.substr(1) : body, absolute ? 0 : scope);
-    if (!object) Fail(file, pointer, "dangling reference \"" + text + "\": no object at this path");
-    return object;
+    return object;  // null: the callers defer it or report it dangling
 }
 
 void LinkResolver::ResolveRef(const PendingRef& r) {
     std::string typeName;
     GameObject* go = nullptr;
     Object* found = ResolveTarget(r.text, r.scope, r.file, r.pointer, typeName, go);
+    if (!found && !go && !IsHandle(r.text)) {
+        PendingRef copy = r;
+        if (Defer(r.text, r.scope, typeName, &copy, nullptr)) return;
+        Fail(r.file, r.pointer, "dangling reference \"" + r.text + "\": no object at this path");
+    }
     Object* target = found;
     if (!typeName.empty()) {
         if (r.type->refKind != RefKind::Component)
@@ -123,6 +189,11 @@ void LinkResolver::ResolveBinding(const PendingBinding& b) {
     std::string typeName;
     GameObject* go = nullptr;
     Object* found = ResolveTarget(b.target, b.scope, b.file, targetPointer, typeName, go);
+    if (!found && !go && !IsHandle(b.target)) {
+        PendingBinding copy = b;
+        if (Defer(b.target, b.scope, typeName, nullptr, &copy)) return;
+        Fail(b.file, targetPointer, "dangling reference \"" + b.target + "\": no object at this path");
+    }
     Component* comp = nullptr;
     const ComponentType* ct = nullptr;
     if (!typeName.empty()) {

@@ -14,6 +14,7 @@ struct PendingRef {
     int scope = 0;
     const FieldType* type = nullptr;
     std::function<bool(Object*)> assign;
+    ObjectId owner;  // the component holding the field (none for an object's own keys)
 };
 
 struct PendingBinding {
@@ -33,3 +34,8 @@ struct PendingLinks {
     std::vector<PendingRef> refs;
     std::vector<PendingBinding> bindings;
 };
+
+class GameObject;
+// Where the links into content not built yet wait (GameObject::DeferContent): the list of the
+// object whose content holds the target, or null when there is no such object.
+using DeferredLinks = std::function<PendingLinks*(GameObject* pending)>;

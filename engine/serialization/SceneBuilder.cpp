@@ -120,6 +120,21 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::Expand(const Src& at, int d
     auto level = v.find("level");
     bool instance = prefab != v.end() || level != v.end();
     if (prefab != v.end() && level != v.end()) Fail(at, "an object is either a prefab or a level, not both");
+    auto deferred = v.find("deferred");
+    if (deferred != v.end()) {
+        Src ds{&*deferred, at.doc, JsonPointer::Append(at.pointer, "deferred"), at.scope};
+        if (!deferred->is_boolean()) Fail(ds, "expected true or false, got " + FieldReader::Describe(*deferred));
+        if (level == v.end()) Fail(ds, "only a level entry can be deferred");
+        if (deferred->get<bool>() && !handles) {
+            // Its file is read when the object is first active: references find it by its name.
+            if (!v.contains("name")) Fail(ds, "a deferred level entry needs a \"name\"");
+            node = std::make_unique<ObjNode>();
+            node->src = at;
+            node->deferredEntry = &v;
+            ApplyObjectKeys(*node, at, true, depth, zone);
+            return node;
+        }
+    }
     if (prefab != v.end()) {
         node = ExpandPrefab({&*prefab, at.doc, JsonPointer::Append(at.pointer, "prefab"), at.scope}, depth);
     } else if (level != v.end()) {
@@ -142,9 +157,12 @@ const SceneBuilder::Doc& SceneBuilder::ReadIncluded(const Src& nameSrc, const ch
         Fail(nameSrc, std::string(kind) + " \"" + name + "\" includes itself");
     if (prefabStack_.size() >= kMaxPrefabNesting) Fail(nameSrc, "prefabs nested too deep");
     std::string text, display, rel = std::string(kind) + "s/" + name + ".json";
+    if (auto it = included_.find(rel); it != included_.end()) return *it->second;
     if (!reader_ || !reader_(rel, text, display))
         Fail(nameSrc, std::string("no ") + kind + " \"" + name + "\" (looked for " + rel + ")");
-    return AddDoc(display, text);
+    const Doc& doc = AddDoc(display, text);
+    included_[rel] = &doc;
+    return doc;
 }
 
 std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::ExpandPrefab(const Src& nameSrc, int depth) {
@@ -176,7 +194,9 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
     for (const auto& [name, value] : at.value->items()) {
         // Compared as views: the length first, no strlen per candidate (a level has thousands of zones).
         const std::string_view key = name;
-        if (key == "prefab" || key == "level") continue;
+        if (key == "prefab" || key == "level" || key == "deferred") continue;
+        // Applied when a deferred level's content is built.
+        if (node.deferredEntry && (key == "overrides" || key == "children")) continue;
         if (zone &&
             (key == "track" || key == "at" || key == "fraction" || key == "offset" || key == "turn" || key == "size"))
             continue;
@@ -209,7 +229,7 @@ void SceneBuilder::ApplyObjectKeys(ObjNode& node, const Src& at, bool instance, 
             node.handle = value.get<std::string>();
         } else {
             Fail(s, "unknown key \"" + name + "\" (expected name, tag, layer, active, " + (zone ? "" : "transform, ") +
-                        "components, children" + (instance ? ", overrides" : ", prefab, level") +
+                        "components, children" + (instance ? ", overrides, deferred" : ", prefab, level") +
                         (zone ? ", track, at, fraction, offset, turn, size" : "") + ")");
         }
     }
@@ -346,6 +366,13 @@ void SceneBuilder::Build(ObjNode& node, Transform* parent) {
     if (node.name) read(*node.name, FieldTypeOf<std::string>(), &name);
     GameObject* go = GameObject::Create(name, parent);
     node.go = go;
+    if (node.deferredEntry) {
+        json later = json::object();
+        for (const char* key : {"level", "overrides", "children"})
+            if (auto it = node.deferredEntry->find(key); it != node.deferredEntry->end()) later[key] = *it;
+        deferred.emplace_back(go, std::move(later));
+        go->DeferContent();
+    }
     if (!node.handle.empty()) remap_[node.handle] = go;
     if (node.tag) {
         std::string tag;
@@ -388,4 +415,17 @@ void SceneBuilder::Build(ObjNode& node, Transform* parent) {
     for (auto& child : node.children) Build(*child, go->transform);
 }
 
-void SceneBuilder::Resolve() { LinkResolver(scopes_, remap_, handles).Resolve(links_); }
+void SceneBuilder::BuildContent(const json& entry, const std::string& file, GameObject* into, PendingLinks waiting) {
+    const Doc* d = &DocOf(entry, file);
+    auto node = Expand({&d->root, d, "", 0}, 0);
+    // The level's scope (its own references) starts from the object built for it at the load.
+    node->go = into;
+    for (auto& child : node->children) Build(*child, into->transform);
+    Resolve();
+    // What the rest of the scene said about this content: only for holders still there.
+    std::erase_if(waiting.refs, [](const PendingRef& r) { return r.owner && !Object::Resolve(r.owner); });
+    std::erase_if(waiting.bindings, [](const PendingBinding& b) { return !Object::Resolve(b.owner); });
+    LinkResolver(scopes_, remap_, handles, deferredLinks).Resolve(waiting);
+}
+
+void SceneBuilder::Resolve() { LinkResolver(scopes_, remap_, handles, deferredLinks).Resolve(links_); }

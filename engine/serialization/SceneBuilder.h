@@ -35,8 +35,17 @@ public:
     // One object entry (may name a prefab) under parent. Internal references are relative to it.
     GameObject* BuildObject(const nlohmann::json& entry, const std::string& file, Transform* parent);
 
+    // The content of a deferred level entry (built so far as an empty object, `into`), with the
+    // links that waited for it; into's own keys are not touched.
+    void BuildContent(const nlohmann::json& entry, const std::string& file, GameObject* into, PendingLinks waiting);
+
     // Copies: accept "@id" keys and "#@index.generation" references, mapping originals to copies.
     bool handles = false;
+    // Where links into content not built yet wait; without it they are dangling.
+    DeferredLinks deferredLinks;
+    // Objects made for deferred level entries, with what builds their content later (an entry
+    // {"level": ..., "overrides": ..., "children": ...}). Marked with DeferContent once built.
+    std::vector<std::pair<GameObject*, nlohmann::json>> deferred;
     // Roots created so far, for undoing a failed build.
     const std::vector<GameObject*>& createdRoots() const { return roots_; }
     // Scene-level keys besides "objects" that the caller handles (render settings, ...); their values
@@ -80,4 +89,6 @@ private:
     PendingLinks links_;
     std::vector<GameObject*> roots_;
     std::map<std::string, Object*> remap_;  // "@id" of an original -> its copy
+    // Each prefab or level file is read and parsed once per build, however many objects include it.
+    std::map<std::string, const Doc*> included_;
 };

@@ -1,5 +1,6 @@
 #include "engine/serialization/SceneLoader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -47,9 +48,13 @@ struct Prefetch {
 
 void Names(const json& v, std::vector<std::string>& out) {
     if (v.is_object()) {
+        // A deferred level is read when it is first active, not with the scene.
+        auto deferred = v.find("deferred");
+        bool later = deferred != v.end() && deferred->is_boolean() && deferred->get<bool>();
         for (auto& [key, value] : v.items()) {
             if (key == "prefab" && value.is_string()) out.push_back("prefabs/" + value.get<std::string>() + ".json");
-            if (key == "level" && value.is_string()) out.push_back("levels/" + value.get<std::string>() + ".json");
+            if (key == "level" && value.is_string() && !later)
+                out.push_back("levels/" + value.get<std::string>() + ".json");
             Names(value, out);
         }
     } else if (v.is_array()) {
@@ -100,10 +105,72 @@ std::function<float()> Prepare(const SceneInfo& scene) {
     };
 }
 
+// Deferred level entries whose objects exist but whose content is not built yet, with the links
+// of the rest of the scene that wait for that content.
+struct DeferredLevel {
+    ObjectId object;
+    json entry;
+    std::string file;
+    PendingLinks waiting;
+};
+std::vector<DeferredLevel> gDeferred;
+
+DeferredLevel& DeferredOf(GameObject* go) {
+    for (DeferredLevel& d : gDeferred)
+        if (d.object == go->id()) return d;
+    // Entries of objects gone (an unloaded scene, a failed load) go with the next one made.
+    std::erase_if(gDeferred, [](const DeferredLevel& d) { return !Object::Resolve(d.object); });
+    return gDeferred.emplace_back(DeferredLevel{go->id(), json(), "", {}});
+}
+
+PendingLinks* LinksInto(GameObject* go) { return go->hasPendingContent() ? &DeferredOf(go).waiting : nullptr; }
+
+void KeepDeferred(SceneBuilder& b, const std::string& file) {
+    for (auto& [go, entry] : b.deferred) {
+        DeferredLevel& d = DeferredOf(go);
+        d.entry = std::move(entry);
+        d.file = file;
+    }
+    b.deferred.clear();
+}
+
+void BuildDeferred(GameObject* go);
+
 SceneBuilder MakeBuilder() {
+    // Whatever loads through here may hold deferred content.
+    GameObject::contentBuilder = &BuildDeferred;
     SceneBuilder b(&SceneLoader::ReadAssetFile);
     for (const auto& [key, section] : gSections) b.sectionNames.push_back(key);
+    b.deferredLinks = &LinksInto;
     return b;
+}
+
+// GameObject::contentBuilder: a deferred level's file read and built under its object, which is
+// about to become active. A broken file leaves the object empty, with one error line.
+void BuildDeferred(GameObject* go) {
+    auto it =
+        std::find_if(gDeferred.begin(), gDeferred.end(), [&](const DeferredLevel& d) { return d.object == go->id(); });
+    if (it == gDeferred.end() || it->entry.is_null()) return;
+    DeferredLevel d = std::move(*it);
+    gDeferred.erase(it);
+    SceneBuilder b = MakeBuilder();
+    bool was = Engine::loading;
+    Engine::loading = true;
+    std::string message;
+    try {
+        b.BuildContent(d.entry, d.file, go, std::move(d.waiting));
+        KeepDeferred(b, d.file);
+    } catch (const LoadError& e) {
+        message = e.what();
+    } catch (const std::exception& e) {
+        message = d.file + ": unexpected error: " + e.what();
+    }
+    if (!message.empty()) {
+        std::vector<Transform*> made = go->transform->children();
+        for (Transform* t : made) DestroyImmediate(t->gameObject);
+        Debug::LogError("\"" + go->path() + "\" stays empty: " + message);
+    }
+    Engine::loading = was;
 }
 
 void Undo(SceneBuilder& b) {
@@ -121,6 +188,7 @@ GameObject* Spawn(const std::function<GameObject*(SceneBuilder&)>& build, std::s
     std::string message;
     try {
         go = build(b);
+        KeepDeferred(b, "a spawned object");
     } catch (const LoadError& e) {
         message = e.what();
     } catch (const std::exception& e) {
@@ -222,6 +290,7 @@ bool SceneLoader::LoadText(const std::string& text, const std::string& fileName,
     try {
         const json& doc = b.Parse(fileName, text);
         b.BuildScene(doc, fileName);
+        KeepDeferred(b, fileName);
         for (const auto& [key, value] : b.sections) gSections[key](*value, fileName, "/" + key, false);
         for (const auto& [key, value] : b.sections) gSections[key](*value, fileName, "/" + key, true);
         return true;

@@ -42,6 +42,8 @@ struct ObjNode {
     std::vector<std::unique_ptr<ObjNode>> children;
     std::string handle;
     GameObject* go = nullptr;
+    // A level entry built only when its object is first active: the entry, kept for then.
+    const nlohmann::json* deferredEntry = nullptr;
 };
 
 }  // namespace scene_nodes

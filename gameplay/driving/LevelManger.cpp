@@ -120,16 +120,29 @@ void LevelManger::Start() {
     }
     // A stored level the scene has no level for plays the first level.
     int count = static_cast<int>(std::min(Levels.size(), playerposition.size()));
-    if (index < 0 || index >= count || !Levels[index] || !playerposition[index]) {
+    if (count == 0 || !Levels[0]) {
+        Debug::LogError("LevelManger: the scene has no levels");
+        return;
+    }
+    if (index < 0 || index >= count || !Levels[index]) {
         Debug::LogWarning("LevelManger: no level with index " + std::to_string(index) + ", playing the first level");
         index = 0;
         if (!coinMode) currentLevel = 0;
     }
-    if (count == 0) {
-        Debug::LogError("LevelManger: the scene has no levels");
+    // A level's objects, its track among them, may be built only as it becomes active.
+    Levels[index]->SetActive(true);
+    if (!playerposition[index] && index != 0) {
+        Debug::LogWarning("LevelManger: level with index " + std::to_string(index) +
+                          " has no track, playing the first level");
+        Levels[index]->SetActive(false);
+        index = 0;
+        if (!coinMode) currentLevel = 0;
+        Levels[0]->SetActive(true);
+    }
+    if (!playerposition[index]) {
+        Debug::LogError("LevelManger: the first level has no track");
         return;
     }
-    Levels[index]->SetActive(true);
     if (auto* train = selectPlayer->GetComponent<TrainManager>()) {
         train->Spline = playerposition[index];
         train->setup();

@@ -59,8 +59,10 @@ def write_scene(lengths):
     rewards = [100 + 20 * i for i in range(LEVEL_COUNT)]
     # Time for the run at a careful pace, the prompts and the stops, rounded up to 10 s.
     times = [int(math.ceil((l / 12 + 90) / 10) * 10) for l in lengths]
-    # Each level root is a level template, marked as such.
-    levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False, "components": [comp("LevelData")]}
+    # Each level root is a level template, marked as such. Deferred: a level's file is read and
+    # built when the level controller activates it, so a run reads only the level it plays.
+    levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False, "deferred": True,
+               "components": [comp("LevelData")]}
               for n in range(1, LEVEL_COUNT + 1)]
     canvas = "#GameplayCanvas/"
     scene = {"name": "SampleScene",

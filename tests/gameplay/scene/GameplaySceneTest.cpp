@@ -58,12 +58,19 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
     EXPECT_EQ(lm->playerposition.size(), static_cast<size_t>(kLevels));
     EXPECT_EQ(lm->reward.size(), static_cast<size_t>(kLevels));
     ASSERT_EQ(lm->Players.size(), static_cast<size_t>(kTrains));
+    // Only the level played is built; each other one is built, and its track found, as it is activated.
     for (int i = 0; i < kLevels; ++i) {
-        EXPECT_TRUE(lm->Levels[i] && lm->playerposition[i]) << "level " << i + 1;
+        ASSERT_TRUE(lm->Levels[i]) << "level " << i + 1;
+        EXPECT_EQ(static_cast<bool>(lm->playerposition[i]), i == 0) << "level " << i + 1;
         EXPECT_GT(lm->reward[i], 0);
     }
-    ASSERT_TRUE(lm->allCoins && lm->cointoshow && lm->mainCamera);
+    ASSERT_TRUE(lm->cointoshow && lm->mainCamera);
+    EXPECT_FALSE(lm->allCoins);
+    lm->Levels[19]->SetActive(true);
+    ASSERT_TRUE(lm->playerposition[19] && lm->allCoins);
     EXPECT_FALSE(lm->allCoins->activeSelf());
+    EXPECT_EQ(lm->playerposition[19]->gameObject->transform->parent()->parent(), lm->Levels[19]->transform);
+    lm->Levels[19]->SetActive(false);
 
     auto* timer = FindObjectOfType<TimeController>();
     ASSERT_NE(timer, nullptr);
@@ -157,9 +164,29 @@ TEST(GameplayScene, StoredValuesOutsideTheArraysPlayTheFirstLevelAndTrain) {
     }
 }
 
+// A level's file is read only when the level is played: a broken one is reported then, and the
+// first level is played in its place.
+TEST(GameplayScene, ABrokenLevelFilePlaysTheFirstLevelWithAnErrorLine) {
+    GameplayScene s;
+    SceneLoader::SetFileText("levels/05.json", "{\"tracks\": [");
+    Log::StartCapture();
+    ASSERT_TRUE(s.Load(5)) << s.error;
+    s.h.Step(3);
+    Log::StopCapture();
+    SceneLoader::ClearFileTexts();
+    LevelManger* lm = LevelManger::instance;
+    ASSERT_NE(lm, nullptr);
+    EXPECT_NE(Errors().find("\"Level5\" stays empty: "), std::string::npos) << Errors();
+    EXPECT_FALSE(lm->Levels[4]->activeSelf());
+    EXPECT_TRUE(lm->Levels[0]->activeSelf());
+    EXPECT_EQ(lm->currentLevel, 0);
+    EXPECT_EQ(GameplayScene::Train()->Spline.get(), lm->playerposition[0].get());
+}
+
 TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(1)) << s.error;
+    s.h.Step();  // the first frame: the level controller activates, and so builds, its level
     GameObject* arrival = Find("Level1/zones/station/Arrival");
     ASSERT_NE(arrival, nullptr);
     bool stickerShown = false, ready = false;
@@ -208,6 +235,7 @@ TEST(GameplayScene, NextOnTheRewardScreenLoadsTheFollowingLevel) {
 TEST(GameplayScene, LevelTwoTakesTheLoopRoundTheBrokenStretchAndRejoins) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(2)) << s.error;
+    s.h.Step();  // the first frame: the level controller activates, and so builds, its level
     auto* loop = Find("Level2/tracks/loop")->GetComponent<SplineTrack>();
     auto* main = Find("Level2/tracks/main")->GetComponent<SplineTrack>();
     auto* junction = Find("Level2/tracks/main/CP8")->GetComponent<MDJunctionControl>();
@@ -241,6 +269,7 @@ TEST(GameplayScene, ASlowDriverWhoAnswersTheArrowPromptTakesTheBranch) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.speed);
         GameplayScene s;
         ASSERT_TRUE(s.Load(c.level)) << s.error;
+        s.h.Step();  // the first frame: the level controller activates, and so builds, its level
         std::string level = "Level" + std::to_string(c.level);
         GameObject* prompt = Find(level + "/zones/TPoint1");
         auto* loop = Find(level + "/tracks/loop")->GetComponent<SplineTrack>();
@@ -274,6 +303,7 @@ TEST(GameplayScene, ASlowDriverWhoAnswersTheArrowPromptTakesTheBranch) {
 TEST(GameplayScene, LevelThreeRunsItsSignalBarrierCheckpointsAndHurdle) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(3)) << s.error;
+    s.h.Step();  // the first frame: the level controller activates, and so builds, its level
     auto* signal = Find("Level3/zones/signalApproach")->GetComponent<SignalManager>();
     GameObject* second = Find("Level3/zones/signal/SecondTrain");
     GameObject* arm = Find("Level3/zones/crossing/arm");
