@@ -14,6 +14,7 @@ using namespace scene_checks;
 TEST(LevelMarkers, LevelsAreTemplatesTheirItemsAreMarkedAndCoinsSpin) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(3)) << s.error;
+    s.h.Step();  // the first frame: the level controller activates, and so builds, its level
     for (int n = 1; n <= 20; ++n) {
         GameObject* level = Find("Level" + std::to_string(n));
         ASSERT_NE(level, nullptr) << n;
