@@ -450,6 +450,8 @@ TEST(GameplayScene, HurdlesHaveWarningBoardsAndStationsAStopMarker) {
             all.push_back(t);
             for (Transform* c : t->children()) walk(c);
         };
+        // Each level is built as it is first activated.
+        lm->Levels[i]->SetActive(true);
         walk(lm->Levels[i]->transform);
         for (Transform* t : all) {
             const std::string& name = t->gameObject->name;
@@ -471,6 +473,7 @@ TEST(GameplayScene, HurdlesHaveWarningBoardsAndStationsAStopMarker) {
                 EXPECT_LT(Vector3::Dot(d, t->forward()), 0.0f) << "level " << i + 1 << ": before the zone";
             }
         }
+        if (i != 0) lm->Levels[i]->SetActive(false);
     }
     EXPECT_GE(hurdles, 3);
 }
