@@ -5,7 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/spline/SplineConnection.h"
+#include "engine/spline/SplineControlPoint.h"
 #include "engine/spline/SplineMover.h"
+#include "engine/spline/SplineTrack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/Tags.h"
@@ -38,6 +41,26 @@ Vector3 Heading(TrainManager* t) {
     return t->transform->forward();
 }
 }  // namespace
+
+int Autopilot::SafeArrow(const TrackChanger& changer) {
+    int branch = changer.junctionValue > 0 ? 1 : -1;
+    auto* point = changer.trackChangerObject ? changer.trackChangerObject->GetComponent<SplineControlPoint>() : nullptr;
+    SplineControlPoint* other = point && point->connection ? point->connection->FirstOther(point) : nullptr;
+    SplineTrack* track = other ? other->track() : nullptr;
+    if (!track) return branch;
+    // A fail zone stands on the branch when the branch passes within a few units of it.
+    constexpr float kStep = 4.0f, kNear = 6.0f;
+    for (GameObject* zone : GameObject::FindGameObjectsWithTag(Tags::Failed)) {
+        Vector3 at = zone->transform->position();
+        for (float d = 0; d <= track->length(); d += kStep)
+            if ((track->PositionAtDistance(d) - at).magnitude() < kNear) return -branch;
+    }
+    return branch;
+}
+
+void Autopilot::Press(GameHandler* cab, int arrow) {
+    arrow > 0 ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+}
 
 float Autopilot::Ahead(std::string_view tag, GameObject** zone) const {
     if (!train_) return -1;
@@ -72,11 +95,11 @@ void Autopilot::AnswerPrompts(GameHandler* cab) {
     auto showing = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
     if (showing(cab->hand6)) cab->OnRightArrowPressed();
     if (showing(cab->hand2)) {
-        // Take the branch of the junction ahead, if there is one, else the left arrow.
+        // The safe way at the junction ahead, if there is one, else the left arrow.
         GameObject* zone = nullptr;
         Ahead(Tags::ChangeTrack, &zone);
         auto* changer = zone ? zone->GetComponent<TrackChanger>() : nullptr;
-        (changer && changer->junctionValue > 0) ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+        Press(cab, changer ? SafeArrow(*changer) : -1);
     }
     if (showing(cab->hand3) || showing(cab->hand3New)) {
         Brake(cab, false);
@@ -109,14 +132,15 @@ void Autopilot::Drive() {
     AnswerPrompts(cab);
     if (Time::timeScale == 0.0f) return;  // a prompt or a screen holds the game
 
-    // Junction zones: choose the arrow that takes the branch before the zone applies it. Kept lit
-    // while the zone is near, since a choice lapses (30 s, or 3 s after a junction prompt).
+    // Junction zones: choose the safe arrow before the zone applies it. Kept lit while the zone is
+    // near, since a choice lapses (30 s, or 3 s after a junction prompt).
     GameObject* junction = nullptr;
     float junctionAt = Ahead(Tags::ChangeTrack, &junction);
     if (junction && junctionAt >= 0 && junctionAt < kLookAhead) {
         if (auto* changer = junction->GetComponent<TrackChanger>()) {
-            bool lit = changer->junctionValue > 0 ? cab->isRightHighlighted : cab->isLeftHighlighted;
-            if (!lit) changer->junctionValue > 0 ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+            if (junction != junction_.get()) junction_ = junction, arrow_ = SafeArrow(*changer);
+            bool lit = arrow_ > 0 ? cab->isRightHighlighted : cab->isLeftHighlighted;
+            if (!lit) Press(cab, arrow_);
         }
     }
 
@@ -133,15 +157,17 @@ void Autopilot::Drive() {
 
     // The speed we want: under the displayed and the coming limits.
     float shown = static_cast<float>(std::max(lm->CurrentLimit, 1));
-    float want = kCruise * static_cast<float>(lm->SpeedLimit) / shown;
+    float cruise = kCruise * pace;
+    float want = cruise * static_cast<float>(lm->SpeedLimit) / shown;
     GameObject* board = nullptr;
     float boardAt = Ahead(Tags::SpeedLimit, &board);
     if (board && boardAt >= 0 && boardAt < kLookAhead)
         if (auto* b = board->GetComponent<ChangeSpeedLimit>(); b && b->limit < lm->SpeedLimit)
-            want = std::min(want, kCruise * static_cast<float>(b->limit) / shown);
+            want = std::min(want, cruise * static_cast<float>(b->limit) / shown);
     // The brake needs room in proportion to the square of the speed (about 48 units from 24: the
-    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second).
-    float slowDown = std::max(kSlowDown, 0.09f * train_->Speed * train_->Speed + 12.0f);
+    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second), with a margin for a
+    // train still gaining speed after a higher board (from 28 it only just made a hurdle).
+    float slowDown = std::max(kSlowDown, 0.1f * train_->Speed * train_->Speed + 16.0f);
     if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown) || (bay >= 0 && bay < slowDown))
         want = std::min(want, kCreep);
     if (bay >= 0 && bay < 6.0f) want = 0.0f;

@@ -1,8 +1,8 @@
 #pragma once
 // Drives the chosen train through the cab's public handlers only, as a careful player would: keeps
-// the read-out under the limit, slows for boards and hurdles, takes every branch it is offered,
-// waits at red stop lines, answers the tutorial prompts, reads and closes the mission statement and
-// creeps into the station to stop.
+// the read-out under the limit, slows for boards and hurdles, takes the way at each junction that
+// is not closed, waits at red stop lines, answers the tutorial prompts, reads and closes the mission
+// statement and creeps into the station to stop.
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -10,6 +10,7 @@
 class GameHandler;
 class GameObject;
 class LevelManger;
+class TrackChanger;
 class TrainManager;
 struct Vector3;
 
@@ -17,19 +18,29 @@ class Autopilot {
 public:
     void Drive();  // once per frame, before the components update
 
+    // The arrow (-1 left, 1 right) a careful driver presses at this junction zone: the one that
+    // takes the branch, unless a fail zone ("Failed") stands on the branch, then the other.
+    static int SafeArrow(const TrackChanger& changer);
+
+    // The share of the limit it drives at: 1 for the careful player, less for a dawdler.
+    float pace = 1.0f;
+
 private:
     // Distance to the nearest active zone with this tag ahead of the train (along its heading), or -1.
     float Ahead(std::string_view tag, GameObject** zone = nullptr) const;
     void AnswerPrompts(GameHandler* cab);
     void DismissStatement();
     void SetThrottle(GameHandler* cab, float value);
+    void Press(GameHandler* cab, int arrow);
     void Brake(GameHandler* cab, bool on);
 
     TrainManager* train_ = nullptr;
     bool braking_ = false;
     bool stopped_ = false;
     bool sawBay_ = false;
-    Ref<GameObject> bay_;  // the loading bay ahead, until it is done
+    Ref<GameObject> bay_;       // the loading bay ahead, until it is done
+    Ref<GameObject> junction_;  // the junction zone last decided, and its safe arrow
+    int arrow_ = 0;
     float promptBrakeUntil_ = -1.0f;
     float statementSince_ = -1.0f;
 };

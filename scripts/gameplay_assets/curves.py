@@ -62,7 +62,8 @@ class Curve:
         return self.cum[i]
 
     def beside(self, d, side):
-        """The point `side` units to the right of the line at distance d."""
+        """The point `side` units to the right of the line at distance d (clamped to the line)."""
+        d = min(max(d, 0.5), self.length - 0.5)
         a, b = self.position(d - 0.5), self.position(d + 0.5)
         ox, oz = side_offset(a, b, side)
         p = self.position(d)

@@ -1,6 +1,8 @@
 """The level files, levels/NN.json: each level is a function that lays out its tracks and zones on a
 LevelBuilder and ends with finish() (the station, the poles, the trees). LEVELS maps a number to
-its function; the numbers without one are drawn from a seed by level_simple."""
+its function: the first four and the coin level are here, 5 to 19 in levels_later.py (13 and 17
+in chase.py and forklift.py)."""
+import math
 import random
 
 from .curves import Curve, heading_points, side_offset
@@ -237,37 +239,6 @@ def level_04():
     return lb.finish()
 
 
-def level_simple(n):
-    """A drivable line: curves drawn from a seed, a limit or two, coins, now and then a hurdle or
-    a loop that rejoins, and the station near the end."""
-    rng = random.Random(1000 + n)
-    lb = LevelBuilder("Level%d" % n)
-    steps = [(200, 0), (160, 0)]
-    loop_at = None
-    want_loop = n % 4 == 0
-    for i in range(5 + n // 3):
-        if want_loop and loop_at is None and i == 3:
-            steps += [(160, 0), (280, 0), (160, 0)]
-            loop_at = len(steps) - 2
-            continue
-        steps.append((rng.choice((140, 160, 180, 200)), rng.choice((-20, -12, 0, 0, 12, 20))))
-    steps += [(200, 0), (200, 0)]
-    pts, _ = heading_points([0, 0, 0], 0, steps)
-    c = lb.track("main", pts)
-    lb.speed_board(110, rng.choice((30, 40, 50)))
-    if loop_at is not None:
-        side = rng.choice((-24, 24))
-        lb.loop(loop_at, loop_at + 1, side)
-        junction_zones(lb, loop_at, 1 if side > 0 else -1)
-    mid = c.length * 0.45
-    lb.speed_board(mid, rng.choice((30, 40, 60)))
-    for k in range(rng.randrange(3, 7)):
-        lb.coin(300 + 22 * k)
-    if n % 3 == 0:
-        lb.hurdle(mid + 120)
-    return lb.finish()
-
-
 def level_20():
     """The last level and the coin-mode level: a long sweep lined with coins that only the coin mode
     shows (allCoins), the station at the end."""
@@ -295,6 +266,16 @@ def level_20():
 
 LEVELS = {1: level_01, 2: level_02, 3: level_03, 4: level_04, 13: chase.level_13, 17: forklift.level_17,
           20: level_20}
+from . import levels_later  # noqa: E402 (it builds on LevelBuilder above)
+
+LEVELS.update(levels_later.LEVELS)
+assert sorted(LEVELS) == list(range(1, LEVEL_COUNT + 1))
+
+
+def time_limit(n, length):
+    """Level n's time limit in seconds: its own where levels_later sets one, else time for the run
+    at a careful pace, the prompts and the stops, rounded up to 10 s."""
+    return levels_later.TIME_LIMITS.get(n) or int(math.ceil((length / 12 + 90) / 10) * 10)
 
 
 def build_levels():
@@ -302,7 +283,7 @@ def build_levels():
     its intro and objective gates (missions.py)."""
     from . import missions  # it builds on this module's LEVEL_COUNT
 
-    built = [(LEVELS.get(n) or (lambda n=n: level_simple(n)))() for n in range(1, LEVEL_COUNT + 1)]
+    built = [LEVELS[n]() for n in range(1, LEVEL_COUNT + 1)]
     for n, (lb, _) in enumerate(built, 1):
         hazards.place(lb, n)
         missions.add_to_level(n, lb)

@@ -11,40 +11,74 @@ OBJECTIVES = "#/Objectives:ObjectiveHandler"
 STATION = "Stop at the station below speed 5"
 COIN_COUNT = 24  # the coin level's coins, coin0 .. coin23
 
-TITLES = {1: "First run", 2: "The broken main line", 3: "Signals and crossings", 4: "The right branch",
-          13: "The getaway", 17: "The loading yard", 20: "The long sweep"}
+# Per level: its card title, how its first objective is done, that objective's line and the lead
+# of its mission statement. The kinds: ("main",) a gate on the main line, ("main", zone) the gate
+# 80 past that zone; ("track", name) a gate
+# halfway along the branch the driver must take; ("checkpoints", name) the last checkpoint of the
+# level's chain; ("yard",) the loading bay; ("coins",) the coin level.
+LEVEL_DATA = {
+    1: ("First run", ("main",), "Drive through the gate ahead",
+        "Your first run: open the throttle, keep the read-out under the limit and brake in time."),
+    2: ("The broken main line", ("track", "loop"), "Take the left loop round the broken main line",
+        "The main line is broken ahead. Take the left loop at the junction and rejoin it."),
+    3: ("Signals and crossings", ("checkpoints", "checkpoint2"), "Pass the three checkpoints in order",
+        "Pass the three checkpoints in order, wait at red signals and watch the level crossing."),
+    4: ("The right branch", ("track", "loop"), "Take the branch at the junction, through its gate",
+        "Take the right branch at the junction: the main line is closed beyond it."),
+    5: ("The red signal", ("main", "signal0"), "Wait at the red signal, then drive through the gate",
+        "A signal ahead turns red as you near it while another train crosses the line. Stop at the "
+        "signal and wait for green: running a red light costs experience."),
+    6: ("The level crossing", ("main", "crossing0"), "Pass the level crossing and drive through the gate",
+        "The barrier lowers as you near the level crossing. Beyond it a hurdle blocks the line before "
+        "the station: brake below 5 to pass it."),
+    7: ("Choose your own way", ("track", "loop1"), "Take the right loop round the closed line",
+        "No one will point the way this time: the main line is closed ahead. Press the right arrow "
+        "before the junction to take the loop round it."),
+    8: ("Speed limits", ("main",), "Keep under every limit through the gate",
+        "A winding line with a limit on every stretch, from 60 down to 20. Slow down before each lower "
+        "board, not after it."),
+    9: ("The checkpoint chain", ("checkpoints", "checkpoint4"), "Pass the five checkpoints in order",
+        "Pass the five checkpoints in order through the curves, then brake below 5 for the hurdle."),
+    10: ("Two junctions", ("track", "loop1"), "Take the left loop at the first junction",
+         "Two junctions: at the first the main line is closed (take the left loop), at the second the "
+         "loop is closed (keep to the main line)."),
+    11: ("Two signals", ("main", "signal1"), "Wait at both signals and drive through the gate",
+         "Two signals, each with a train crossing ahead of it: wait for green at each. The view rises "
+         "over the curves and comes down for the station."),
+    12: ("Points set against you", ("main", "endTrackChangeMain1"), "Keep to the main line at the junction",
+         "The points ahead are set for a closed loop on the left. Press the right arrow to keep to the "
+         "main line, then mind the level crossing and brake for the hurdle."),
+    13: ("The getaway", ("main",), "Keep up with the getaway car: through the gate by the square",
+         "Thieves are racing you in a getaway car. Stop before their roadblock on the line and keep up "
+         "with them through the gate by the square."),
+    14: ("Checkpoints and signals", ("checkpoints", "checkpoint3"), "Pass the four checkpoints in order",
+         "Pass the four checkpoints in order: a signal and a level crossing stand among them."),
+    15: ("Three junctions", ("track", "loop3"), "Take the left loop at the third junction",
+         "Three junctions closed on alternate sides: right loop, main line, left loop. The clock is "
+         "tight: no dawdling."),
+    16: ("Rush hour", ("track", "loop1"), "Take the right loop round the closed line",
+         "A signal, the right loop round a closed line, a level crossing and two hurdles, on a tight "
+         "clock."),
+    17: ("The loading yard", ("yard",), "Wait in the loading bay until the cars are loaded", None),
+    18: ("The express", ("checkpoints", "checkpoint5"), "Pass the six checkpoints in order",
+         "A long line with a limit on every stretch, six checkpoints and two hurdles: keep up the pace, "
+         "the clock is tight."),
+    19: ("The last test", ("checkpoints", "checkpoint3"), "Pass the four checkpoints in order",
+         "Everything at once: three junctions (the second set against you for a closed loop), two "
+         "signals, a level crossing, two hurdles and four checkpoints, on a tight clock."),
+    20: ("The long sweep", ("coins",), "Collect every coin along the line (coin run: before the time is up)",
+         None),
+}
 
 
 def _kind(n):
-    """How level n's first objective is done: 'main' (a gate on the main line), 'loop' (a gate on
-    the loop a junction leads to), 'checkpoints' (the last of the level's checkpoint chain) or
-    'coins' (the coin level)."""
-    if n == 3:
-        return "checkpoints"
-    if n == 17:
-        return "yard"
-    if n == 20:
-        return "coins"
-    if n in (2, 4) or (n > 4 and n % 4 == 0):
-        return "loop"
-    return "main"
+    return LEVEL_DATA[n][1][0]
 
 
 def objective_lines(n):
-    kind = _kind(n)
-    if kind == "coins":
-        return ["Collect every coin along the line (coin run: before the time is up)"]
-    if kind == "yard":
-        return ["Wait in the loading bay until the cars are loaded"]
-    first = {
-        "main": "Drive through the gate ahead",
-        "loop": "Take the branch at the junction, through its gate",
-        "checkpoints": "Pass the three checkpoints in order",
-    }[kind]
-    if n == 2:
-        first = "Take the left loop round the broken main line"
-    if n == 13:
-        first = "Keep up with the getaway car: through the gate by the square"
+    _, goal, first, _ = LEVEL_DATA[n]
+    if goal[0] in ("coins", "yard"):
+        return [first]
     return [first, STATION]
 
 
@@ -57,18 +91,7 @@ def statement(n):
     if kind == "coins":
         return ("The long sweep: keep under the limits and stop at the station. In the coin run, "
                 "collect every coin along the line before the clock runs out.")
-    lead = {
-        1: "Your first run: open the throttle, keep the read-out under the limit and brake in time.",
-        2: "The main line is broken ahead. Take the left loop at the junction and rejoin it.",
-        3: "Pass the three checkpoints in order, wait at red signals and watch the level crossing.",
-        4: "Take the right branch at the junction: the main line is closed beyond it.",
-        13: "Thieves are racing you in a getaway car. Stop before their roadblock on the line and keep up "
-            "with them through the gate by the square.",
-    }.get(n)
-    if lead is None:
-        lead = ("Choose the branch at the junction and drive through the gate." if kind == "loop"
-                else "Drive through the gate and keep under every speed limit.")
-    return lead + " Then stop at the station before the time is up."
+    return LEVEL_DATA[n][3] + " Then stop at the station before the time is up."
 
 
 def add_to_level(n, lb):
@@ -85,19 +108,33 @@ def add_to_level(n, lb):
             pos=[-30, 14, 20]),
     ]))
     done = [{"target": OBJECTIVES, "method": "Progressed"}]
-    kind = _kind(n)
+    goal = LEVEL_DATA[n][1]
+    kind = goal[0]
     gate = {"prefab": "Checkpoint", "active": False,
             "overrides": [{"components": [comp("Checkpoint", CheckpointActivated=done)]}]}
     if kind == "main":
-        lb.zone(max(200, main.length * 0.3), name="objectiveGate", **gate)
-    elif kind == "loop":
-        lb.zone(lb.curves["loop"].length / 2, track="loop", name="objectiveGate", **gate)
+        lb.zone(_main_gate_at(lb, *goal[1:]), name="objectiveGate", **gate)
+    elif kind == "track":
+        lb.zone(lb.curves[goal[1]].length / 2, track=goal[1], name="objectiveGate", **gate)
     elif kind == "coins":
         coins = [z for z in lb.zones if z["name"] == "Coins"][0]["children"]
         assert len(coins) == COIN_COUNT, len(coins)
     elif kind == "checkpoints":
-        last = [z for z in lb.zones if z["name"] == "checkpoint2"][0]
+        last = [z for z in lb.zones if z["name"] == goal[1]][0]
         last["overrides"] = [{"components": [comp("Checkpoint", CheckpointActivated=done)]}]
+
+
+def _main_gate_at(lb, after=None):
+    """Where the main line's gate stands: 80 past the zone named `after`, else 30 % along; moved on
+    past any zone within 30 of it (a signal, a barrier, the points)."""
+    if after:
+        d = [z for z in lb.zones if z["name"] == after][0]["at"] + 80
+    else:
+        d = max(200, lb.curves["main"].length * 0.3)
+    while any(z["track"] == "main" and abs(z["at"] - d) < 30 and z.get("prefab") not in ("Tree", "Pole")
+              for z in lb.zones):
+        d += 10
+    return d
 
 
 def _line(n, k):
@@ -120,7 +157,7 @@ def objectives():
                                                                           "AObject": _line(n, 0)}]}]})
             continue
         first = [{"DisableOnNext": True, "AObject": _line(n, 0)}]
-        if kind in ("main", "loop"):
+        if kind in ("main", "track"):
             first.append({"DisableOnNext": True, "AObject": "#Level%d/zones/objectiveGate" % n})
         out.append({"All": [{"type": "Secure", "AsociatedObjects": first},
                             {"type": "Secure", "AsociatedObjects": [{"DisableOnNext": True, "AObject": _line(n, 1)}]}]})
@@ -137,7 +174,7 @@ def screen_objects():
     for n in range(1, LEVEL_COUNT + 1):
         cards.append(ui("Level%d" % n, (0, 130), (640, 130), [comp("Image", color="#10182AD0")], [
             label("Number", (0, 25), (600, 60), "LEVEL %d" % n, 48, "#FFD700", bold=True),
-            label("Title", (0, -30), (600, 40), TITLES.get(n, "Mainline run"), 28),
+            label("Title", (0, -30), (600, 40), LEVEL_DATA[n][0], 28),
         ], active=False))
     lines = []
     for n in range(1, LEVEL_COUNT + 1):

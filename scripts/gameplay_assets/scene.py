@@ -1,10 +1,9 @@
 """The gameplay scene, scenes/SampleScene.json: the level controller, the level slots, the eight
 trains, the cab, the canvases, the camera, the sounds, the level timer and the objectives."""
-import math
 
 from . import ads, hazards, missions, scenery
 from .format import comp, obj, write
-from .levels import LEVEL_COUNT
+from .levels import LEVEL_COUNT, time_limit
 from .screens import gameplay_canvas, screens_canvas
 
 
@@ -57,8 +56,7 @@ def train_entry(i):
 
 def write_scene(lengths):
     rewards = [100 + 20 * i for i in range(LEVEL_COUNT)]
-    # Time for the run at a careful pace, the prompts and the stops, rounded up to 10 s.
-    times = [int(math.ceil((l / 12 + 90) / 10) * 10) for l in lengths]
+    times = [time_limit(n, l) for n, l in enumerate(lengths, 1)]
     # Each level root is a level template, marked as such. Deferred: a level's file is read and
     # built when the level controller activates it, so a run reads only the level it plays.
     levels = [{"level": "%02d" % n, "name": "Level%d" % n, "active": False, "deferred": True,
