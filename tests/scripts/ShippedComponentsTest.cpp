@@ -39,7 +39,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"LevelSpawningManager",
      "a second level chooser: beside LevelManger it would add a second copy of the "
      "level and turn a stored level 20 into 1"},
-    {"AutoTrackChanger", "no shipped level has a junction set to turn from the start yet"},
     {"SplashManager", "the splash uses SceneSwitch_Lumo, which tells the menu it was entered from the splash"},
 };
 

@@ -75,6 +75,7 @@ TEST(LevelWaysToLose, TheWrongArrowAtEachJunctionEndsOnTheClosedLine) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.junction);
         GameplayScene s;
         ASSERT_TRUE(s.Load(c.level)) << s.error;
+        s.h.Step(2);  // the level is built as the controller shows it
         EXPECT_EQ(CarelessFrom(s, Find("Level" + std::to_string(c.level) + "/zones/" + c.junction), 90), kCrashed);
     }
 }
@@ -84,7 +85,7 @@ TEST(LevelWaysToLose, TheWrongArrowAtEachJunctionEndsOnTheClosedLine) {
 TEST(LevelWaysToLose, PointsSetAgainstTheDriverTakeTheClosedLoopUnlessChanged) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(12)) << s.error;
-    s.h.Step(2);
+    s.h.Step(2);  // the level is built as the controller shows it
     auto* loop = Find("Level12/tracks/loop1")->GetComponent<SplineTrack>();
     bool onLoop = false;
     for (int i = 0; i < 20000 && !LevelWon() && !LevelLost(); ++i) {
@@ -110,7 +111,7 @@ TEST(LevelWaysToLose, EachHurdleCrashesATrainThatDoesNotBrake) {
             SCOPED_TRACE(testing::Message() << "level " << c.level << " hurdle " << k);
             GameplayScene s;
             ASSERT_TRUE(s.Load(c.level)) << s.error;
-            s.h.Step(2);  // the level is shown at the controller's start
+            s.h.Step(2);  // the level is built as the controller shows it
             std::vector<GameObject*> hurdles = GameObject::FindGameObjectsWithTag(Tags::Hardel);
             ASSERT_EQ(hurdles.size(), static_cast<size_t>(c.hurdles));
             std::sort(hurdles.begin(), hurdles.end(),
