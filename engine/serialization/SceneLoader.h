@@ -11,7 +11,9 @@
 //      "overrides": [{"object": "lamps/red", "active": false,
 //                     "components": [{"type": "ShapeRenderer", "fields": {"color": "#FF0000"}}]}]}]}
 //
-// {"level": "01"} includes a level file (assets/levels/01.json, see LevelFormat.md) the same way.
+// {"level": "01"} includes a level file (assets/levels/01.json, see LevelFormat.md) the same way;
+// {"level": "01", "name": "Level1", "deferred": true} reads and builds it only when that object is
+// first active.
 // References ("#a/b", "#a/b:Type") name objects by path: in a scene from its roots, in a prefab from
 // the prefab's own root ("#" alone is that root, "#/x" a path from the scene's roots). They are
 // resolved once every object exists. A load either builds everything or reports one error naming
