@@ -35,10 +35,10 @@ const std::map<std::string, std::string> kUnplaced = {
      "on the run-long interstitial loading panel it would remove that panel for good 0.3 s "
      "after the first ad; the panel's bar already hides it as the ad comes"},
     {"CollectionCheck", "a contact logger for finding where props meet; in a scene it only writes log lines"},
-    {"OffAllSounds", "silences for good; every shipped source is a sound player channel that must keep playing"},
+    {"OffAllSounds", "silences its sources for good; no shipped object has sources a player should never hear again"},
     {"LevelSpawningManager",
-     "a second level chooser: beside LevelManger it would add a second copy of the "
-     "level and turn a stored level 20 into 1"},
+     "a second level chooser: beside LevelManger it would add a second copy of the level and turn a stored "
+     "level 20 into 1; the levels reach into the gameplay scene's screens, so no other scene can hold them"},
     {"SplashManager", "the splash uses SceneSwitch_Lumo, which tells the menu it was entered from the splash"},
 };
 
