@@ -81,25 +81,50 @@ TEST(LevelWaysToLose, TheWrongArrowAtEachJunctionEndsOnTheClosedLine) {
 }
 
 // Level 12's points are set for the closed loop from the start: a driver who presses nothing
-// takes it.
+// takes it; one who answers the right-arrow prompt keeps to the main line, however slowly he
+// crawls up to it (the choice lapses 4 s after the press).
 TEST(LevelWaysToLose, PointsSetAgainstTheDriverTakeTheClosedLoopUnlessChanged) {
-    GameplayScene s;
-    ASSERT_TRUE(s.Load(12)) << s.error;
-    s.h.Step(2);  // the level is built as the controller shows it
-    auto* loop = Find("Level12/tracks/loop1")->GetComponent<SplineTrack>();
-    bool onLoop = false;
-    for (int i = 0; i < 20000 && !LevelWon() && !LevelLost(); ++i) {
-        if (GameHandler* cab = GameHandler::Instance) {
-            if (cab->sliderSpeed && cab->sliderSpeed->value() == 0) cab->sliderSpeed->SetValue(20);
-            if (Up(cab->hand6)) cab->OnLeftArrowPressed();  // closes the prompt without changing the points
+    struct Case {
+        bool answer;
+        float speed;
+    };
+    for (const Case& c : {Case{false, 20.0f}, Case{true, 1.0f}, Case{true, 6.0f}}) {
+        SCOPED_TRACE(testing::Message() << (c.answer ? "right arrow at " : "no arrow at ") << c.speed);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(12)) << s.error;
+        s.h.Step(2);  // the level is built as the controller shows it
+        auto* loop = Find("Level12/tracks/loop1")->GetComponent<SplineTrack>();
+        auto* main = Find("Level12/tracks/main")->GetComponent<SplineTrack>();
+        Vector3 promptAt = Find("Level12/zones/TPointRight1")->transform->position();
+        float pastPoints = main->ControlPointDistance(4) + 15;
+        bool slow = false, onLoop = false, pastOnMain = false;
+        for (int i = 0; i < 40000 && !LevelLost() && !pastOnMain; ++i) {
+            GameHandler* cab = GameHandler::Instance;
+            TrainManager* t = GameplayScene::Train();
+            if (cab && t && cab->sliderSpeed) {
+                if (!slow && cab->sliderSpeed->value() == 0) cab->sliderSpeed->SetValue(20);
+                if (!slow && (Front() - promptAt).magnitude() < 30) {
+                    cab->sliderSpeed->SetValue(c.speed);
+                    t->Speed = c.speed;
+                    slow = true;
+                }
+                // Without an answer the prompt is closed by the other arrow, which leaves the points.
+                if (Up(cab->hand6)) c.answer ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
+                SplineTrack* on = t->Cars[0]->FrontAxis->track.get();
+                onLoop = onLoop || on == loop;
+                pastOnMain = on == main && t->Cars[0]->Position() > pastPoints;
+            }
+            GameplayScene::CloseStatement();
+            Engine::Step(s.h.frameTime);
         }
-        GameplayScene::CloseStatement();
-        Engine::Step(s.h.frameTime);
-        if (GameplayScene::Train() && GameplayScene::Train()->Cars[0]->FrontAxis->track.get() == loop) onLoop = true;
+        EXPECT_TRUE(slow);
+        EXPECT_EQ(onLoop, !c.answer);
+        EXPECT_EQ(pastOnMain, c.answer);
+        if (!c.answer) {
+            ASSERT_TRUE(LevelLost());
+            EXPECT_EQ(FailText(), kCrashed);
+        }
     }
-    EXPECT_TRUE(onLoop);
-    ASSERT_TRUE(LevelLost());
-    EXPECT_EQ(FailText(), kCrashed);
 }
 
 TEST(LevelWaysToLose, EachHurdleCrashesATrainThatDoesNotBrake) {
