@@ -2,6 +2,7 @@
 
 #include "menus/ControlsPanel.h"
 #include "menus/FilledLoading.h"
+#include "menus/HudTextSize.h"
 #include "menus/IntegrationTimedRewards.h"
 #include "menus/LevelLockingCheck.h"
 #include "menus/LevelSelecionHandler.h"
@@ -21,6 +22,7 @@
 void RegisterMenuComponents() {
     ControlsPanel::Register();
     FilledLoading::Register();
+    HudTextSize::Register();
     filled::Register();
     IntegrationTimedRewards::Register();
     LevelLockingCheck::Register();

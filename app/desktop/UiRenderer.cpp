@@ -127,6 +127,23 @@ void UiRenderer::DrawImage(PixelBuffer& buf, const Image& image, const PixelRect
     }
 }
 
+// A text's box grown by `scale` about its alignment point (a left-aligned label keeps its left
+// edge, a centred one its centre), then moved back inside the screen's width where it left it.
+UiRenderer::PixelRect UiRenderer::Grown(const PixelRect& r, float scale, TextAnchor alignment, float screenWidth) {
+    int col = static_cast<int>(alignment) % 3, line = static_cast<int>(alignment) / 3;
+    auto grow = [scale](float a, float b, int side, float& outA, float& outB) {
+        float extra = (b - a) * (scale - 1.0f);
+        outA = side == 0 ? a : side == 1 ? a - extra * 0.5f : a - extra;
+        outB = outA + (b - a) * scale;
+    };
+    PixelRect g = r;
+    grow(r.x0, r.x1, col, g.x0, g.x1);
+    grow(r.y0, r.y1, line, g.y0, g.y1);
+    float shift = g.x0 < 0 ? -g.x0 : g.x1 > screenWidth ? screenWidth - g.x1 : 0.0f;
+    if (g.x1 - g.x0 <= screenWidth) g.x0 += shift, g.x1 += shift;
+    return g;
+}
+
 void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, float pixelsPerUnit, Clip clip) {
     uint8_t alpha = Alpha8(t.DrawAlpha());
     if (alpha == 0 || t.text.empty()) return;
@@ -159,13 +176,18 @@ void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip
         if (auto it = handleTints_.find(go->id().index); it != handleTints_.end()) tint = it->second;
         if (auto* slider = dynamic_cast<Slider*>(sel); slider && slider->enabled())
             if (RectTransform* handle = slider->handleRect.get()) handleTints_[handle->gameObject->id().index] = tint;
+        // On a canvas with a text scale an object with a text grows whole (a hint's strip with
+        // its words), kept on the screen.
+        float textScale = canvas.textScale > 0 ? canvas.textScale : 1.0f;
+        const Text* label = textScale != 1.0f ? go->GetComponent<Text>() : nullptr;
+        if (label) r = Grown(r, textScale, label->alignment, static_cast<float>(buf.width));
         for (const auto& comp : go->components()) {
             if (!comp->enabled()) continue;
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
                 // A slider tints its handle, not its background.
                 DrawImage(buf, *img, r, dynamic_cast<Slider*>(sel) ? Color::white() : tint, clip);
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
-                float ppu = canvas.scaleFactor() * std::fabs(rt->CanvasScale().y);
+                float ppu = canvas.scaleFactor() * std::fabs(rt->CanvasScale().y) * (label ? textScale : 1.0f);
                 DrawText(buf, *txt, r, ppu, clip);
             }
         }

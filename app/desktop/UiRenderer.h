@@ -11,12 +11,12 @@
 #include "app/desktop/SpriteCache.h"
 #include "app/desktop/TextCache.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class PixelBuffer;
 class Transform;
 class Canvas;
 class Image;
-class Text;
 struct Rect;
 
 class UiRenderer {
@@ -41,6 +41,7 @@ private:
     void Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip);
     void DrawImage(PixelBuffer& buf, const Image& image, const PixelRect& r, Color tint, Clip clip);
     void DrawText(PixelBuffer& buf, const Text& text, const PixelRect& r, float pixelsPerUnit, Clip clip);
+    static PixelRect Grown(const PixelRect& r, float scale, TextAnchor alignment, float screenWidth);
     void DrawToast(PixelBuffer& buf);
     void DrawFocus(PixelBuffer& buf);
 

@@ -158,7 +158,8 @@ void RegisterUIComponents() {
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("keyboardNavigation", &Canvas::keyboardNavigation);
+        .Field("keyboardNavigation", &Canvas::keyboardNavigation)
+        .Field("textScale", &Canvas::textScale);
     R::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

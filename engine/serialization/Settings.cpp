@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -85,6 +86,51 @@ std::string Settings::UserFilePath() {
     const char* home = std::getenv("HOME");
     if (home && *home) return std::string(home) + "/.config/junction-express/settings.json";
     return "";
+}
+
+bool Settings::SaveUserValue(const std::string& key, const std::string& value) {
+    gValues[key] = {value, "user file"};
+    std::string path = UserFilePath();
+    if (path.empty()) {
+        Debug::LogWarning("Settings: no config folder (neither XDG_CONFIG_HOME nor HOME is set); " + key +
+                          " not saved");
+        return false;
+    }
+    json doc = json::object();
+    if (std::ifstream in(path); in) {
+        doc = json::parse(in, nullptr, false, true);
+        if (doc.is_discarded() || !doc.is_object()) {
+            Debug::LogError("Settings: " + path + " is not a JSON object of settings; " + key + " not saved there");
+            return false;
+        }
+    }
+    // Where the file already holds the key as a group ("hud": {"text_scale": ...}), it stays there.
+    json* at = &doc;
+    std::string rest = key;
+    for (size_t dot; (dot = rest.find('.')) != std::string::npos;) {
+        auto group = at->find(rest.substr(0, dot));
+        if (group == at->end() || !group->is_object()) break;
+        at = &*group;
+        rest = rest.substr(dot + 1);
+    }
+    (*at)[rest] = value;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << doc.dump(2) << "\n";
+        if (!out.flush()) {
+            Debug::LogError("Settings: cannot write " + temp);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Debug::LogError("Settings: cannot write " + path + " (" + ec.message() + ")");
+        return false;
+    }
+    return true;
 }
 
 std::string Settings::EnvironmentName(const std::string& key) {

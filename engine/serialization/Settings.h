@@ -36,6 +36,11 @@ public:
     static std::string Describe();
     static std::vector<std::string> Keys();
 
+    // Sets the key and writes it into the user file, keeping everything else the file holds (a
+    // choice the player makes in the game's own settings). False, with an error line, when the
+    // file cannot be read as settings or written; the file is then left as it was.
+    static bool SaveUserValue(const std::string& key, const std::string& value);
+
     // The user file's path from the environment (empty when neither XDG_CONFIG_HOME nor HOME is set).
     static std::string UserFilePath();
     static std::string EnvironmentName(const std::string& key);

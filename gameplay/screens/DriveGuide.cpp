@@ -34,6 +34,7 @@ void DriveGuide::Register() {
         .Field("stopText", &DriveGuide::stopText)
         .Field("overText", &DriveGuide::overText)
         .Field("overrunNotice", &DriveGuide::overrunNotice)
+        .Field("introCards", &DriveGuide::introCards)
         .Field("stopHintWithin", &DriveGuide::stopHintWithin);
 }
 
@@ -74,7 +75,11 @@ void DriveGuide::Update() {
         if (signal >= 0) line += (line.empty() ? "" : "    ") + std::string("SIGNAL ") + Whole(signal);
         float hurdle = Ahead(train, Tags::Hardel);
         if (hurdle >= 0) line += (line.empty() ? "" : "    ") + std::string("HURDLE ") + Whole(hurdle);
-        aheadText->text = running ? line : "";
+        bool intro = false;
+        if (introCards)
+            for (Transform* card : introCards->transform->children()) intro = intro || card->gameObject->activeSelf();
+        aheadText->text = running && !intro ? line : "";
+        aheadText->gameObject->SetActive(!aheadText->text.empty());  // its dark strip goes with it
     }
 
     if (stopText) {
@@ -82,8 +87,8 @@ void DriveGuide::Update() {
         stopText->gameObject->SetActive(near);
         if (near) {
             bool slowEnough = train->Speed < kStopSpeed;
-            stopText->text = slowEnough ? "BELOW 5: READY TO STOP"
-                                        : "SLOW BELOW 5 TO STOP (TRAIN SPEED " + Whole(train->Speed) + ")";
+            stopText->text =
+                slowEnough ? "BELOW 5: READY TO STOP" : "SLOW BELOW 5 TO STOP (NOW " + Whole(train->Speed) + ")";
             stopText->color = slowEnough ? Color(0.4f, 1.0f, 0.4f, 1.0f) : Color(1.0f, 0.7f, 0.2f, 1.0f);
         }
     }

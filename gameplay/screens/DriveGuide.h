@@ -21,6 +21,7 @@ public:
     Ref<Text> stopText;   // shown near the station
     Ref<Text> overText;   // the flashing over-limit warning
     Ref<GameObject> overrunNotice;
+    Ref<GameObject> introCards;  // the distances wait while a level's intro card is up, where they sit
     float stopHintWithin = 150.0f;
 
     void Update() override;

@@ -68,36 +68,46 @@ def check(name, pos, caption, on_click, mark_name):
 
 
 def settings_panel():
+    box = "#MenuCanvas/SettingsPanel/Box"
+    hud = box + ":HudTextSize"
     return stretch("SettingsPanel", [comp("Image", color=DARK)], [
-        at("Box", (0.5, 0.5), (0, 0), (860, 560), [comp("Image", color=PANEL), pop_in()], [
+        at("Box", (0.5, 0.5), (0, 0), (860, 560), [
+            comp("Image", color=PANEL), pop_in(),
+            # The HUD's text size: the mark of the size in force; a choice is saved in the user's
+            # settings file (hud.text_scale).
+            comp("HudTextSize", marks=[box + "/Hud%d/Mark" % p for p in (100, 120, 140)], choices=[1.0, 1.2, 1.4])], [
             text("Title", (0, 235), (700, 70), "SETTINGS", 48, "#FFD400", True),
-            text("VolumeCaption", (-300, 150), (200, 50), "VOLUME", 26, align="MiddleLeft"),
-            at("Volume", (0.5, 0.5), (60, 150), (420, 34), [
+            text("VolumeCaption", (-300, 160), (200, 50), "VOLUME", 26, align="MiddleLeft"),
+            at("Volume", (0.5, 0.5), (60, 160), (420, 34), [
                 comp("Image", color="#0A1428"),
                 comp("Slider", fillRect="#MenuCanvas/SettingsPanel/Box/Volume/Fill:RectTransform",
                      handleRect="#MenuCanvas/SettingsPanel/Box/Volume/Handle:RectTransform", minValue=0, maxValue=1,
                      value=1, onValueChanged=bind(MENU, "SettingVolume"))], [
                 ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 1))),
                 ui("Handle", (0, 0), (24, 44), [comp("Image", color="#F0F0F0")])]),
-            btn("Mute", (330, 150), (110, 50), "#606060", None, None, children=[
+            btn("Mute", (330, 160), (110, 50), "#606060", None, None, children=[
                 ui("SoundOffFace", (0, 0), (110, 50), [
                     comp("Image", color="#306030"), comp("Button", onClick=bind(MENU, "MuteEvent"))],
                     [text("Label", (0, 0), (110, 50), "MUTE", 22, bold=True)]),
                 ui("SoundOnFace", (0, 0), (110, 50), [
                     comp("Image", color="#803030"), comp("Button", onClick=bind(MENU, "UnMuteEvent"))],
                     [text("Label", (0, 0), (110, 50), "UNMUTE", 22, bold=True)], active=False)]),
-            text("QualityCaption", (-300, 55), (200, 50), "QUALITY", 26, align="MiddleLeft"),
-            check("Low", (-60, 55), "LOW", bind(MENU, "SetGraphicQuality", 1), "Mark"),
-            check("Medium", (110, 55), "MEDIUM", bind(MENU, "SetGraphicQuality", 3), "Mark"),
-            check("High", (280, 55), "HIGH", bind(MENU, "SetGraphicQuality", 6), "Mark"),
-            text("ControlsCaption", (-300, -40), (200, 50), "CONTROLS", 26, align="MiddleLeft"),
-            check("Arrows", (-60, -40), "ARROWS", bind(MENU, "SetControlls", 0), "Mark"),
-            check("Steering", (110, -40), "WHEEL", bind(MENU, "SetControlls", 1), "Mark"),
-            check("Tilt", (280, -40), "TILT", bind(MENU, "SetControlls", 2), "Mark"),
-            btn("Keys", (-360, -150), (120, 60), "#6040A0", "KEYS", bind("#MenuCanvas/ControlsPanel:ControlsPanel", "Show"), font=22),
-            btn("Privacy", (-150, -150), (260, 60), "#3060C0", "PRIVACY POLICY", bind(MENU, "Visitwebsite"),
+            text("QualityCaption", (-300, 85), (200, 50), "QUALITY", 26, align="MiddleLeft"),
+            check("Low", (-60, 85), "LOW", bind(MENU, "SetGraphicQuality", 1), "Mark"),
+            check("Medium", (110, 85), "MEDIUM", bind(MENU, "SetGraphicQuality", 3), "Mark"),
+            check("High", (280, 85), "HIGH", bind(MENU, "SetGraphicQuality", 6), "Mark"),
+            text("ControlsCaption", (-300, 10), (200, 50), "CONTROLS", 26, align="MiddleLeft"),
+            check("Arrows", (-60, 10), "ARROWS", bind(MENU, "SetControlls", 0), "Mark"),
+            check("Steering", (110, 10), "WHEEL", bind(MENU, "SetControlls", 1), "Mark"),
+            check("Tilt", (280, 10), "TILT", bind(MENU, "SetControlls", 2), "Mark"),
+            text("HudCaption", (-300, -65), (200, 50), "HUD TEXT", 26, align="MiddleLeft"),
+            check("Hud100", (-60, -65), "100%", bind(hud, "SetTextScale", 1.0), "Mark"),
+            check("Hud120", (110, -65), "120%", bind(hud, "SetTextScale", 1.2), "Mark"),
+            check("Hud140", (280, -65), "140%", bind(hud, "SetTextScale", 1.4), "Mark"),
+            btn("Keys", (-360, -160), (120, 60), "#6040A0", "KEYS", bind("#MenuCanvas/ControlsPanel:ControlsPanel", "Show"), font=22),
+            btn("Privacy", (-150, -160), (260, 60), "#3060C0", "PRIVACY POLICY", bind(MENU, "Visitwebsite"),
                 font=22),
-            btn("Back", (150, -150), (260, 60), "#20A040", "DONE", bind(MENU, "BackfromSettingPannel"),
+            btn("Back", (150, -160), (260, 60), "#20A040", "DONE", bind(MENU, "BackfromSettingPannel"),
                 extra=[back_key()]),
             text("Hint", (0, -235), (800, 40), "Keyboard: arrows or Tab to move, Enter to press, Esc to go back",
                  20, "#A0B0D0"),

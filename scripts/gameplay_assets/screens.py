@@ -53,11 +53,11 @@ def keys(key, alt=None, mode="Click", rate=None, action=None):
     return comp("KeyShortcut", **f)
 
 
-def hand(name, pos, hint, hint_x=0, pad=None):
+def hand(name, pos, hint, hint_x=0, pad=None, hint_y=72):
     # The hint sits over the hand on a dark strip, shifted in where the hand is near the screen's edge.
     # It names the keys and the mouse (a desktop player has no fingers on the screen), or the
     # gamepad's buttons while one is plugged in.
-    tip = ui("Hint", (hint_x, 72), (420, 40), [
+    tip = ui("Hint", (hint_x, hint_y), (420, 40), [
         comp("Image", color="#000000A0"),
         comp("Text", text=hint, fontSize=20, color="#FFFF80", alignment="MiddleCenter", bold=True),
         comp("PromptHint", label="#GameplayCanvas/%s/Hint:Text" % name, keysText=hint, padText=pad or hint)])
@@ -101,7 +101,8 @@ def gameplay_canvas():
     ], [
         ui("Fill", (0, 0), (0, 0), [comp("Image", color="#40C040")], anchor=((0, 0), (1, 0))),
         ui("Handle", (0, 0), (20, 30), [comp("Image", color="#F0F0F0")]),
-        label("Caption", (0, -185), (160, 30), "THROTTLE", 20),
+        # Above the slider: below it, a larger text would meet the brake button.
+        label("Caption", (-10, 180), (160, 30), "THROTTLE", 20),
     ])
     # The loading yard's controls, shown by the forklift: the lift lever and the bay's gauge.
     forklift_panel = ui("ForkliftPanel", (-470, 40), (220, 300), [comp("Image", color="#20283090")], [
@@ -133,13 +134,19 @@ def gameplay_canvas():
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
                                        keyboardNavigation=False),
                                   comp("DriveGuide", aheadText=guide + "GuideAhead:Text", stopText=guide + "GuideStop:Text",
-                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun"),
+                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun",
+                                       introCards="#Screens/IntroCards"),
                                   # Enter (a pad's A) answers the prompt on screen.
-                                  comp("PromptAnswer", cab=CAB)], [
+                                  comp("PromptAnswer", cab=CAB),
+                                  # The player's text size (hud.text_scale) for every text on it.
+                                  comp("HudTextSize", canvas="#GameplayCanvas:Canvas")], [
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
-        dock(label("GuideAhead", (0, -245), (900, 30), "", 22, "#E0ECFF", bold=True), BOTTOM),
-        dock(label("GuideStop", (0, -200), (760, 50), "", 30, "#FFB030", active=False, bold=True), BOTTOM),
+        # The distances sit under the objective line, clear of the cab's buttons at any text size.
+        dock(ui("GuideAhead", (0, 178), (780, 34), [
+            comp("Image", color="#00000070"),
+            comp("Text", text="", fontSize=22, color="#E0ECFF", alignment="MiddleCenter", bold=True)], active=False), TOP),
+        dock(label("GuideStop", (-60, -180), (700, 50), "", 30, "#FFB030", active=False, bold=True), BOTTOM),
         dock(label("GuideOver", (-250, 300), (120, 40), "OVER!", 26, "#FF4040", active=False, bold=True), TOP),
         dock(throttle, RIGHT),
         dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
@@ -165,20 +172,22 @@ def gameplay_canvas():
         dock(ui("Coins", (-420, 300), (180, 60), [comp("Image", color="#00000080")],
                 [label("CoinText", (20, 0), (120, 50), "0", 34, "#FFD700"),
                  ui("Icon", (-60, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")])], active=False), TOP_LEFT),
-        label("XpPlus", (0, 190), (300, 50), "+5 XP", 34, "#60FF60", active=False),
-        label("XpMinus", (0, 190), (300, 50), "-5 XP", 34, "#FF6060", active=False),
-        label("ExpDown", (0, 140), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
-        label("TimeUp", (0, 80), (700, 60), "", 40, "#FF4040", active=False),
+        # The notices stack below the objective line and the distances, a line apart at any text size.
+        label("XpPlus", (0, 125), (300, 50), "+5 XP", 34, "#60FF60", active=False),
+        label("XpMinus", (0, 125), (300, 50), "-5 XP", 34, "#FF6060", active=False),
+        label("ExpDown", (0, 65), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
+        label("TimeUp", (0, 5), (700, 60), "", 40, "#FF4040", active=False),
         # The hints name the keys bound to each action now ({brake}: Space, or what the player chose).
-        dock(hand("hand1", (565, 90), "{throttle_up}, or drag it up: move", -150, "{throttle_up}: move"), RIGHT),
+        dock(hand("hand1", (565, -60), "{throttle_up}, or drag it up: move", -330, "{throttle_up}: move"), RIGHT),
         dock(hand("hand2", (-490, -150), "Press {left} or {right} (or click)", 80, "{left} or {right}: choose the track"),
              BOTTOM_LEFT),
-        dock(hand("hand3", (420, -170), "Hold {brake} (or click) to brake", -60, "Hold {brake} to brake"), BOTTOM_RIGHT),
-        dock(hand("hand4", (570, 210), "Press {camera} (or click): camera", -150, "{camera}: camera"), TOP_RIGHT),
+        dock(hand("hand3", (420, -170), "Hold {brake} (or click) to brake", -200, "Hold {brake} to brake"), BOTTOM_RIGHT),
+        dock(hand("hand4", (570, 210), "Press {camera} (or click): camera", -150, "{camera}: camera", hint_y=-85),
+             TOP_RIGHT),  # its hint below it: above, it would cover the timer
         dock(hand("hand5", (260, -190), "Press {horn} (or click): horn", -20, "{horn}: horn"), BOTTOM_RIGHT),
         dock(hand("hand6", (-420, -150), "Press {right} (or click): right track", 60, "{right}: the right track"),
              BOTTOM_LEFT),
-        dock(hand("hand3New", (420, -170), "Hold {brake}: brake for the station", -60, "Hold {brake}: brake for the station"),
+        dock(hand("hand3New", (420, -170), "Hold {brake}: brake for the station", -200, "Hold {brake}: brake for the station"),
              BOTTOM_RIGHT),
         dock(forklift_panel, LEFT),
         dock(chase_panel, LEFT),

@@ -191,3 +191,32 @@ TEST_F(UiRendererTest, ARegisteredPictureIsDrawnAndReplacedByName) {
     EXPECT_GT(p.b, 200);
     SpriteRegistry::Clear();
 }
+
+// The HUD's text size: with a text scale on the canvas its texts are drawn that much larger, the
+// panels behind them as they were, and a text near the screen's edge stays on the screen.
+TEST_F(UiRendererTest, ATextScaleDrawsTheCanvasTextsLargerAndOnScreen) {
+    struct Box {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    };
+    auto whiteBox = [this] {
+        Box b;
+        for (int y = 0; y < 230; ++y)  // the top band: the speed panel, above the throttle's white handle
+            for (int x = 0; x < buf.width; ++x) {
+                Rgb p = Rgb::Of(buf.At(x, y));
+                if (p.r > 200 && p.g > 200 && p.b > 200)
+                    b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+            }
+        return b;
+    };
+    hud.speed->text = "888";
+    Render();
+    Box plain = whiteBox();
+    ASSERT_GE(plain.x1, 0);
+    GameObject::Find("HUD")->GetComponent<Canvas>()->textScale = 1.4f;
+    Render();
+    Box large = whiteBox();
+    float ratio = static_cast<float>(large.y1 - large.y0) / static_cast<float>(plain.y1 - plain.y0);
+    EXPECT_NEAR(ratio, 1.4f, 0.15f);
+    EXPECT_GT(large.x1 - large.x0, plain.x1 - plain.x0);
+    EXPECT_LT(large.x1, buf.width - 1) << "kept on the screen";
+}
