@@ -165,9 +165,11 @@ void Autopilot::Drive() {
         if (auto* b = board->GetComponent<ChangeSpeedLimit>(); b && b->limit < lm->SpeedLimit)
             want = std::min(want, cruise * static_cast<float>(b->limit) / shown);
     // The brake needs room in proportion to the square of the speed (about 48 units from 24: the
-    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second), with a margin for a
-    // train still gaining speed after a higher board (from 28 it only just made a hurdle).
-    float slowDown = std::max(kSlowDown, 0.1f * train_->Speed * train_->Speed + 16.0f);
+    // throttle falls 0.2 a frame and the speed follows it at 0.8 a second). Above 24 the train is
+    // still gaining speed after a higher board when the brake goes on: more room (from 28 it only
+    // just made a hurdle).
+    float speed = train_->Speed;
+    float slowDown = std::max(kSlowDown, 0.09f * speed * speed + 12.0f + 8.0f * std::max(0.0f, speed - 24.0f));
     if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown) || (bay >= 0 && bay < slowDown))
         want = std::min(want, kCreep);
     if (bay >= 0 && bay < 6.0f) want = 0.0f;
