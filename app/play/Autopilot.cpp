@@ -16,6 +16,7 @@
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/screens/PromptAnswer.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/ChangeSpeedLimit.h"
 #include "gameplay/triggers/SignalEnd.h"
@@ -42,25 +43,26 @@ Vector3 Heading(TrainManager* t) {
 }
 }  // namespace
 
-int Autopilot::SafeArrow(const TrackChanger& changer) {
-    int branch = changer.junctionValue > 0 ? 1 : -1;
-    auto* point = changer.trackChangerObject ? changer.trackChangerObject->GetComponent<SplineControlPoint>() : nullptr;
-    SplineControlPoint* other = point && point->connection ? point->connection->FirstOther(point) : nullptr;
-    SplineTrack* track = other ? other->track() : nullptr;
-    if (!track) return branch;
-    // A fail zone stands on the branch when the branch passes within a few units of it.
-    constexpr float kStep = 4.0f, kNear = 6.0f;
-    for (GameObject* zone : GameObject::FindGameObjectsWithTag(Tags::Failed)) {
-        Vector3 at = zone->transform->position();
-        for (float d = 0; d <= track->length(); d += kStep)
-            if ((track->PositionAtDistance(d) - at).magnitude() < kNear) return -branch;
-    }
-    return branch;
-}
+int Autopilot::SafeArrow(const TrackChanger& changer) { return PromptAnswer::SafeArrow(changer); }
 
-void Autopilot::Press(GameHandler* cab, int arrow) {
+void Autopilot::Hands::Throttle(GameHandler* cab, float value) {
+    if (!cab->sliderSpeed) return;
+    if (std::fabs(cab->sliderSpeed->value() - value) > 0.05f) cab->sliderSpeed->SetValue(value);
+}
+void Autopilot::Hands::Brake(GameHandler* cab, bool on) { on ? cab->breakeDown() : cab->breakeUp(); }
+void Autopilot::Hands::Arrow(GameHandler* cab, int arrow) {
     arrow > 0 ? cab->OnRightArrowPressed() : cab->OnLeftArrowPressed();
 }
+void Autopilot::Hands::Camera(GameHandler* cab) { cab->ChangeCamera(); }
+void Autopilot::Hands::Horn(GameHandler* cab) { cab->PlayTrainHorn(); }
+void Autopilot::Hands::Ok(Button* ok) { ok->Click(); }
+
+Autopilot::Hands& Autopilot::InUse() {
+    static Hands direct;
+    return hands ? *hands : direct;
+}
+
+void Autopilot::Press(GameHandler* cab, int arrow) { InUse().Arrow(cab, arrow); }
 
 float Autopilot::Ahead(std::string_view tag, GameObject** zone) const {
     if (!train_) return -1;
@@ -80,20 +82,17 @@ float Autopilot::Ahead(std::string_view tag, GameObject** zone) const {
     return best;
 }
 
-void Autopilot::SetThrottle(GameHandler* cab, float value) {
-    if (!cab->sliderSpeed) return;
-    if (std::fabs(cab->sliderSpeed->value() - value) > 0.05f) cab->sliderSpeed->SetValue(value);
-}
+void Autopilot::SetThrottle(GameHandler* cab, float value) { InUse().Throttle(cab, value); }
 
 void Autopilot::Brake(GameHandler* cab, bool on) {
     if (on == braking_) return;
     braking_ = on;
-    on ? cab->breakeDown() : cab->breakeUp();
+    InUse().Brake(cab, on);
 }
 
 void Autopilot::AnswerPrompts(GameHandler* cab) {
     auto showing = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
-    if (showing(cab->hand6)) cab->OnRightArrowPressed();
+    if (showing(cab->hand6)) Press(cab, 1);
     if (showing(cab->hand2)) {
         // The safe way at the junction ahead, if there is one, else the left arrow.
         GameObject* zone = nullptr;
@@ -106,8 +105,8 @@ void Autopilot::AnswerPrompts(GameHandler* cab) {
         Brake(cab, true);
         promptBrakeUntil_ = Time::time + 1.0f;
     }
-    if (showing(cab->hand4) && !cab->IsInvoking(&GameHandler::Make4Disable)) cab->ChangeCamera();
-    if (showing(cab->hand5) && !cab->IsInvoking(&GameHandler::Hand5Disable)) cab->PlayTrainHorn();
+    if (showing(cab->hand4) && !cab->IsInvoking(&GameHandler::Make4Disable)) InUse().Camera(cab);
+    if (showing(cab->hand5) && !cab->IsInvoking(&GameHandler::Hand5Disable)) InUse().Horn(cab);
 }
 
 void Autopilot::DismissStatement() {
@@ -119,7 +118,7 @@ void Autopilot::DismissStatement() {
     if (statementSince_ < 0) statementSince_ = Time::unscaledTime;
     if (Time::unscaledTime - statementSince_ < kReadingSeconds) return;
     // Its OK button, as a player presses it.
-    if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>()) ok->Click();
+    if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>()) InUse().Ok(ok);
 }
 
 void Autopilot::Drive() {

@@ -14,8 +14,24 @@ class TrackChanger;
 class TrainManager;
 struct Vector3;
 
+class Button;
+
 class Autopilot {
 public:
+    // The hands the autopilot drives with. By default they call the cab's handlers and press the
+    // statement's OK; a test gives hands that turn each decision into key or pad events instead.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        virtual void Throttle(GameHandler* cab, float value);  // each frame it is not braking
+        virtual void Brake(GameHandler* cab, bool on);         // on a change
+        virtual void Arrow(GameHandler* cab, int arrow);       // -1 left, 1 right
+        virtual void Camera(GameHandler* cab);
+        virtual void Horn(GameHandler* cab);
+        virtual void Ok(Button* ok);  // the mission statement's
+    };
+    Hands* hands = nullptr;  // not owned; none: the cab's handlers
+
     void Drive();  // once per frame, before the components update
 
     // The arrow (-1 left, 1 right) a careful driver presses at this junction zone: the one that
@@ -33,6 +49,7 @@ private:
     void SetThrottle(GameHandler* cab, float value);
     void Press(GameHandler* cab, int arrow);
     void Brake(GameHandler* cab, bool on);
+    Hands& InUse();
 
     TrainManager* train_ = nullptr;
     bool braking_ = false;

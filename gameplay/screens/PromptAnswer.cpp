@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "engine/spline/SplineConnection.h"
+#include "engine/spline/SplineControlPoint.h"
+#include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
@@ -19,6 +22,22 @@ void PromptAnswer::Register() {
 namespace {
 bool Up(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 }  // namespace
+
+int PromptAnswer::SafeArrow(const TrackChanger& changer) {
+    int branch = changer.junctionValue > 0 ? 1 : -1;
+    auto* point = changer.trackChangerObject ? changer.trackChangerObject->GetComponent<SplineControlPoint>() : nullptr;
+    SplineControlPoint* other = point && point->connection ? point->connection->FirstOther(point) : nullptr;
+    SplineTrack* track = other ? other->track() : nullptr;
+    if (!track) return branch;
+    // A fail zone stands on the branch when the branch passes within a few units of it.
+    constexpr float kStep = 4.0f, kNear = 6.0f;
+    for (GameObject* zone : GameObject::FindGameObjectsWithTag(Tags::Failed)) {
+        Vector3 at = zone->transform->position();
+        for (float d = 0; d <= track->length(); d += kStep)
+            if ((track->PositionAtDistance(d) - at).magnitude() < kNear) return -branch;
+    }
+    return branch;
+}
 
 // The Enter that closed a screen and brought the cab back is that screen's, not a prompt's.
 void PromptAnswer::OnEnable() { enabledFrame_ = Time::frameCount; }
@@ -47,7 +66,7 @@ void PromptAnswer::Update() {
         GameObject* zone = nullptr;
         if (TrainManager* train = c->train()) DriveGuide::Ahead(train, Tags::ChangeTrack, &zone);
         auto* changer = zone ? zone->GetComponent<TrackChanger>() : nullptr;
-        (changer && changer->junctionValue > 0) ? c->OnRightArrowPressed() : c->OnLeftArrowPressed();
+        (changer && SafeArrow(*changer) > 0) ? c->OnRightArrowPressed() : c->OnLeftArrowPressed();
     } else if (Up(c->hand4)) {
         c->ChangeCamera();
     } else if (Up(c->hand5)) {
