@@ -126,8 +126,13 @@ std::unique_ptr<SceneBuilder::ObjNode> SceneBuilder::Expand(const Src& at, int d
         if (!deferred->is_boolean()) Fail(ds, "expected true or false, got " + FieldReader::Describe(*deferred));
         if (level == v.end()) Fail(ds, "only a level entry can be deferred");
         if (deferred->get<bool>() && !handles) {
-            // Its file is read when the object is first active: references find it by its name.
+            // Its file is read when the object is first active: references find it by its name,
+            // and a name that could never be read is reported now, with the scene.
             if (!v.contains("name")) Fail(ds, "a deferred level entry needs a \"name\"");
+            if (!level->is_string() || !ValidPrefabName(level->get<std::string>()))
+                Fail({&*level, at.doc, JsonPointer::Append(at.pointer, "level"), at.scope},
+                     "expected a level name (letters, digits, _ - . / and spaces), got " +
+                         FieldReader::Describe(*level));
             node = std::make_unique<ObjNode>();
             node->src = at;
             node->deferredEntry = &v;

@@ -122,6 +122,7 @@ TEST_F(SerializationTest, DeferredEntryMistakesAreLoadErrors) {
         {R"([{"level": "01", "deferred": true}])", "/objects/0/deferred: a deferred level entry needs a \"name\""},
         {R"([{"level": "01", "name": "L", "deferred": 1}])", "/objects/0/deferred: expected true or false"},
         {R"([{"name": "x", "deferred": true}])", "/objects/0/deferred: only a level entry can be deferred"},
+        {R"([{"level": "../01", "name": "L", "deferred": true}])", "/objects/0/level: expected a level name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objects);
