@@ -59,6 +59,7 @@
 #include "gameplay/screens/PromptAnswer.h"
 #include "gameplay/screens/PromptHint.h"
 #include "gameplay/screens/ReplayKeeper.h"
+#include "gameplay/screens/SoundCaption.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/AutoTrackChanger.h"
 #include "gameplay/triggers/ChangeHeight.h"
@@ -128,6 +129,7 @@ void RegisterGameComponents() {
     PromptAnswer::Register();
     PromptHint::Register();
     ReplayKeeper::Register();
+    SoundCaption::Register();
     LevelIntro::Register();
     LevelItems::Register();
     LevelManger::Register();

@@ -139,7 +139,9 @@ def gameplay_canvas():
                                   # Enter (a pad's A) answers the prompt on screen.
                                   comp("PromptAnswer", cab=CAB),
                                   # The player's text size (hud.text_scale) for every text on it.
-                                  comp("HudTextSize", canvas="#GameplayCanvas:Canvas")], [
+                                  comp("HudTextSize", canvas="#GameplayCanvas:Canvas"),
+                                  # What the horn, the brakes, a crash or a checkpoint sound says, in words.
+                                  comp("SoundCaption", caption=guide + "SoundCaption:Text")], [
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
         # The distances sit under the objective line, clear of the cab's buttons at any text size.
@@ -147,6 +149,11 @@ def gameplay_canvas():
             comp("Image", color="#00000070"),
             comp("Text", text="", fontSize=22, color="#E0ECFF", alignment="MiddleCenter", bold=True)], active=False), TOP),
         dock(label("GuideStop", (-60, -180), (700, 50), "", 30, "#FFB030", active=False, bold=True), BOTTOM),
+        # Above the arrows, clear of the stop hint at any text size.
+        dock(ui("SoundCaption", (-530, -120), (170, 36), [
+            comp("Image", color="#000000A0"),
+            comp("Text", text="", fontSize=20, color="#FFFFFF", alignment="MiddleCenter", bold=True)], active=False),
+             BOTTOM_LEFT),
         dock(label("GuideOver", (-250, 300), (120, 40), "OVER!", 26, "#FF4040", active=False, bold=True), TOP),
         dock(throttle, RIGHT),
         dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),

@@ -22,6 +22,7 @@
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/RCCButtons.h"
 #include "gameplay/screens/PromptHint.h"
+#include "gameplay/screens/SoundCaption.h"
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/TriggerObject.h"
 #include "menus/ControlsPanel.h"
@@ -319,4 +320,26 @@ TEST_F(KeyboardTest, HintsNameTheKeysBoundNow) {
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+// The cab's sound effects are captioned on the HUD while they sound, and the caption goes again;
+// a click has none (its button shows the press).
+TEST_F(KeyboardTest, TheHornAndTheBrakesAreCaptionedWhileTheySound) {
+    auto* captions = FindObjectOfType<SoundCaption>();
+    ASSERT_NE(captions, nullptr);
+    Text* caption = captions->caption.get();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->gameObject->activeSelf());
+    const std::pair<KeyCode, const char*> cases[] = {{KeyCode::H, "[HORN]"}, {KeyCode::Space, "[BRAKES]"}};
+    for (auto [key, words] : cases) {
+        Hold(key, 2);
+        EXPECT_TRUE(caption->gameObject->activeSelf()) << words;
+        EXPECT_EQ(caption->text, words);
+        s.h.StepSeconds(3.0f);
+        EXPECT_FALSE(caption->gameObject->activeSelf()) << words;
+    }
+    SoundManager* sound = SoundManager::Instance;
+    EXPECT_EQ(SoundCaption::CaptionFor(sound->trainCrush), "[CRASH]");
+    EXPECT_EQ(SoundCaption::CaptionFor(sound->checkpointSound), "[CHECKPOINT]");
+    EXPECT_EQ(SoundCaption::CaptionFor(sound->click), "");
 }
