@@ -39,15 +39,18 @@ int FlatOut(GameplayScene& s, float throttle, int maxFrames, float brakeAt = -1)
 }
 }  // namespace
 
-TEST(HazardScenes, AFlatOutRunInLevelFiveIsHitByTheHelicopterAndFails) {
-    GameplayScene s;
-    ASSERT_TRUE(s.Load(5)) << s.error;
-    Log::ClearCapture();
-    FlatOut(s, 60, 4000);
-    ASSERT_TRUE(LevelLost());
-    EXPECT_TRUE(Log::Contains("Crashed and other's name = Helicopter"));
-    EXPECT_EQ(FailText(), "Crashed! \n Drive Carefully!");
-    EXPECT_TRUE(GameObject::Find("Helicopter pieces"));
+TEST(HazardScenes, AFlatOutRunInEachHelicopterLevelIsHitByItAndFails) {
+    for (int level : {5, 6, 8, 11, 14}) {
+        SCOPED_TRACE(level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level)) << s.error;
+        Log::ClearCapture();
+        FlatOut(s, 60, 4000);
+        ASSERT_TRUE(LevelLost());
+        EXPECT_TRUE(Log::Contains("Crashed and other's name = Helicopter"));
+        EXPECT_EQ(FailText(), "Crashed! \n Drive Carefully!");
+        EXPECT_TRUE(GameObject::Find("Helicopter pieces"));
+    }
 }
 
 TEST(HazardScenes, ACutSceneLevelStopsTheTrainShowsItsCameraAndGivesTheThrottleBack) {
