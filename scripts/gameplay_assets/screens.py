@@ -236,9 +236,9 @@ def rating_prompt():
 
 
 # The keys in braces are the ones bound now (the dialog fills them in).
-HELP = ("Throttle: drag it, or {throttle_up} / {throttle_down}.  Brake: hold the button, or {brake}.  Arrows: "
-        "press before a junction to choose the branch ({left}, {right}).  {horn} sounds the horn, {camera} changes "
-        "the camera, {pause} pauses.  Enter answers a tutorial prompt.")
+HELP = ("Throttle: drag it, or hold {throttle_up} to speed up, {throttle_down} to slow down.  Brake: hold it, or {brake}.  Arrows "
+        "({left}, {right}): before a junction, to choose the branch.  {horn}: horn, {camera}: camera, {pause}: pause."
+        "  Enter answers a prompt.")
 
 
 def keep_replay(path, pos, size):
