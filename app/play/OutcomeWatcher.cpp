@@ -33,7 +33,8 @@ void OutcomeWatcher::Begin() {
     begun_ = true;
 }
 
-void OutcomeWatcher::Shown(const char* kind, std::vector<std::string>& seen, const std::string& name, bool showing) {
+void OutcomeWatcher::Shown(const char* kind, std::vector<std::string>& seen, const std::string& name, bool showing,
+                           const std::string& detail) {
     bool was = std::find(showing_.begin(), showing_.end(), name) != showing_.end();
     if (showing == was) return;
     if (showing) {
@@ -41,7 +42,7 @@ void OutcomeWatcher::Shown(const char* kind, std::vector<std::string>& seen, con
         seen.push_back(name);
         char when[48];
         std::snprintf(when, sizeof when, " (real %.2f s)", static_cast<double>(Time::unscaledTime));
-        Debug::Log(std::string(kind) + " shown: " + name + when);
+        Debug::Log(std::string(kind) + " shown: " + name + when + (detail.empty() ? "" : ": " + detail));
     } else {
         std::erase(showing_, name);
     }
@@ -55,7 +56,13 @@ void OutcomeWatcher::AfterFrame() {
             {"hand5", &cab->hand5}, {"hand6", &cab->hand6}, {"hand3New", &cab->hand3New}};
         // The prompt's own switch: one hidden for a moment behind a screen (the mission statement
         // over hand1) is still the same prompt, not a second one.
-        for (const auto& [name, prompt] : prompts) Shown("Prompt", prompts_, name, *prompt && (*prompt)->activeSelf());
+        for (const auto& [name, prompt] : prompts) {
+            bool up = *prompt && (*prompt)->activeSelf();
+            // The hint's words as the player reads them (the keys bound now).
+            Transform* hint = up ? (*prompt)->transform->Find("Hint") : nullptr;
+            Text* words = hint ? hint->gameObject->GetComponent<Text>() : nullptr;
+            Shown("Prompt", prompts_, name, up, words ? words->text : "");
+        }
     }
     UIManagerObject* ui = UIManagerObject::instance;
     if (!ui) return;

@@ -20,7 +20,9 @@ public:
     const std::string& outcome() const { return outcome_; }
 
 private:
-    void Shown(const char* kind, std::vector<std::string>& seen, const std::string& name, bool showing);
+    // `detail` follows the log line of a showing ("Prompt shown: hand3 (real 14.43 s): Hold Space ...").
+    void Shown(const char* kind, std::vector<std::string>& seen, const std::string& name, bool showing,
+               const std::string& detail = "");
     std::string outcome_ = "none";
     std::string failStatement_;
     std::vector<std::string> screens_;
