@@ -10,6 +10,7 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextScale.h"
 
 namespace {
 constexpr const char* kKey = "hud.text_scale";
@@ -19,7 +20,7 @@ std::string Percent(float scale) { return std::to_string(static_cast<int>(std::l
 
 void HudTextSize::Register() {
     ComponentRegistry::Register<HudTextSize>("HudTextSize")
-        .Field("canvas", &HudTextSize::canvas)
+        .Field("target", &HudTextSize::target)
         .Field("marks", &HudTextSize::marks)
         .Field("choices", &HudTextSize::choices)
         .Method("SetTextScale", &HudTextSize::SetTextScale);
@@ -44,9 +45,10 @@ float HudTextSize::Current() {
 
 void HudTextSize::OnEnable() {
     float scale = Current();
-    if (canvas) {
-        if (canvas->textScale != scale) Debug::Log("HUD text size: " + Percent(scale));
-        canvas->textScale = scale;
+    if (target) {
+        // Once a run, from the driving HUD itself (the objective lines follow it quietly).
+        if (target->scale != scale && target->GetComponent<Canvas>()) Debug::Log("HUD text size: " + Percent(scale));
+        target->scale = scale;
     }
     ShowMarks(scale);
 }
@@ -56,7 +58,7 @@ void HudTextSize::SetTextScale(float scale) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(scale));
     Settings::SaveUserValue(kKey, text);
-    if (canvas) canvas->textScale = scale;
+    if (target) target->scale = scale;
     ShowMarks(scale);
 }
 

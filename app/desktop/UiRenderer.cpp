@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/UINavigation.h"
 
@@ -161,9 +162,10 @@ void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, f
     BlitMask(buf, *m, Px(left), Px(top), PixelBuffer::Pack(t.color), alpha, clip);
 }
 
-void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip) {
+void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip, float textScale) {
     GameObject* go = t->gameObject;
     if (!go->activeSelf() || go->isDestroying()) return;
+    if (auto* ts = go->GetComponent<TextScale>(); ts && ts->enabled() && ts->scale > 0) textScale *= ts->scale;
     auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
         PixelRect r = ToPixels(rt->CanvasRect(), canvas, buf.height);
@@ -176,9 +178,8 @@ void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip
         if (auto it = handleTints_.find(go->id().index); it != handleTints_.end()) tint = it->second;
         if (auto* slider = dynamic_cast<Slider*>(sel); slider && slider->enabled())
             if (RectTransform* handle = slider->handleRect.get()) handleTints_[handle->gameObject->id().index] = tint;
-        // On a canvas with a text scale an object with a text grows whole (a hint's strip with
-        // its words), kept on the screen.
-        float textScale = canvas.textScale > 0 ? canvas.textScale : 1.0f;
+        // Under a text scale an object with a text grows whole (a hint's strip with its words),
+        // kept on the screen.
         const Text* label = textScale != 1.0f ? go->GetComponent<Text>() : nullptr;
         if (label) r = Grown(r, textScale, label->alignment, static_cast<float>(buf.width));
         for (const auto& comp : go->components()) {
@@ -197,7 +198,7 @@ void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip
         }
     }
     if (clip.empty()) return;
-    for (Transform* child : t->children()) Walk(buf, child, canvas, clip);
+    for (Transform* child : t->children()) Walk(buf, child, canvas, clip, textScale);
 }
 
 void UiRenderer::DrawToast(PixelBuffer& buf) {
@@ -219,7 +220,7 @@ void UiRenderer::Render(PixelBuffer& buf) {
     drawn_ = 0;
     handleTints_.clear();
     Clip all{0, 0, buf.width, buf.height};
-    for (Canvas* canvas : Canvas::RootCanvases()) Walk(buf, canvas->transform, *canvas, all);
+    for (Canvas* canvas : Canvas::RootCanvases()) Walk(buf, canvas->transform, *canvas, all, 1.0f);
     DrawFocus(buf);
     DrawToast(buf);
 }

@@ -38,7 +38,8 @@ private:
         float x0, y0, x1, y1;  // top-left origin
     };
     PixelRect ToPixels(const Rect& canvasRect, const Canvas& canvas, int height) const;
-    void Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip);
+    // `textScale`: the product of the TextScale components above.
+    void Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip, float textScale);
     void DrawImage(PixelBuffer& buf, const Image& image, const PixelRect& r, Color tint, Clip clip);
     void DrawText(PixelBuffer& buf, const Text& text, const PixelRect& r, float pixelsPerUnit, Clip clip);
     static PixelRect Grown(const PixelRect& r, float scale, TextAnchor alignment, float screenWidth);

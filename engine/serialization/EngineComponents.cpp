@@ -43,6 +43,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace {
 // The scene-wide look as a record, so the "render" section reads like a component's fields.
@@ -158,8 +159,8 @@ void RegisterUIComponents() {
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("keyboardNavigation", &Canvas::keyboardNavigation)
-        .Field("textScale", &Canvas::textScale);
+        .Field("keyboardNavigation", &Canvas::keyboardNavigation);
+    R::Register<TextScale>("TextScale").Field("scale", &TextScale::scale);
     R::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

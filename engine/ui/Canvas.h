@@ -17,9 +17,6 @@ public:
     // Whether arrow keys and Tab move a focus over its controls; off for a driving HUD, whose
     // arrow keys drive.
     bool keyboardNavigation = true;
-    // Its texts drawn this much larger (a player's text-size setting), each in a box grown as much
-    // about its alignment point; the layout must leave them the room.
-    float textScale = 1.0f;
 
     // Screen pixels per canvas unit for a window of this size.
     static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);

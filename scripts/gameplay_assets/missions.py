@@ -186,4 +186,7 @@ def screen_objects():
                             [label("Text", (0, 0), (980, 36), "OBJECTIVE %d/%d: %s" % (k + 1, len(texts), text), 24,
                                    "#FFFFA0")],
                             active=False))
-    return [ui("IntroCards", (0, 0), (0, 0), [], cards), ui("Objectives", (0, 0), (0, 0), [], lines)]
+    # The objective lines are read while driving: the HUD's text size (hud.text_scale) applies.
+    return [ui("IntroCards", (0, 0), (0, 0), [], cards),
+            ui("Objectives", (0, 0), (0, 0), [comp("TextScale"),
+                                               comp("HudTextSize", target="#Screens/Objectives:TextScale")], lines)]

@@ -139,7 +139,7 @@ def gameplay_canvas():
                                   # Enter (a pad's A) answers the prompt on screen.
                                   comp("PromptAnswer", cab=CAB),
                                   # The player's text size (hud.text_scale) for every text on it.
-                                  comp("HudTextSize", canvas="#GameplayCanvas:Canvas"),
+                                  comp("TextScale"), comp("HudTextSize", target="#GameplayCanvas:TextScale"),
                                   # What the horn, the brakes, a crash or a checkpoint sound says, in words.
                                   comp("SoundCaption", caption=guide + "SoundCaption:Text")], [
         # What is coming (distances along the line), the stop's rule near the station, over-speed

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toast.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -212,7 +213,7 @@ TEST_F(UiRendererTest, ATextScaleDrawsTheCanvasTextsLargerAndOnScreen) {
     Render();
     Box plain = whiteBox();
     ASSERT_GE(plain.x1, 0);
-    GameObject::Find("HUD")->GetComponent<Canvas>()->textScale = 1.4f;
+    GameObject::Find("HUD")->AddComponent<TextScale>()->scale = 1.4f;
     Render();
     Box large = whiteBox();
     float ratio = static_cast<float>(large.y1 - large.y0) / static_cast<float>(plain.y1 - plain.y0);

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/Settings.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/TextScale.h"
 #include "menus/HudTextSize.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
@@ -46,8 +46,9 @@ TEST(HudTextSize, TheGameplayHudTakesItAndThePanelSavesAChoice) {
     Settings::Set("hud.text_scale", "1.2");
     ASSERT_TRUE(s.Load(1)) << s.error;
     s.h.Step(2);
-    Canvas* hud = GameObject::Find("GameplayCanvas")->GetComponent<Canvas>();
-    EXPECT_FLOAT_EQ(hud->textScale, 1.2f);
+    EXPECT_FLOAT_EQ(GameObject::Find("GameplayCanvas")->GetComponent<TextScale>()->scale, 1.2f);
+    // The objective lines over the driving view follow it.
+    EXPECT_FLOAT_EQ(GameObject::Find("Screens/Objectives")->GetComponent<TextScale>()->scale, 1.2f);
     EXPECT_TRUE(Log::Contains("HUD text size: 120%"));
 
     // The settings panel's component, its three marks and its choice.
