@@ -105,3 +105,15 @@ TEST(ScriptedRun, TheTimelineShowsIntroStatementBannerAndEndInOrder) {
         if (next < std::size(story) && e.message.find(story[next]) != std::string::npos) ++next;
     EXPECT_EQ(next, std::size(story)) << "missing or out of order: " << (next < std::size(story) ? story[next] : "");
 }
+
+// A prompt hidden for a while behind a screen is still the one prompt: in a keyboard drive of
+// level 1, hand1 shows at the start, stays up behind the mission statement, and is listed once.
+TEST(ScriptedRun, APromptBehindTheStatementIsListedOnce) {
+    Harness h;
+    std::string script = h.dataDir + "/keys.txt", summary = h.dataDir + "/summary.json";
+    std::ofstream(script) << "6 key Return down\n6.1 key Return up\n7 key W down\n8 key W up\n";
+    h.RunJunction({"--headless", "--level", "1", "--script", script, "--frames", "900", "--summary-json", summary});
+    nlohmann::json s = ReadJson(summary);
+    EXPECT_EQ(s["prompts"], nlohmann::json::array({"hand1"}));
+    EXPECT_EQ(Log::Count("Prompt shown: hand1 "), 1);
+}
