@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/play/InputFeed.h"
@@ -148,9 +149,12 @@ void GamepadMapper::Handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // The pad in hand: the hints name its buttons (a key pressed names keys again).
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) KeyBindings::gamepadInUse = true;
             Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            if (std::abs(e.caxis.value) > kAxisThreshold) KeyBindings::gamepadInUse = true;
             Axis(e.caxis.axis, e.caxis.value);
             break;
         default:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Application.h"
+#include "engine/input/KeyBindings.h"
 
 InputMapper::InputMapper(InputFeed* feed) : feed_(feed ? feed : &own_) {}
 
@@ -68,6 +69,8 @@ void InputMapper::Handle(const SDL_Event& e, int h, float sx, float sy) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
+            // The keyboard in hand: the hints name keys again, even with a pad plugged in.
+            if (e.type == SDL_KEYDOWN) KeyBindings::gamepadInUse = false;
             feed_->Key(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         }

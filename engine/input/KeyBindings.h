@@ -9,7 +9,8 @@
 
 class KeyBindings {
 public:
-    // A gamepad is plugged in: hints name its buttons (the front end's pad mapper sets it).
+    // The gamepad is the input in hand (plugged in, or used since the last key press): hints name
+    // its buttons. The front end's pad and keyboard mappers set it.
     static inline bool gamepadInUse = false;
 
     struct Binding {

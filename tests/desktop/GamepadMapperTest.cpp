@@ -54,14 +54,14 @@ TEST(Gamepad, ButtonsAndAxesDriveTheCab) {
 
     GameHandler* cab = GameHandler::Instance;
     Slider* throttle = cab->sliderSpeed.get();
-    // The first prompt names the keys, or the pad's trigger while a pad is plugged in.
+    // The first prompt names the pad's trigger now that the pad is in hand (A was pressed), and
+    // the keys while the keyboard is.
     ASSERT_TRUE(Up(cab->hand1));
     auto* hint = cab->hand1->transform->Find("Hint")->gameObject->GetComponent<Text>();
-    EXPECT_EQ(hint->text, "W / Up, or drag it up: move");
-    KeyBindings::gamepadInUse = true;
-    s.h.Step();
     EXPECT_EQ(hint->text, "Right trigger: move");
     KeyBindings::gamepadInUse = false;
+    s.h.Step();
+    EXPECT_EQ(hint->text, "W / Up, or drag it up: move");
     pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
     s.h.Step(30);
     EXPECT_NEAR(throttle->value(), 15.0f, 1.0f);
@@ -97,6 +97,8 @@ TEST(Gamepad, ButtonsAndAxesDriveTheCab) {
     EXPECT_TRUE(Up(UIManagerObject::instance->pauseMenu));
     press(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(Up(UIManagerObject::instance->pauseMenu));
+    EXPECT_TRUE(KeyBindings::gamepadInUse) << "the pad in hand";
+    KeyBindings::gamepadInUse = false;
     Input::Reset();
 }
 
@@ -128,6 +130,7 @@ TEST(Gamepad, RemappedKeysTakeThePadAlongAndHintsNameItsButtons) {
     ASSERT_TRUE(s.PastTheIntro());
     InputFeed feed;
     GamepadMapper pad(feed);
+    KeyBindings::gamepadInUse = false;
     KeyBindings::Set("brake", {KeyCode::N, KeyCode::None});
     KeyBindings::Set("throttle_up", {KeyCode::I, KeyCode::None});
     TrainManager* train = GameplayScene::Train();
@@ -151,9 +154,11 @@ TEST(Gamepad, RemappedKeysTakeThePadAlongAndHintsNameItsButtons) {
 
     cab->hand3->SetActive(true);
     auto* hint = cab->hand3->transform->Find("Hint")->gameObject->GetComponent<Text>();
+    KeyBindings::gamepadInUse = false;  // as after a key press
     s.h.Step();
     EXPECT_EQ(hint->text, "Hold M (or click) to brake");
-    KeyBindings::gamepadInUse = true;
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_Y, true));  // the pad taken up again
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_Y, false));
     s.h.Step();
     EXPECT_EQ(hint->text, "Hold B to brake");
     // A answers it (Enter), as the keyboard's Enter does.

@@ -181,5 +181,6 @@ TEST(InputDrivenLevel, AGamepadFinishesLevelThree) {
     EXPECT_EQ(run.outcome, "complete");
     EXPECT_EQ(run.prompts, (std::vector<std::string>{"hand3", "hand4", "hand5"}));
     EXPECT_GT(run.events, 20);
+    KeyBindings::gamepadInUse = false;
     Input::Reset();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -68,6 +69,11 @@ TEST_F(InputMapperTest, KeysReachTheInputModel) {
         EXPECT_FALSE(Input::GetKey(c.key)) << KeyCodeName(c.key);
     }
     EXPECT_EQ(InputMapper::MapKey(SDLK_CAPSLOCK), KeyCode::None);
+    // A key pressed puts the keyboard in hand again: the hints name keys, not a pad's buttons.
+    KeyBindings::gamepadInUse = true;
+    Key(SDLK_w, true);
+    EXPECT_FALSE(KeyBindings::gamepadInUse);
+    Key(SDLK_w, false);
 }
 
 TEST_F(InputMapperTest, ButtonIsHeldWhilePressedAndClicksOnReleaseOverIt) {
