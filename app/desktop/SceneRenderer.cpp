@@ -219,6 +219,7 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
     for (const auto& comp : go->components()) {
         auto* sr = dynamic_cast<ShapeRenderer*>(comp.get());
         if (!sr || !sr->enabled()) continue;
+        if (sr->cutaway && v.camPos.y > t->TransformPoint(sr->center + Vector3{0, sr->size.y * 0.5f, 0}).y) continue;
         const MeshLibrary::Mesh& mesh = MeshLibrary::Get(sr->shape, sr->segments);
         Affine shapeToView = toView * Affine::From(sr->center, Quaternion::identity(), sr->size);
         Vector3 c = shapeToView.Apply({0, 0, 0});

@@ -22,6 +22,9 @@ public:
     int segments = 12;      // around a cylinder, cone or sphere
     // Lower orders are drawn first whatever their distance: markings lying on the ground use -1.
     int sortingOrder = 0;
+    // A roof the view looks into from above: not drawn while the camera is higher than its top
+    // face, so a high view over a tunnel shows what runs inside.
+    bool cutaway = false;
     // Drawn on the shape's front face (+Z side) when not empty, as a board's number.
     std::string label;
     Color labelColor = Color::black();

@@ -323,6 +323,7 @@ void RegisterRenderComponents() {
         .Field("emissive", &ShapeRenderer::emissive)
         .Field("segments", &ShapeRenderer::segments)
         .Field("sortingOrder", &ShapeRenderer::sortingOrder)
+        .Field("cutaway", &ShapeRenderer::cutaway)
         .Field("label", &ShapeRenderer::label)
         .Field("labelColor", &ShapeRenderer::labelColor)
         .Field("material", &ShapeRenderer::material);

@@ -11,6 +11,11 @@ from .textures import texture_names
 
 TERRAIN_LEVELS = (4, 5, 6, 8, 10)
 CLEAR = 11.0  # nothing stands nearer than this to a track's middle
+# Inside a tunnel the follow camera rides this high over its anchor (cam0, 8 over the rails), and
+# the roof's underside stands this high over the rails: a clear margin above the camera.
+TUNNEL_CAMERA_HEIGHT = 1
+TUNNEL_HEIGHT = 10.5
+DEFAULT_CAMERA_HEIGHT = 5  # the follow camera's height before any board changes it
 
 
 def scene_materials():
@@ -202,6 +207,24 @@ def terrain_heights(clear, x0, z0, size, res, rng):
     return heights
 
 
+def tunnel_camera(lb, start, end):
+    """Camera-height zones round a tunnel on the main line: the camera eases down well before the
+    portal and back up to the height in force before it once it is out. They are the boards' own
+    zones without the board: nothing to read, the camera simply follows the train in."""
+    before = [z for z in lb.zones if z["track"] == "main" and z["at"] <= start and
+              any(c.get("type") == "ChangeHeight" for o in z.get("overrides", []) + [z]
+                  for c in o.get("components", []))]
+    back = DEFAULT_CAMERA_HEIGHT
+    for z in sorted(before, key=lambda z: z["at"]):
+        for o in z.get("overrides", []) + [z]:
+            for c in o.get("components", []):
+                if c.get("type") == "ChangeHeight":
+                    back = c["fields"]["changeHeight"]
+    for name, at, height in (("tunnelCameraIn", start - 70, TUNNEL_CAMERA_HEIGHT), ("tunnelCameraOut", end + 25, back)):
+        lb.marker("ChangeHeight", max(0.0, min(lb.curves["main"].length, at)), name=name, size=(12, 8, 2),
+                  components=[comp("ChangeHeight", changeHeight=height)])
+
+
 def dress(lb, n):
     """Adds the level's scenery objects and its TextureManger."""
     rng = random.Random("scenery%d" % n)
@@ -242,22 +265,28 @@ def dress(lb, n):
     while others and cut < length * 0.8 and min(others.distance(*main.position(cut + s)[::2]) for s in (0, 30, 60)) < 30:
         cut += 40
     walls = []
+    tunnel = n % 2 == 0
+    wall_h = TUNNEL_HEIGHT if tunnel else 6
     for side in (-6.5, 6.5):
         for s in range(5):
             p = main.beside(cut + s * 12, side)
             hd = heading_at(main, cut + s * 12)
             walls.append(thing("cutWall%d_%d" % (int(side > 0), s),
-                               [shape("Box", (1.2, 6, 12.4), "wall2", center=(0, 3, 0))], p, hd))
-    if n % 2 == 0:
-        # A tunnel: the walls carry a roof and a portal at each end.
+                               [shape("Box", (1.2, wall_h, 12.4), "wall2", center=(0, wall_h / 2 if tunnel else 3, 0))], p, hd))
+    if tunnel:
+        # A tunnel: the walls carry a roof and a portal at each end. The follow camera drops to
+        # just over the anchor under it (see tunnel_camera), so the roof stands clear of that; the
+        # views from higher up look into the tunnel, the roof and portals giving way to them.
         for s in range(5):
             p = main.beside(cut + s * 12, 0)
-            walls.append(thing("tunnelRoof%d" % s, [shape("Box", (14.2, 1.4, 12.4), "rock2", center=(0, 6.7, 0))], p,
+            walls.append(thing("tunnelRoof%d" % s, [shape("Box", (14.2, 1.4, 12.4), "rock2",
+                                                          center=(0, TUNNEL_HEIGHT + 0.7, 0), cutaway=True)], p,
                                heading_at(main, cut + s * 12)))
         for end, dd in (("In", cut - 6.5), ("Out", cut + 54.5)):
             p = main.beside(dd, 0)
-            walls.append(thing("portal" + end, [shape("Box", (16, 3, 1.5), "wall3", center=(0, 8, 0))], p,
-                               heading_at(main, dd)))
+            walls.append(thing("portal" + end, [shape("Box", (16, 3, 1.5), "wall3", center=(0, TUNNEL_HEIGHT + 2, 0),
+                                                      cutaway=True)], p, heading_at(main, dd)))
+        tunnel_camera(lb, cut - 6.5, cut + 54.5)
     out.append(obj("Cutting", children=walls))
 
     # A town by the station: houses on both sides, clear of the platform on the right.
