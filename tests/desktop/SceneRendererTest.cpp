@@ -88,6 +88,34 @@ TEST_F(SceneRendererTest, InactiveAndDisabledShapesAreNotDrawn) {
     EXPECT_GT(Mid().g, 100);
 }
 
+TEST_F(SceneRendererTest, CutawayRoofGivesWayOnlyToACameraAboveItsTop) {
+    // A red roof (4 to 6 high) over a green floor.
+    AddShape({0, 0, 0}, Color::green(), {20, 1, 20});
+    ShapeRenderer* roof = AddShape({0, 5, 0}, Color::red(), {20, 2, 20});
+    roof->cutaway = true;
+    struct Case {
+        float cameraY, pitch;
+        bool roofShows;
+    };
+    // High over it and just over its top the view goes through to the floor; under it, looking
+    // up, the roof is there.
+    for (Case c : {Case{12, 90, false}, Case{6.2f, 90, false}, Case{3, -90, true}}) {
+        camera->transform->localPosition = {0, c.cameraY, 0};
+        camera->transform->localRotation = Quaternion::Euler(c.pitch, 0, 0);
+        Render();
+        EXPECT_EQ(Mid().r > 100, c.roofShows) << "camera at " << c.cameraY;
+        if (!c.roofShows) {
+            EXPECT_GT(Mid().g, 100) << "camera at " << c.cameraY;
+        }
+    }
+    // A plain roof hides the floor from above.
+    camera->transform->localPosition = {0, 12, 0};
+    camera->transform->localRotation = Quaternion::Euler(90, 0, 0);
+    roof->cutaway = false;
+    Render();
+    EXPECT_GT(Mid().r, 100);
+}
+
 TEST_F(SceneRendererTest, EmissiveShapesIgnoreTheLightFogTintsFarOnes) {
     RenderSettings::sunIntensity = 0.0f;
     RenderSettings::ambientIntensity = 0.3f;
