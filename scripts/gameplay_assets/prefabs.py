@@ -268,8 +268,8 @@ def prefab_hurdle_warning():
         obj("diamond", [shape("Box", (1.85, 1.85, 0.15), "#FFD000")], pos=[-5.5, 4.9, 0], rot=[0, 180, 45]),
         obj("mark", [shape("Box", (1.0, 1.1, 0.17), "#FFD000", label="!", labelColor="#101010")],
             pos=[-5.5, 4.9, -0.1], rot=[0, 180, 0]),
-        obj("plate", [shape("Box", (2.4, 0.6, 0.12), "#FFD000", label="HURDLE", labelColor="#101010")],
-            pos=[-5.5, 3.2, 0], rot=[0, 180, 0]),
+        obj("plate", [shape("Box", (2.8, 1.0, 0.12), "#FFD000", label="HURDLE", labelColor="#101010")],
+            pos=[-5.5, 3.0, 0], rot=[0, 180, 0]),
     ])
 
 
