@@ -15,6 +15,7 @@ CLEAR = 11.0  # nothing stands nearer than this to a track's middle
 # the roof's underside stands this high over the rails: a clear margin above the camera.
 TUNNEL_CAMERA_HEIGHT = 1
 TUNNEL_HEIGHT = 10.5
+BESIDE_LINE = ("SpeedBoard", "HeightBoard", "HurdleWarning", "Signal", "Station", "Barrier")
 DEFAULT_CAMERA_HEIGHT = 5  # the follow camera's height before any board changes it
 
 
@@ -262,7 +263,14 @@ def dress(lb, n):
     # A cutting on a straight-ish stretch: retaining walls both sides with rocks above, or a tunnel.
     others = Clearance({k: c for k, c in lb.curves.items() if k != "main"}) if len(lb.curves) > 1 else None
     cut = length * 0.3
-    while others and cut < length * 0.8 and min(others.distance(*main.position(cut + s)[::2]) for s in (0, 30, 60)) < 30:
+
+    def clash(c):
+        # Another track close by, or a board or signal beside the line that the walls would cut.
+        near = others and min(others.distance(*main.position(c + s)[::2]) for s in (0, 30, 60)) < 30
+        return near or any(z["track"] == "main" and z.get("prefab") in BESIDE_LINE and c - 12 <= z["at"] <= c + 62
+                           for z in lb.zones)
+
+    while cut < length * 0.8 and clash(cut):
         cut += 40
     walls = []
     tunnel = n % 2 == 0
@@ -287,6 +295,8 @@ def dress(lb, n):
             walls.append(thing("portal" + end, [shape("Box", (16, 3, 1.5), "wall3", center=(0, TUNNEL_HEIGHT + 2, 0),
                                                       cutaway=True)], p, heading_at(main, dd)))
         tunnel_camera(lb, cut - 6.5, cut + 54.5)
+        # The telegraph poles stand beside the walls, their arms through them: none along a tunnel.
+        lb.zones = [z for z in lb.zones if not (z.get("prefab") == "Pole" and cut - 8 <= z["at"] <= cut + 56)]
     out.append(obj("Cutting", children=walls))
 
     # A town by the station: houses on both sides, clear of the platform on the right.

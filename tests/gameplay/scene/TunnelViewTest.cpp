@@ -1,6 +1,7 @@
 // The follow camera through the tunnels of the shipped levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,23 @@ struct Roof {
         return std::fabs(local.x) <= shape->size.x * 0.5f && std::fabs(local.z) <= shape->size.z * 0.5f;
     }
 };
+
+// True when a shape's bounding box, seen in the axes of `solid`'s shape, overlaps that box (a
+// hair's breadth of touching allowed).
+bool Overlaps(const ShapeRenderer* shape, const ShapeRenderer* solid) {
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) {
+                Vector3 corner = shape->center + Vector3{x * shape->size.x, y * shape->size.y, z * shape->size.z};
+                Vector3 q =
+                    solid->transform->InverseTransformPoint(shape->transform->TransformPoint(corner)) - solid->center;
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+            }
+    Vector3 half = solid->size * 0.5f - Vector3{0.02f, 0.02f, 0.02f};
+    return lo.x < half.x && hi.x > -half.x && lo.y < half.y && hi.y > -half.y && lo.z < half.z && hi.z > -half.z;
+}
 
 std::vector<Roof> LiveRoofs() {
     std::vector<Roof> out;
@@ -42,6 +60,24 @@ TEST(TunnelView, TheFollowCameraRidesUnderEveryTunnelRoof) {
         if (roofs.empty()) continue;
         ++tunnels;
         for (const Roof& r : roofs) EXPECT_TRUE(r.shape->cutaway) << "level " << level;
+        // Nothing placed along the line (signals, boards, gates, hazards) stands through the
+        // tunnel's roof or walls.
+        Transform* tunnel = roofs[0].t->parent();
+        std::vector<ShapeRenderer*> solids, others;
+        for (GameObject* go : AllGameObjects()) {
+            if (!go->activeInHierarchy()) continue;
+            for (ShapeRenderer* sr : go->GetComponents<ShapeRenderer>()) {
+                if (go->transform->parent() == tunnel) {
+                    solids.push_back(sr);
+                } else if (sr->shape != ShapeRenderer::Shape::Plane) {
+                    others.push_back(sr);
+                }
+            }
+        }
+        for (ShapeRenderer* solid : solids)
+            for (ShapeRenderer* other : others)
+                EXPECT_FALSE(Overlaps(other, solid))
+                    << "level " << level << ": " << other->gameObject->path() << " in " << solid->gameObject->path();
         int under = 0, since = 0;
         bool clipped = false;
         s.Drive(9000, [&] {
