@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/spline/SmoothFollow.h"
+#include "gameplay/driving/GameHandler.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
 namespace {
@@ -39,72 +40,87 @@ bool Overlaps(const ShapeRenderer* shape, const ShapeRenderer* solid) {
     return lo.x < half.x && hi.x > -half.x && lo.y < half.y && hi.y > -half.y && lo.z < half.z && hi.z > -half.z;
 }
 
+// The tunnel's roof pieces and portals.
 std::vector<Roof> LiveRoofs() {
     std::vector<Roof> out;
-    for (GameObject* go : AllGameObjects())
-        if (go->name.rfind("tunnelRoof", 0) == 0 && go->activeInHierarchy())
+    for (GameObject* go : AllGameObjects()) {
+        bool piece = go->name.rfind("tunnelRoof", 0) == 0 || go->name.rfind("portal", 0) == 0;
+        if (piece && go->activeInHierarchy())
             if (auto* sr = go->GetComponent<ShapeRenderer>()) out.push_back({go->transform, sr});
+    }
     return out;
+}
+
+// Cutaway roof and portals; nothing placed along the line (signals, boards, gates, hazards) stands
+// through the tunnel's roof or walls.
+void ExpectNothingThroughTheTunnel(int level, const std::vector<Roof>& roofs) {
+    for (const Roof& r : roofs) EXPECT_TRUE(r.shape->cutaway) << "level " << level;
+    Transform* tunnel = roofs[0].t->parent();
+    std::vector<ShapeRenderer*> solids, others;
+    for (GameObject* go : AllGameObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        for (ShapeRenderer* sr : go->GetComponents<ShapeRenderer>()) {
+            if (go->transform->parent() == tunnel) {
+                solids.push_back(sr);
+            } else if (sr->shape != ShapeRenderer::Shape::Plane) {
+                others.push_back(sr);
+            }
+        }
+    }
+    for (ShapeRenderer* solid : solids)
+        for (ShapeRenderer* other : others)
+            EXPECT_FALSE(Overlaps(other, solid))
+                << "level " << level << ": " << other->gameObject->path() << " in " << solid->gameObject->path();
 }
 }  // namespace
 
-// Every level with a tunnel, driven through it: whenever the camera of the cab or the ahead view is
-// within a roof's span it is under the roof; the roof is a cutaway, so the higher views see in.
+// Every level with a tunnel, driven through it in each camera view: whenever the camera of the cab
+// or the ahead view is within the span of a roof or portal it is under it; the high and top views
+// may look in from above (the roof is a cutaway), but no view ever sits inside the roof.
 TEST(TunnelView, TheFollowCameraRidesUnderEveryTunnelRoof) {
     int tunnels = 0, checked = 0;
     for (int level = 1; level <= 20; ++level) {
-        GameplayScene s;
-        ASSERT_TRUE(s.Load(level)) << s.error;
-        ASSERT_TRUE(s.PastTheIntro()) << "level " << level;
-        std::vector<Roof> roofs = LiveRoofs();
-        if (roofs.empty()) continue;
-        ++tunnels;
-        for (const Roof& r : roofs) EXPECT_TRUE(r.shape->cutaway) << "level " << level;
-        // Nothing placed along the line (signals, boards, gates, hazards) stands through the
-        // tunnel's roof or walls.
-        Transform* tunnel = roofs[0].t->parent();
-        std::vector<ShapeRenderer*> solids, others;
-        for (GameObject* go : AllGameObjects()) {
-            if (!go->activeInHierarchy()) continue;
-            for (ShapeRenderer* sr : go->GetComponents<ShapeRenderer>()) {
-                if (go->transform->parent() == tunnel) {
-                    solids.push_back(sr);
-                } else if (sr->shape != ShapeRenderer::Shape::Plane) {
-                    others.push_back(sr);
-                }
+        for (int view = 0; view < 4; ++view) {
+            GameplayScene s;
+            ASSERT_TRUE(s.Load(level)) << s.error;
+            ASSERT_TRUE(s.PastTheIntro()) << "level " << level;
+            std::vector<Roof> roofs = LiveRoofs();
+            if (roofs.empty()) break;
+            if (view == 0) {
+                ++tunnels;
+                ExpectNothingThroughTheTunnel(level, roofs);
             }
+            auto* cab = scene_checks::Find("Cab")->GetComponent<GameHandler>();
+            for (int k = 0; k < view; ++k) cab->ChangeCamera();
+            int in = 0, since = 0;
+            bool clipped = false;
+            s.Drive(9000, [&] {
+                Camera* cam = Camera::main();
+                auto* follow = cam ? cam->GetComponent<SmoothFollow>() : nullptr;
+                if (!follow || !follow->target) return false;
+                // The view now, whatever was pressed: a level's prompt may switch views too.
+                const std::string& anchor = follow->target->gameObject->name;
+                bool low = follow->enabled() && (anchor == "cam0" || anchor == "cam2");
+                Vector3 p = cam->transform->position(), local;
+                bool spanned = false;
+                for (const Roof& r : roofs) {
+                    if (!r.Spans(p, local)) continue;
+                    spanned = true;
+                    checked += low;
+                    float underside = -r.shape->size.y * 0.5f - 0.3f, top = r.shape->size.y * 0.5f + 0.3f;
+                    bool bad = low ? local.y > underside : local.y > underside && local.y < top;
+                    if (bad && !clipped) {
+                        clipped = true;
+                        ADD_FAILURE() << "level " << level << ": camera " << local.y - underside + 0.3f
+                                      << " over the underside of " << r.t->gameObject->path() << " in view " << anchor;
+                    }
+                }
+                in += spanned;
+                since = spanned ? 0 : since + 1;
+                return in > 0 && since > 300;
+            });
+            EXPECT_GT(in, 0) << "level " << level << ", view " << view << ": the camera never reached the tunnel";
         }
-        for (ShapeRenderer* solid : solids)
-            for (ShapeRenderer* other : others)
-                EXPECT_FALSE(Overlaps(other, solid))
-                    << "level " << level << ": " << other->gameObject->path() << " in " << solid->gameObject->path();
-        int under = 0, since = 0;
-        bool clipped = false;
-        s.Drive(9000, [&] {
-            Camera* cam = Camera::main();
-            auto* follow = cam ? cam->GetComponent<SmoothFollow>() : nullptr;
-            // The cab and ahead views go in under the roof; the high and top ones look in from
-            // above (a level's prompt may switch to them).
-            if (!follow || !follow->target) return false;
-            const std::string& view = follow->target->gameObject->name;
-            bool low = follow->enabled() && (view == "cam0" || view == "cam2");
-            Vector3 p = cam->transform->position(), local;
-            bool in = false;
-            for (const Roof& r : roofs) {
-                if (!r.Spans(p, local)) continue;
-                in = true;
-                checked += low;
-                if (low && local.y > -r.shape->size.y * 0.5f - 0.3f && !clipped) {
-                    clipped = true;
-                    ADD_FAILURE() << "level " << level << ": camera " << local.y + r.shape->size.y * 0.5f
-                                  << " from the underside of " << r.t->gameObject->path() << " in view " << view;
-                }
-            }
-            under += in;
-            since = in ? 0 : since + 1;
-            return under > 0 && since > 300;
-        });
-        EXPECT_GT(under, 0) << "level " << level << ": the camera never went into the tunnel";
     }
     EXPECT_GT(tunnels, 0);
     EXPECT_GT(checked, 0);
