@@ -79,3 +79,10 @@ int Harness::RunJunction(std::vector<std::string> args) {
     Application::persistentDataPath = dataDir;
     return code;
 }
+
+std::string CapturedErrors() {
+    std::string out;
+    for (const LogEntry& e : Log::Captured())
+        if (e.level == LogLevel::Error) out += e.message + "\n";
+    return out;
+}

@@ -25,3 +25,6 @@ public:
     // code. The data folder defaults to this harness's.
     int RunJunction(std::vector<std::string> args);
 };
+
+// The error lines logged since the harness started capturing, one per line.
+std::string CapturedErrors();

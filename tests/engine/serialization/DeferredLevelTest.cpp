@@ -24,12 +24,6 @@ std::string SceneWith(const char* active) {
     return s;
 }
 
-std::string Errors() {
-    std::string out;
-    for (const LogEntry& e : Log::Captured())
-        if (e.level == LogLevel::Error) out += e.message + "\n";
-    return out;
-}
 }  // namespace
 
 TEST_F(SerializationTest, ADeferredLevelIsBuiltWhenFirstActiveAndTheLinksIntoItResolveThen) {
@@ -93,7 +87,7 @@ TEST_F(SerializationTest, ABrokenDeferredLevelLeavesItsObjectEmptyWithOneErrorLi
         ASSERT_NE(root, nullptr);
         root->SetActive(true);
         h.Step();
-        std::string errors = Errors();
+        std::string errors = CapturedErrors();
         Log::StopCapture();
         EXPECT_NE(errors.find("\"L1\" stays empty: "), std::string::npos) << errors;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;

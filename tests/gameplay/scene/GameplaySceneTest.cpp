@@ -38,20 +38,13 @@ constexpr int kLevels = 20;
 constexpr int kTrains = 8;
 const int kCars[kTrains] = {3, 1, 2, 3, 4, 5, 2, 4};
 
-// The error lines logged so far, one per line.
-std::string Errors() {
-    std::string out;
-    for (const LogEntry& e : Log::Captured())
-        if (e.level == LogLevel::Error) out += e.message + "\n";
-    return out;
-}
 }  // namespace
 
 TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(1)) << s.error;
     s.h.Step(2);
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(CapturedErrors(), "");
     LevelManger* lm = LevelManger::instance;
     ASSERT_NE(lm, nullptr);
     EXPECT_EQ(lm->Levels.size(), static_cast<size_t>(kLevels));
@@ -142,7 +135,7 @@ TEST(GameplayScene, EveryLevelPutsTheChosenTrainOnItsTrack) {
         EXPECT_NEAR(tm->Cars[0]->Position(), tm->Position - tm->CarSize / 2, 1e-3f);
         Vector3 on = track->PositionAtDistance(tm->Cars[0]->Position());
         EXPECT_LT((tm->Cars[0]->transform->position() - on).magnitude(), 0.05f);
-        EXPECT_EQ(Errors(), "") << "level " << level;
+        EXPECT_EQ(CapturedErrors(), "") << "level " << level;
     }
 }
 
@@ -176,7 +169,7 @@ TEST(GameplayScene, ABrokenLevelFilePlaysTheFirstLevelWithAnErrorLine) {
     SceneLoader::ClearFileTexts();
     LevelManger* lm = LevelManger::instance;
     ASSERT_NE(lm, nullptr);
-    EXPECT_NE(Errors().find("\"Level5\" stays empty: "), std::string::npos) << Errors();
+    EXPECT_NE(CapturedErrors().find("\"Level5\" stays empty: "), std::string::npos) << CapturedErrors();
     EXPECT_FALSE(lm->Levels[4]->activeSelf());
     EXPECT_TRUE(lm->Levels[0]->activeSelf());
     EXPECT_EQ(lm->currentLevel, 0);
@@ -229,7 +222,7 @@ TEST(GameplayScene, NextOnTheRewardScreenLoadsTheFollowingLevel) {
     EXPECT_EQ(GameplayScene::Train()->Spline.get(), LevelManger::instance->playerposition[1].get());
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(FindObjectsOfType<SoundManager>().size(), 1u);  // the first scene's player stays
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(CapturedErrors(), "");
 }
 
 TEST(GameplayScene, LevelTwoTakesTheLoopRoundTheBrokenStretchAndRejoins) {
