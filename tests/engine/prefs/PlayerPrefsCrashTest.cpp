@@ -2,6 +2,7 @@
 // always one whole save, and never older than a save that had returned.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -33,6 +34,9 @@ std::string TextFor(int32_t counter) {
 [[noreturn]] void RunWriter(const std::string& dir, int reportFd) {
     PlayerPrefs::Open(dir);
     int32_t counter = PlayerPrefs::GetInt("counter");
+    // Ready: a zero report, which no save ever sends.
+    const int32_t ready = 0;
+    if (::write(reportFd, &ready, sizeof ready) != sizeof ready) ::_exit(3);
     for (;;) {
         ++counter;
         PlayerPrefs::SetInt("counter", counter);
@@ -49,6 +53,13 @@ std::string TextFor(int32_t counter) {
         // Both are on disk now, so this counter is.
         if (::write(reportFd, &counter, sizeof counter) != sizeof counter) ::_exit(3);
     }
+}
+
+// The writer's next report, or false when none came within the limit (a wedged writer).
+bool NextReport(int fd, int32_t& value, int limitMs = 30000) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, limitMs) != 1) return false;
+    return ::read(fd, &value, sizeof value) == sizeof value;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -73,6 +84,10 @@ TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delayUs(0, 15000);
+    // Saves sync to disk, which on a loaded machine can outlast the whole delay. So some rounds
+    // count the delay from the fork (kills in start-up and the first save), the others from the
+    // writer's ready report or its first few saves (kills in later saves, however slow the disk).
+    std::uniform_int_distribution<int> reportsFirst(0, 4);
 
     int32_t reported = 0;  // highest counter a writer said it had saved
     int32_t onDisk = 0;
@@ -88,13 +103,17 @@ TEST(PlayerPrefsCrash, KilledWriterNeverLeavesATornOrOlderFile) {
             RunWriter(dir, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        int32_t value = 0;
+        bool heard = true;
+        for (int n = reportsFirst(rng); heard && n > 0; --n)
+            if ((heard = NextReport(fds[0], value))) reported = std::max(reported, value);
+        if (heard) std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
+        ASSERT_TRUE(heard) << "the writer went silent for 30 s";
 
-        int32_t value = 0;
         while (::read(fds[0], &value, sizeof value) == sizeof value) reported = std::max(reported, value);
         ::close(fds[0]);
 
