@@ -153,7 +153,10 @@ TEST_F(SecondaryNetwork, TheWalkReloadsEmptySlotsAndShowsTheFirstLoadedOne) {
     AdsMediatorManagerZR* med = MakeMediator(3, 0, 0);
     h.StepSeconds(1.0f);  // every slot enabled and asked once
     ASSERT_TRUE(StepUntil([&] { return med->IsInterstitialAvaliable(); }));
+    // Each slot asks on a thread of its own: the server may hear the third slot before the first.
+    ASSERT_TRUE(WaitReal([&] { return ads.Hits("pub/101") > 0 && ads.Hits("pub/102") > 0; }));
     EXPECT_EQ(ads.Hits("pub/101"), 1);
+    EXPECT_EQ(ads.Hits("pub/102"), 1);
     EXPECT_TRUE(med->showInterstitial(false));
     EXPECT_EQ(AdStage::Current()->adUnitId, "pub/103");
     ASSERT_TRUE(StepUntil([&] { return ads.Hits("pub/101") == 2 && ads.Hits("pub/102") == 2; }));
@@ -162,7 +165,7 @@ TEST_F(SecondaryNetwork, TheWalkReloadsEmptySlotsAndShowsTheFirstLoadedOne) {
     AdStage::Close();
     // None loaded now: every slot is asked again and nothing shows.
     ads.Filled({});
-    StepUntil([&] { return ads.Hits("pub/103") == 2; });
+    ASSERT_TRUE(StepUntil([&] { return ads.Hits("pub/103") == 2; }));
     secondary->Flush();
     h.StepSeconds(0.2f);
     EXPECT_FALSE(med->showInterstitial(false));
