@@ -36,6 +36,10 @@ public:
     // Destroys every object, calling OnDisable / OnDestroy (none when callbacks is false).
     void Clear(bool callbacks);
 
+private:
+    // They keep the roots in order as objects are made, moved, parented and kept across scenes.
+    friend class GameObject;
+    friend void DontDestroyOnLoad(GameObject* obj);
     // Destroyed after objects_, whose destructors take themselves out of it.
     struct TagHash {
         using is_transparent = void;

@@ -125,7 +125,7 @@ bool SceneManager::LoadNow(int buildIndex) {
         Debug::LogError("Scene '" + info.name + "' failed to load: " + error);
         return false;
     }
-    auto roots = gActive->roots_;
+    auto roots = gActive->roots();
     for (Transform* r : roots) r->gameObject->ActivateLoaded();
     sceneLoaded.Invoke(gActive.get());
     return true;
