@@ -251,13 +251,15 @@ def place_in_menu(objects):
     canvas = _find(objects, "MenuCanvas")
     canvas["components"].append(comp("RewardedAdPanel"))
     rap = "#MenuCanvas:RewardedAdPanel"
-    canvas["children"] += [
+    # With the menu's own buttons, before its panels (settings first), so an open panel covers them.
+    first_panel = next(i for i, c in enumerate(canvas["children"]) if c["name"] == "SettingsPanel")
+    canvas["children"][first_panel:first_panel] = [
         at("VideoCoins", (1, 1), (-120, -105), (210, 50), [], [
             btn("Button", (0, 0), (210, 50), "#8040C0", "VIDEO: +500", bind(rap, "RewardedAd", 2), font=20)]),
         btn("Store", (-120, -160), (210, 50), "#D08A10", "STORE", bind("#MenuCanvas/StorePanel:StoreScript",
                                                                        "OpenStore"), anchor=(1, 1), font=22),
-        store_panel(),
     ]
+    canvas["children"].append(store_panel())
     levels = _find(objects, "LevelSelectionCanvas")
     levels["components"].append(comp("RewardedAdPanel"))
     level_list = _find(objects, "LevelSelectionCanvas/LevelPanel0")

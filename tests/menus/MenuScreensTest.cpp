@@ -9,8 +9,10 @@
 #include "engine/kits/UIShine.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIRaycaster.h"
 #include "menus/DogSelectionManager.h"
 #include "menus/LevelSelecionHandler.h"
 #include "menus/MainMenuManager.h"
@@ -77,6 +79,43 @@ TEST(MainMenu, SettingsAreStoredAndMuteOutlivesARestart) {
     EXPECT_FLOAT_EQ(MenuScene::Find(kBox + "Volume")->GetComponent<Slider>()->value(), 0.0f);
     EXPECT_TRUE(MenuScene::Find(kBox + "Low/Mark")->activeSelf());
     EXPECT_TRUE(MenuScene::Find(kBox + "Tilt/Mark")->activeSelf());
+}
+
+// The pointer reaches no button of the screen below while a panel is open; the buttons a panel
+// covers are hidden by it in the picture too, since hits follow the drawing order.
+TEST(MainMenu, AnOpenPanelCoversEveryButtonBelowIt) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    auto coveredBy = [](const std::string& panel) {
+        std::string uncovered;
+        for (GameObject* go : AllGameObjects()) {
+            auto* b = go->GetComponent<Button>();
+            std::string path = go->path();
+            if (!b || !go->activeInHierarchy() || path.rfind(panel + "/", 0) == 0) continue;
+            Vector2 centre = go->GetComponent<RectTransform>()->CanvasRect().center();
+            if (UIRaycaster::Hit(centre) == b) uncovered += " " + path;
+        }
+        return uncovered;
+    };
+    EXPECT_EQ(coveredBy("MenuCanvas/PrivacyDialog"), "");
+    ASSERT_TRUE(m.Click("MenuCanvas/PrivacyDialog/Box/Accept"));
+    EXPECT_EQ(coveredBy("MenuCanvas/DailyRewards"), "");
+    ASSERT_TRUE(m.Click("MenuCanvas/DailyRewards/Box/Close"));
+    m.h.StepSeconds(0.5f);
+    struct Step {
+        std::string button, panel;
+    };
+    for (const Step& s :
+         {Step{"MenuCanvas/Settings", "MenuCanvas/SettingsPanel"}, Step{kBox + "Keys", "MenuCanvas/ControlsPanel"},
+          Step{"MenuCanvas/ControlsPanel/Box/Done", ""}, Step{kBox + "Back", ""},
+          Step{"MenuCanvas/Store", "MenuCanvas/StorePanel"}, Step{"MenuCanvas/StorePanel/Back", ""},
+          Step{"MenuCanvas/Buttons/Exit", "MenuCanvas/ExitDialog"}}) {
+        ASSERT_TRUE(m.Click(s.button)) << s.button;
+        m.h.StepSeconds(0.5f);  // past the panel's pop-in
+        if (!s.panel.empty()) {
+            EXPECT_EQ(coveredBy(s.panel), "") << s.panel;
+        }
+    }
 }
 
 TEST(MainMenu, StoreLinksOpenConfiguredPagesOnly) {

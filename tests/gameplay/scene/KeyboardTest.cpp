@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +33,38 @@
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
 namespace {
+// The settings, the config folder and the key bindings put back as they were, however the test
+// ends, so a test that remaps keys leaves nothing behind for the tests after it.
+class ControlsGuard {
+public:
+    ControlsGuard() {
+        for (const std::string& key : Settings::Keys())
+            settings_.push_back({key, Settings::Get(key), Settings::SourceOf(key)});
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        hadConfig_ = config != nullptr;
+        config_ = config ? config : "";
+    }
+    ~ControlsGuard() {
+        if (hadConfig_)
+            setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        Settings::Reset();
+        for (const Entry& e : settings_) Settings::Set(e.key, e.value, e.source);
+        KeyBindings::Clear();
+    }
+    ControlsGuard(const ControlsGuard&) = delete;
+    ControlsGuard& operator=(const ControlsGuard&) = delete;
+
+private:
+    struct Entry {
+        std::string key, value, source;
+    };
+    std::vector<Entry> settings_;
+    bool hadConfig_ = false;
+    std::string config_;
+};
+
 class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +88,7 @@ protected:
     }
     void Tap(KeyCode key) { Hold(key, 1); }
 
+    ControlsGuard guard;  // first, so it is undone last
     GameplayScene s;
     GameHandler* cab = nullptr;
     Slider* throttle = nullptr;
@@ -173,8 +208,6 @@ TEST_F(KeyboardTest, KeyPairsSetTheKitButtonsPressingFlags) {
 TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     std::string config = s.h.dataDir + "/config";
     std::filesystem::create_directories(config + "/junction-express");
-    const char* before = std::getenv("XDG_CONFIG_HOME");
-    std::string saved = before ? before : "";
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::ofstream(config + "/junction-express/controls.json") << R"({"brake": "B", "horn": "Nokey J", "jump": "K"})";
     Settings::Set("controls.brake", "N");
@@ -224,12 +257,6 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     panel->ResetControls();
     EXPECT_EQ(KeyBindings::Get("brake").key, KeyCode::Space);
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  Space");
-
-    KeyBindings::Clear();
-    if (before)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 // Enter answers whichever prompt is on screen with the control it points at, and so does that
@@ -287,8 +314,6 @@ TEST_F(KeyboardTest, HintsNameTheKeysBoundNow) {
         return hand->transform->Find("Hint")->gameObject->GetComponent<Text>();
     };
     // An empty config folder of the test's own, and no settings but these.
-    const char* before = std::getenv("XDG_CONFIG_HOME");
-    std::string saved = before ? before : "";
     setenv("XDG_CONFIG_HOME", (s.h.dataDir + "/empty-config").c_str(), 1);
     Settings::Reset();
     ControlBindings::Load();
@@ -314,12 +339,6 @@ TEST_F(KeyboardTest, HintsNameTheKeysBoundNow) {
     EXPECT_NE(text.find("(A / Left, L)"), std::string::npos) << text;
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
     EXPECT_EQ(PromptHint::Words("{nothing} stays, {brake"), "{nothing} stays, {brake");
-    KeyBindings::Clear();
-    Settings::Reset();
-    if (before)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 // The cab's sound effects are captioned on the HUD while they sound, and the caption goes again;
