@@ -141,7 +141,10 @@ UiRenderer::PixelRect UiRenderer::Grown(const PixelRect& r, float scale, TextAnc
     grow(r.x0, r.x1, col, g.x0, g.x1);
     grow(r.y0, r.y1, line, g.y0, g.y1);
     float shift = g.x0 < 0 ? -g.x0 : g.x1 > screenWidth ? screenWidth - g.x1 : 0.0f;
-    if (g.x1 - g.x0 <= screenWidth) g.x0 += shift, g.x1 += shift;
+    if (g.x1 - g.x0 <= screenWidth)
+        g.x0 += shift, g.x1 += shift;
+    else
+        g.x0 = 0, g.x1 = screenWidth;  // wider than the screen: as wide as the screen
     return g;
 }
 
@@ -152,8 +155,19 @@ void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, f
     if (size < 1) return;
     int col = static_cast<int>(t.alignment) % 3, line = static_cast<int>(t.alignment) / 3;
     auto align = col == 0 ? TextCache::Align::Left : col == 1 ? TextCache::Align::Center : TextCache::Align::Right;
-    int wrap = std::max(0, Px(r.x1 - r.x0));
+    int wrap = t.shrinkToFit ? 0 : std::max(0, Px(r.x1 - r.x0));
     const TextCache::Mask* m = text_.Get(t.text, size, t.bold, wrap, align);
+    if (m && t.shrinkToFit) {
+        // Half a letter of room at each end, so the line stays clear of its bar's edges.
+        float room = r.x1 - r.x0 - static_cast<float>(size);
+        int least = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.minFontSize) * pixelsPerUnit)));
+        if (room > 0 && static_cast<float>(m->width) > room && size > least) {
+            size = std::max(least, static_cast<int>(static_cast<float>(size) * room / static_cast<float>(m->width)));
+            m = text_.Get(t.text, size, t.bold, 0, align);
+            while (m && static_cast<float>(m->width) > room && size > least)
+                m = text_.Get(t.text, --size, t.bold, 0, align);
+        }
+    }
     if (!m) return;
     ++drawn_;
     float w = static_cast<float>(m->width), h = static_cast<float>(m->height);

@@ -181,7 +181,9 @@ void RegisterUIComponents() {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
-        .Field("bold", &Text::bold);
+        .Field("bold", &Text::bold)
+        .Field("shrinkToFit", &Text::shrinkToFit)
+        .Field("minFontSize", &Text::minFontSize);
     R::Register<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("normalColor", &Selectable::normalColor)

@@ -24,4 +24,8 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    // Kept on one line and drawn smaller where it is wider than its box, down to minFontSize (a
+    // line read at a glance, such as an objective, at the player's largest text size).
+    bool shrinkToFit = false;
+    int minFontSize = 10;
 };

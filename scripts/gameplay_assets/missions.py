@@ -182,10 +182,12 @@ def screen_objects():
         for k, text in enumerate(texts):
             if _kind(n) == "coins":
                 continue  # the coin level's objective is its coins; the statement says so
-            lines.append(ui("L%d_%d" % (n, k), (0, 222), (1000, 40), [comp("Image", color="#00000090")],
-                            [label("Text", (0, 0), (980, 36), "OBJECTIVE %d/%d: %s" % (k + 1, len(texts), text), 24,
-                                   "#FFFFA0")],
-                            active=False))
+            # Bar and words on one object, so the bar grows with the text size; a line too long for
+            # the screen at the largest size is drawn smaller to fit it.
+            lines.append(ui("L%d_%d" % (n, k), (0, 222), (1000, 40), [
+                comp("Image", color="#00000090"),
+                comp("Text", text="OBJECTIVE %d/%d: %s" % (k + 1, len(texts), text), fontSize=24, color="#FFFFA0",
+                     alignment="MiddleCenter", shrinkToFit=True)], active=False))
     # The objective lines are read while driving: the HUD's text size (hud.text_scale) applies.
     return [ui("IntroCards", (0, 0), (0, 0), [], cards),
             ui("Objectives", (0, 0), (0, 0), [comp("TextScale"),

@@ -221,3 +221,48 @@ TEST_F(UiRendererTest, ATextScaleDrawsTheCanvasTextsLargerAndOnScreen) {
     EXPECT_GT(large.x1 - large.x0, plain.x1 - plain.x0);
     EXPECT_LT(large.x1, buf.width - 1) << "kept on the screen";
 }
+
+// An objective line, its bar and its words on one object: at the largest text size the bar grows
+// with the words but stays on the screen, and a line too long for it is drawn smaller, inside it.
+TEST_F(UiRendererTest, AShrinkToFitLineStaysInsideItsGrownBar) {
+    GameObject* go = GameObject::Create("Objective", GameObject::Find("HUD")->transform);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {640, 360};
+    rt->sizeDelta = {1000, 40};
+    go->AddComponent<Image>()->color = {0, 0, 0, 1};
+    auto* line = go->AddComponent<Text>();
+    line->text = "OBJECTIVE 1/2: Keep up with the getaway car: through the gate by the square";
+    line->fontSize = 24;
+    line->color = {1, 1, 0, 1};
+    line->alignment = TextAnchor::MiddleCenter;
+    // Columns holding the line's yellow, and the first and last columns of the bar's black, on
+    // the rows around the line's middle.
+    struct Extent {
+        int x0 = 1 << 20, x1 = -1;
+    };
+    auto columns = [this](auto pick) {
+        Extent e;
+        for (int y = 330; y < 390; ++y)
+            for (int x = 0; x < buf.width; ++x)
+                if (pick(Rgb::Of(buf.At(x, y)))) e = {std::min(e.x0, x), std::max(e.x1, x)};
+        return e;
+    };
+    auto yellow = [](Rgb p) { return p.r > 150 && p.g > 150 && p.b < 80; };
+    auto black = [](Rgb p) { return p.r < 10 && p.g < 10 && p.b < 10; };
+    line->shrinkToFit = true;
+    auto* scale = GameObject::Find("HUD")->AddComponent<TextScale>();
+    for (float size : {1.0f, 1.4f}) {
+        scale->scale = size;
+        Render();
+        Extent words = columns(yellow), bar = columns(black);
+        ASSERT_GE(words.x1, 0) << size;
+        EXPECT_GT(words.x0, bar.x0) << size;
+        EXPECT_LT(words.x1, bar.x1) << size;
+        EXPECT_GE(bar.x0, 0);
+        EXPECT_LE(bar.x1, buf.width - 1);
+        if (size > 1.0f) {
+            EXPECT_GT(bar.x1 - bar.x0 + 1, 1000) << "the bar grew with the words";
+        }
+    }
+}
