@@ -42,8 +42,16 @@ bool Online() { return Reachability::internetReachability() != NetworkReachabili
 
 AdsMediatorManagerZR* Secondary() { return AdsMediatorManagerZR::instance; }
 
+// Whether the panel that asked for the ad (if one did) is still open.
+bool StillAsked(bool byPanel, const Ref<GameObject>& panel) {
+    if (!byPanel || (panel && panel->activeInHierarchy())) return true;
+    Debug::Log(std::string("AdsManager: interstitial dropped, ") + (panel ? panel->path() : std::string("its panel")) +
+               " closed before it came");
+    return false;
+}
+
 // The paced routine runs detached, so it finds the manager again after each wait.
-Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay) {
+Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay, bool byPanel, Ref<GameObject> panel) {
     AdsManager* m = self.get();
     if (!m) co_return;
     if (isLoading) {
@@ -51,14 +59,24 @@ Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay) {
         bool ready = m->isIAdLoaded;
         if (m->progress) m->progress->loadingProgress = ready ? 40.0f : 20.0f;
         co_await WaitForMilliseconds{ready ? 1200 : 2400};
-        if (AdsManager* again = self.get()) again->ShowInterstitial();
+        AdsManager* again = self.get();
+        if (!again) co_return;
+        if (StillAsked(byPanel, panel))
+            again->ShowInterstitial();
+        else if (again->Loading)
+            again->Loading->SetActive(false);  // no ad comes to cover it
         co_return;
     }
-    if (!m->isIAdLoaded) co_await WaitForMilliseconds{5000};
+    bool waited = !m->isIAdLoaded;
+    if (waited) co_await WaitForMilliseconds{5000};
     m = self.get();
     if (!m) co_return;
-    if (isDelay && m->isIAdLoaded) co_await WaitForMilliseconds{2500};
-    if (AdsManager* again = self.get()) again->ShowInterstitial();
+    if (isDelay && m->isIAdLoaded) {
+        co_await WaitForMilliseconds{2500};
+        waited = true;
+    }
+    AdsManager* again = self.get();
+    if (again && (!waited || StillAsked(byPanel, panel))) again->ShowInterstitial();
 }
 
 Routine ReopenGate(Ref<AdsManager> self) {
@@ -240,13 +258,13 @@ void AdsManager::LoadRewardedAd() { SdkServices::Mediation()->Load(AdKind::Rewar
 
 void AdsManager::LoadAppOpen() { SdkServices::Mediation()->Load(AdKind::AppOpen, AppOpenAdUnitId); }
 
-void AdsManager::ShowInt(bool isLoading, bool isDelay, bool) {
+void AdsManager::ShowInt(bool isLoading, bool isDelay, bool, GameObject* panel) {
     // The interval check and the clock reset happen in the caller's frame, so of two requests in
     // quick succession only the first passes while an interval is set.
     if (TimeDuration < static_cast<float>(firebasecall::adTimer)) return;
     TimeDuration = 0.0f;
     isIAdLoaded = CheckInterstitialAdReady();
-    Tasks::Run(PacedInterstitial(Ref<AdsManager>(this), isLoading, isDelay));
+    Tasks::Run(PacedInterstitial(Ref<AdsManager>(this), isLoading, isDelay, panel != nullptr, Ref<GameObject>(panel)));
 }
 
 void AdsManager::ShowAd(bool) { ShowInterstitial(); }

@@ -3,6 +3,7 @@
 #include "ads/Adscaller_Lumo.h"
 #include "ads/RectBannerManager.h"
 #include "ads/UmpManager.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/IConsentService.h"
 #include "engine/sdk/LocalConsentService.h"
 #include "engine/ui/Text.h"
@@ -166,6 +167,33 @@ TEST_F(Widgets, AnInterstitialCallerNeedsTheManagerAndIsPaced) {
     h.StepSeconds(0.1f);
     EXPECT_EQ(Count("Max_Interstitial_Show"), 1);
     EXPECT_LT(m->TimeDuration, 1.0f);
+}
+
+// The pause screen's loading-panel interstitial comes 1.2 s after the screen opened; if the player
+// has left the screen by then (for the controls help, or back to driving) it is dropped, so it
+// covers nothing they chose to look at.
+TEST_F(Widgets, AnInterstitialWhosePanelClosedDuringItsWaitIsDropped) {
+    AdsManager* m = MakeManager();
+    GameObject* panel = GameObject::Create("Pause");
+    panel->SetActive(false);
+    panel->AddComponent<Adscaller_Lumo>()->isLoading = true;
+    for (bool leave : {true, false}) {
+        SCOPED_TRACE(leave);
+        m->TimeDuration = 0;  // no remote interval: every request passes
+        panel->SetActive(true);
+        h.StepSeconds(0.5f);
+        if (leave) panel->SetActive(false);
+        h.StepSeconds(1.0f);
+        EXPECT_EQ(AdStage::FullScreenShowing(), !leave);
+        if (leave) {
+            EXPECT_FALSE(m->Loading->activeSelf()) << "no loading panel left over the game";
+        }
+        EXPECT_EQ(Log::Count("interstitial dropped, Pause closed before it came"), 1);
+        AdStage::Close();
+        h.StepSeconds(3.5f);
+        AdStage::Close();
+        panel->SetActive(false);
+    }
 }
 
 // Consent with a scripted service: what it answers decides what the prompt does.
