@@ -164,10 +164,14 @@ def main_menu_canvas():
     m = "#MenuCanvas/"
     return obj("MenuCanvas", [comp("Canvas", referenceResolution=[1280, 720])], [
         stretch("Backdrop", [comp("Image", color="#0C183050")]),
-        at("TitleBar", (0.5, 1), (0, -75), (900, 110), [slide_in(60, -75, 0.6)], [
-            text("Title", (0, 10), (900, 90), "JUNCTION EXPRESS", 72, "#FFD400", True),
+        # Between the settings button and the coins, however narrow the window: the title is drawn
+        # smaller where that room is short of it (a 4:3 window).
+        ui("TitleBar", (0, -75), (-460, 110), [slide_in(60, -75, 0.6)], [
+            ui("Title", (0, 10), (0, 90), [comp("Text", text="JUNCTION EXPRESS", fontSize=72, color="#FFD400",
+                                                alignment="MiddleCenter", bold=True, raycastTarget=False,
+                                                shrinkToFit=True)], anchor=((0, 0.5), (1, 0.5))),
             text("Subtitle", (0, -45), (900, 36), "Drive the line. Take the junctions. Stop on time.", 24,
-                 "#C8D8F0")]),
+                 "#C8D8F0")], anchor=((0, 1), (1, 1))),
         coin_badge("Coins", m + "Coins/Value"),
         btn("Settings", (70, -45), (120, 56), "#3A4A6A", "SETTINGS", bind(MENU, "ShowConformSettingsPanel"),
             anchor=(0, 1), font=20),
@@ -322,7 +326,9 @@ def menu_manager():
              successPannel=d + "Success", coinText=d + "Coins/Value:Text", ls_cointext=l + "Coins/Value:Text",
              dustParticles="#Showroom/Dust", enviroment="#Showroom/enviroment", specialTrainRequiredPanel=d + "Special",
              watchvideoForCoinsButton=l + "ModePanel/WatchVideo"),
+        # The ready day in green: the kit's gold would hide the cards' yellow reward text.
         comp("DailyRewards", rewards=[{"unit": u, "reward": r} for u, r in DAILY], panel=m + "DailyRewards",
+             readyColor="#1E8C3A",
              dayPanels=[m + "DailyRewards/Box/Day%d" % (k + 1) for k in range(7)],
              claimButton=m + "DailyRewards/Box/Claim:Button", statusText=m + "DailyRewards/Box/Status:Text"),
         comp("IntegrationTimedRewards", timedRewards=m + "Gift:TimedRewards"),

@@ -309,7 +309,8 @@ def screens_canvas(objective_text=None, extra=()):
         # The game stands still while it shows; OK or Enter goes on.
         ui("ObjectivePanel", (0, 0), (900, 400), [comp("Image", color=panel)], [
             label("Heading", (0, 140), (800, 60), "MISSION", 44, "#FFD700", bold=True),
-            label("ObjectiveText", (0, 30), (820, 140), "", 30),
+            # Room for the five lines of the controls help below the heading.
+            label("ObjectiveText", (0, 15), (820, 170), "", 28),
             button("Ok", (0, -130), (220, 80), "#20A040", "OK", on_click=bind(UIM, "DisableObjectivePanel"),
                    extra=[keys("Return")]),
         ], active=False),

@@ -118,6 +118,25 @@ TEST(MainMenu, AnOpenPanelCoversEveryButtonBelowIt) {
     }
 }
 
+// The title keeps clear of the settings button and the coins in a 4:3 window too (its text is
+// drawn smaller to fit the room left between them).
+TEST(MainMenu, TheTitleLeavesTheCornersClearAtEveryShape) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    auto rect = [](const char* path) { return MenuScene::Find(path)->GetComponent<RectTransform>()->CanvasRect(); };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        Screen::width = w;
+        Screen::height = h;
+        m.h.Step();
+        Rect title = rect("MenuCanvas/TitleBar/Title");
+        EXPECT_LT(rect("MenuCanvas/Settings").xMax(), title.xMin()) << w << "x" << h;
+        EXPECT_GT(rect("MenuCanvas/Coins").xMin(), title.xMax()) << w << "x" << h;
+        EXPECT_TRUE(MenuScene::Find("MenuCanvas/TitleBar/Title")->GetComponent<Text>()->shrinkToFit);
+    }
+    Screen::width = 1280;
+    Screen::height = 720;
+}
+
 TEST(MainMenu, StoreLinksOpenConfiguredPagesOnly) {
     MenuScene m;
     ASSERT_TRUE(m.Load()) << m.error;
