@@ -126,7 +126,8 @@ def gameplay_canvas():
         ui("NosGauge", (0, 8), (180, 22), [comp("NOS_Filled"), comp("Image", color="#101010C0")], [
             ui("Fill", (0, 0), (180, 22), [comp("Image", color="#30A0FF", type="Filled", fillMethod="Horizontal")])]),
         label("NosCaption", (0, -20), (200, 26), "THIEF'S NITRO", 18),
-        button("Wave", (160, 0), (90, 50), "#E0A020", "WAVE",
+        # Wide enough for its word at the largest HUD text size.
+        button("Wave", (175, 0), (110, 50), "#E0A020", "WAVE",
                on_click=bind("#Level13/ChaseScene/Guard:PlayerAnimationController", "PlayAnimation", 2)),
     ], active=False)
     # The cab's arrow keys drive, so the keyboard focus stays off this canvas.
