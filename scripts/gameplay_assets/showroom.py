@@ -52,7 +52,9 @@ def showroom_canvas():
         btn("Play", (-170, 60), (300, 90), "#20A040", "PLAY", None, anchor=(1, 0), font=40, extra=[enter_key()]),
         btn("Try", (-170, 60), (300, 90), "#8040C0", "TRY (VIDEO)", bind(DOG, "TryTrainOnVideo"), anchor=(1, 0),
             font=28, active=False),
-        at("Special", (0.5, 0), (0, 40), (520, 40), [comp("Text", text="Locked trains open with coins or on daily rewards",
+        # On a dark strip: the turntable's yellow ring passes behind it.
+        at("Special", (0.5, 0), (0, 40), (540, 40), [comp("Image", color="#000000A0", raycastTarget=False),
+                                                     comp("Text", text="Locked trains open with coins or on daily rewards",
                                                           fontSize=20, color="#C8D8F0", alignment="MiddleCenter",
                                                           raycastTarget=False)]),
         stretch("NotCash", [comp("Image", color=DARK)], [
