@@ -90,14 +90,16 @@ TEST(DesktopApp, WithoutADisplayTheExecutableExitsWithNoDisplay) {
 }
 
 // The real game in a window under a virtual X server: the junction executable drives level 1 with
-// the autopilot for five seconds of real frames, then closes the window by itself.
+// the autopilot for five seconds of real frames, then closes the window by itself. Every frame is
+// rendered in full, so a sanitizer build on loaded cores needs minutes: the time-out only catches
+// a window that never closes.
 TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     Harness h;
     std::string exe = JX_BINARY_DIR "/junction";
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     std::string data = h.dataDir + "/data", summary = h.dataDir + "/summary.json";
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 480 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
                       "' --level 1 --autopilot --frames 300 --data-dir '" + data + "' --summary-json '" + summary +
                       "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -152,7 +154,7 @@ TEST(DesktopApp, AWindowDriveRecordedUnderXvfbReplaysHeadlessToTheSameSummary) {
     std::string exe = JX_BINARY_DIR "/junction";
     std::string rec = h.dataDir + "/drive.json", first = h.dataDir + "/window.json",
                 second = h.dataDir + "/replay.json";
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 480 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
                       "' --level 1 --autopilot --frames 400 --record '" + rec + "' --data-dir '" + h.dataDir +
                       "/data' --summary-json '" + first + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
