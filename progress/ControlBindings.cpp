@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/serialization/JsonFile.h"
 #include "engine/serialization/Settings.h"
 
 const std::vector<ControlBindings::Action>& ControlBindings::Actions() {
@@ -86,23 +87,10 @@ bool ControlBindings::Save() {
         if (b.altKey != KeyCode::None) text += std::string(" ") + KeyCodeName(b.altKey);
         out[a.name] = text;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temp = path + ".part";
-    {
-        std::ofstream f(temp, std::ios::trunc);
-        f << out.dump(2) << "\n";
-        if (!f.flush()) {
-            Debug::LogError("Controls: cannot write " + temp);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Debug::LogError("Controls: cannot write " + path + " (" + ec.message() + ")");
-        return false;
-    }
-    return true;
+    std::string error;
+    if (JsonFile::Write(path, out, error)) return true;
+    Debug::LogError("Controls: " + error);
+    return false;
 }
 
 void ControlBindings::Bind(const std::string& action, KeyBindings::Binding keys) {

@@ -1,12 +1,12 @@
 #include "app/play/InputRecording.h"
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/play/InputFeed.h"
 #include "engine/core/Application.h"
+#include "engine/serialization/JsonFile.h"
 
 namespace {
 constexpr const char* kFormat = "junction-express recording";
@@ -76,27 +76,9 @@ nlohmann::json InputRecording::ToJson() const {
 }
 
 bool InputRecording::Write(const std::string& path, std::string& error) const {
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    // Through a temporary file, so a failed write never leaves half a recording.
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToJson().dump() << "\n";
-        if (!out.flush()) {
-            error = "cannot write the recording " + path;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot write the recording " + path + " (" + ec.message() + ")";
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    if (JsonFile::Write(path, ToJson(), error, -1)) return true;
+    error = "the recording: " + error;
+    return false;
 }
 
 bool InputRecording::Read(const std::string& path, std::string& error) {

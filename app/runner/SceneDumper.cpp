@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/runner/JsonFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/serialization/JsonFile.h"
 #include "engine/serialization/SceneWriter.h"
 
 bool SceneDumper::WriteScene(const std::string& path, std::string& error) {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Redact.h"
+#include "engine/serialization/JsonFile.h"
 
 using nlohmann::json;
 
@@ -114,23 +114,10 @@ bool Settings::SaveUserValue(const std::string& key, const std::string& value) {
         rest = rest.substr(dot + 1);
     }
     (*at)[rest] = value;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        if (!out.flush()) {
-            Debug::LogError("Settings: cannot write " + temp);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Debug::LogError("Settings: cannot write " + path + " (" + ec.message() + ")");
-        return false;
-    }
-    return true;
+    std::string error;
+    if (JsonFile::Write(path, doc, error)) return true;
+    Debug::LogError("Settings: " + error);
+    return false;
 }
 
 std::string Settings::EnvironmentName(const std::string& key) {
