@@ -1,0 +1,42 @@
+// The autopilot's summary of every level and of the coin mode, byte for byte as the executable
+// wrote it when the files in summaries/ were made. A change that should move a figure rewrites
+// them in the same commit: JX_WRITE_SUMMARIES=1 build/tests/test_app_play
+// --gtest_filter='AutopilotSummaries.*'. All runs share this process, as they share statics.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/Harness.h"
+
+namespace {
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Compare(const std::string& name, std::vector<std::string> args) {
+    SCOPED_TRACE(name);
+    Harness h;
+    std::string summary = h.dataDir + "/summary.json";
+    args.insert(args.end(), {"--headless", "--autopilot", "--summary-json", summary});
+    ASSERT_EQ(h.RunJunction(args), 0);
+    std::string expected = std::string(JX_SOURCE_DIR) + "/tests/app/play/summaries/" + name + ".json";
+    if (std::getenv("JX_WRITE_SUMMARIES")) {
+        std::ofstream(expected, std::ios::binary) << Read(summary);
+        return;
+    }
+    EXPECT_EQ(Read(summary), Read(expected));
+}
+}  // namespace
+
+TEST(AutopilotSummaries, EveryLevelAndTheCoinModeAsBefore) {
+    for (int level = 1; level <= 20; ++level) {
+        char name[16];
+        std::snprintf(name, sizeof name, "level%02d", level);
+        Compare(name, {"--level", std::to_string(level)});
+    }
+    Compare("free", {"--mode", "Free"});
+}
