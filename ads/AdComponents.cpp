@@ -18,7 +18,6 @@
 #include "ads/RewardedAdsController.h"
 #include "ads/Test_AdsCaller.h"
 #include "ads/UmpManager.h"
-#include "menus/StoreScript.h"
 
 void RegisterAdComponents() {
     AdMob_BannerHandler::Register();
@@ -37,7 +36,6 @@ void RegisterAdComponents() {
     RectBannerManager::Register();
     RewardedAdPanel::Register();
     RewardedAdsController::Register();
-    StoreScript::Register();
     Test_AdsCaller::Register();
     UmpManager::Register();
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the advertising components (and the store screen) with the scene loader.
+// Registers the advertising components with the scene loader.
 void RegisterAdComponents();

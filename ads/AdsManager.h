@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "menus/AdCalls.h"
 
 class GameObject;
 class LoadingProgress;
@@ -39,7 +40,7 @@ public:
     bool isShowAd = true;
     bool isFirstTimeCall = false;
     // Something full-screen was put in front of the game: the next resume shows no app-open ad.
-    static inline bool isInterstialAdPresent = true;
+    static inline bool& isInterstialAdPresent = AdCalls::interstitialPresent;
 
     void Awake() override;
     void Start() override;

@@ -1,8 +1,8 @@
 #include "ads/AdsTest_Lumo.h"
 
+#include "common/Show.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Show.h"
 
 void AdsTest_Lumo::Register() {
     ComponentRegistry::Register<AdsTest_Lumo>("AdsTest_Lumo")

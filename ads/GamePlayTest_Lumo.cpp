@@ -1,8 +1,8 @@
 #include "ads/GamePlayTest_Lumo.h"
 
+#include "common/Show.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Show.h"
 
 void GamePlayTest_Lumo::Register() {
     ComponentRegistry::Register<GamePlayTest_Lumo>("GamePlayTest_Lumo")

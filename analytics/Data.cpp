@@ -1,106 +1,53 @@
 #include "analytics/Data.h"
 
-#include <map>
-
 #include "analytics/AppmetricaAnalytics.h"
 #include "analytics/firebasecall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/screens/MoneyCounterAdd.h"
-#include "menus/DogSelectionManager.h"
-#include "menus/LevelSelecionHandler.h"
-#include "menus/StoreScript.h"
 #include "progress/PrefsManager.h"
 
 void Data::Register() { ComponentRegistry::Register<Data>("Data"); }
 
 void Data::Start() { DontDestroyOnLoad(transform->root()->gameObject); }
 
-std::string Data::RewardedPlacement(int adType) {
-    switch (adType) {
-        case 2:
-            return "Coins_MainMenu";
-        case 3:
-            return "Coins_LevelSelection";
-        case 4:
-            return "1000_Coins";
-        case 5:
-            return "Complete_2x_Reward";
-        case 6:
-            return "Coins_Store";
-        case 7:
-            return "Try_Train";
-        case 8:
-            return "SkipLevel";
-        case 9:
-            return "Coins_TrainSelection";
-        case 10:
-            return "Coins_PauseButton";
-        case 11:
-            return "UnlockCoinsMode";
-        default:
-            return "";
-    }
-}
-
 namespace {
-void AddCoins(int amount) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + amount); }
-
-struct RewardRow {
-    const char* event;
-    std::vector<std::string> report;
+const Data::Reward kRewards[] = {
+    {2, "Coins_MainMenu", "Rewarded_Coins_MainMenu", {"Rewarded", "Coins", "MainMenu"}, 500},
+    {3, "Coins_LevelSelection", "Rewarded_Coins_LevelSelection", {"Rewarded", "Coins", "LevelSelection"}, 500},
+    {4, "1000_Coins", "Rewarded_1000_Coins", {"Rewarded", "1000Coins"}, 1000},
+    {5, "Complete_2x_Reward", "Rewarded_Complete_2x_Reward", {"Rewarded", "2x", "LevelComplete"}, 0},
+    {6, "Coins_Store", "Rewarded_Coins_Store", {"Rewarded", "Coins", "Store"}, 0},
+    {7, "Try_Train", "Rewarded_Try_Train", {"Rewarded", "TryTrain"}, 0},
+    {8, "SkipLevel", "", {}, 0},
+    {9, "Coins_TrainSelection", "Rewarded_Coins_TrainSelection", {"Rewarded", "Coins", "TrainSelection"}, 500},
+    {10, "Coins_PauseButton", "Rewarded_Coins_PauseButton", {"Rewarded", "Coins", "PauseButton"}, 500},
+    {11, "UnlockCoinsMode", "Rewarded_UnlockCoinsMode", {"Rewarded", "UnlockCoinsMode"}, 0},
 };
-
-const RewardRow* RowFor(int code) {
-    static const std::map<int, RewardRow> rows = {
-        {2, {"Rewarded_Coins_MainMenu", {"Rewarded", "Coins", "MainMenu"}}},
-        {3, {"Rewarded_Coins_LevelSelection", {"Rewarded", "Coins", "LevelSelection"}}},
-        {4, {"Rewarded_1000_Coins", {"Rewarded", "1000Coins"}}},
-        {5, {"Rewarded_Complete_2x_Reward", {"Rewarded", "2x", "LevelComplete"}}},
-        {6, {"Rewarded_Coins_Store", {"Rewarded", "Coins", "Store"}}},
-        {7, {"Rewarded_Try_Train", {"Rewarded", "TryTrain"}}},
-        {9, {"Rewarded_Coins_TrainSelection", {"Rewarded", "Coins", "TrainSelection"}}},
-        {10, {"Rewarded_Coins_PauseButton", {"Rewarded", "Coins", "PauseButton"}}},
-        {11, {"Rewarded_UnlockCoinsMode", {"Rewarded", "UnlockCoinsMode"}}},
-    };
-    auto it = rows.find(code);
-    return it == rows.end() ? nullptr : &it->second;
-}
 }  // namespace
+
+const Data::Reward* Data::RewardFor(int adType) {
+    for (const Reward& r : kRewards)
+        if (r.code == adType) return &r;
+    return nullptr;
+}
+
+std::string Data::RewardedPlacement(int adType) {
+    const Reward* r = RewardFor(adType);
+    return r ? std::string(r->placement) : std::string();
+}
 
 void Data::RewardedAdWatched() {
     Debug::Log("Reward Received");
-    const RewardRow* row = RowFor(AdType);
-    if (!row) return;
-    switch (AdType) {
-        case 2:
-        case 3:
-        case 9:
-        case 10:
-            AddCoins(500);
-            break;
-        case 4:
-            AddCoins(1000);
-            OnRewardedUser.Invoke();
-            break;
-        case 5:
-            if (MoneyCounterAdd* counter = FindObjectOfType<MoneyCounterAdd>()) counter->DoubleReward();
-            break;
-        case 6:
-            if (StoreScript* store = FindObjectOfType<StoreScript>()) store->WatchStatus();
-            break;
-        case 7:
-            if (DogSelectionManager::instance) DogSelectionManager::instance->OnTryClicked();
-            break;
-        case 11:
-            if (LevelSelecionHandler::Instance) LevelSelecionHandler::Instance->CoinsModeUnlockedOnRewAd();
-            break;
-    }
-    granted.push_back(AdType);
-    if (firebasecall::Instance) firebasecall::Instance->Event(row->event);
-    AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, row->report);
+    const Reward* r = RewardFor(AdType);
+    if (!r || r->event.empty()) return;
+    if (r->coins) PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + r->coins);
+    auto grant = grants.find(r->code);
+    if (grant != grants.end() && grant->second) grant->second();
+    granted.push_back(r->code);
+    if (firebasecall::Instance) firebasecall::Instance->Event(std::string(r->event));
+    AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, r->report);
 }
 
 void Data::SendCompleteEvent(int currentLevel, int currentCoin, int currentPlayer) {

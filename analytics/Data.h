@@ -1,7 +1,10 @@
 #pragma once
 // The reward hub's class-wide state and the game's reporting hooks. The hooks send nothing to any
 // back end; their events let the headless timeline and tests see a level's completion and failure.
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +18,21 @@ public:
     static inline int AdType = 0;
     // Raised when the 1000-coin video reward is granted.
     static inline Event<> OnRewardedUser;
+
+    // One rewarded placement code: the request's name, what a delivery sends and reports, and the
+    // coins it pays here. A code without an event grants nothing.
+    struct Reward {
+        int code;
+        std::string_view placement;
+        std::string_view event;
+        std::vector<std::string> report;
+        int coins;
+    };
+    // The row of a placement code, or null for a code no request uses.
+    static const Reward* RewardFor(int adType);
+    // What a delivery pays beyond coins, by placement code: each is set by the class that pays it
+    // (the level-complete counter, the store, the showroom, the mode list).
+    static inline std::map<int, std::function<void()>> grants = {{4, [] { OnRewardedUser.Invoke(); }}};
 
     void Start() override;
     // Grants and reports the reward of the stored placement code; every network calls it once per

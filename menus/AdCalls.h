@@ -11,6 +11,9 @@ public:
     static inline std::function<void()> showRewardedAd;
     static inline std::function<void()> hideBanner;
     static inline std::function<void()> hideMRecAdBanner;
+    // Something full-screen was put in front of the game: the next resume shows no app-open ad.
+    // The orchestrator's `isInterstialAdPresent` is this flag.
+    static inline bool interstitialPresent = true;
 
     static bool AppOpenReady() { return appOpenReady && appOpenReady(); }
     static void ShowAdIfReady() { Call(showAdIfReady); }

@@ -1,6 +1,7 @@
 #include "menus/DogSelectionManager.h"
 
 #include "analytics/Data.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
 #include "menus/AdCalls.h"
-#include "menus/SoundManager.h"
 #include "menus/filled.h"
 #include "progress/PrefsManager.h"
 
@@ -79,6 +79,9 @@ void DogSelectionManager::Register() {
         .Method("TurnOffDustParricles", &D::TurnOffDustParricles)
         .Method("Offsuccess", &D::Offsuccess)
         .Method("TryTrainOnVideo", &D::TryTrainOnVideo);
+    Data::grants[7] = [] {
+        if (DogSelectionManager::instance) DogSelectionManager::instance->OnTryClicked();
+    };
 }
 
 std::string DogSelectionManager::TryKeyOf(int trainIndex) {

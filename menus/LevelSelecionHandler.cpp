@@ -1,6 +1,7 @@
 #include "menus/LevelSelecionHandler.h"
 
 #include "analytics/Data.h"
+#include "common/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/kits/UIShine.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Toast.h"
 #include "menus/AdCalls.h"
 #include "menus/DogSelectionManager.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
 void LevelSelecionHandler::Register() {
@@ -27,6 +27,9 @@ void LevelSelecionHandler::Register() {
         .Method("UnlockModeOnVideo", &L::UnlockModeOnVideo)
         .Method("CoinsModeUnlockedOnRewAd", &L::CoinsModeUnlockedOnRewAd)
         .Method("HideError", &L::HideError);
+    Data::grants[11] = [] {
+        if (LevelSelecionHandler::Instance) LevelSelecionHandler::Instance->CoinsModeUnlockedOnRewAd();
+    };
 }
 
 void LevelSelecionHandler::Awake() {

@@ -1,5 +1,6 @@
 #include "menus/MainMenuManager.h"
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menus/AdCalls.h"
-#include "menus/SoundManager.h"
 #include "menus/StoreLinks.h"
 #include "progress/PrefsManager.h"
 

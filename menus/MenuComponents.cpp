@@ -1,6 +1,7 @@
 #include "menus/MenuComponents.h"
 
 #include "menus/ControlsPanel.h"
+#include "menus/DogSelectionManager.h"
 #include "menus/FilledLoading.h"
 #include "menus/HudTextSize.h"
 #include "menus/IntegrationTimedRewards.h"
@@ -10,17 +11,23 @@
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScript.h"
 #include "menus/MainMenuManager.h"
+#include "menus/OffAllSounds.h"
 #include "menus/RateUsHandler.h"
 #include "menus/ReviewManger.h"
 #include "menus/SceneSwitch_Lumo.h"
 #include "menus/ScrollToCurrentLevelCareer.h"
+#include "menus/SliderHandler.h"
 #include "menus/SplashManager.h"
+#include "menus/StoreScript.h"
 #include "menus/UIAnimator.h"
 #include "menus/filled.h"
-#include "progress/UseOfPrefListner.h"
 
 void RegisterMenuComponents() {
     ControlsPanel::Register();
+    DogSelectionManager::Register();
+    OffAllSounds::Register();
+    SliderHandler::Register();
+    StoreScript::Register();
     FilledLoading::Register();
     HudTextSize::Register();
     filled::Register();
@@ -37,5 +44,4 @@ void RegisterMenuComponents() {
     ScrollToCurrentLevelCareer::Register();
     SplashManager::Register();
     UIAnimator::Register();
-    Velmora::UseOfPrefListner::Register();
 }

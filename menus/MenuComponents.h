@@ -1,4 +1,4 @@
 #pragma once
 // Registers the menu and flow components (splash, main menu, showroom, modes and levels, UI
-// animator, rating prompt) and the host bridge with the scene loader.
+// animator, rating prompt, store screen) with the scene loader.
 void RegisterMenuComponents();

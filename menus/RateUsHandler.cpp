@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "analytics/firebasecall.h"
+#include "common/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
 void RateUsHandler::Register() {

@@ -1,16 +1,16 @@
 #include "menus/ReviewManger.h"
 
-#include "ads/AdsManager.h"
 #include "analytics/firebasecall.h"
 #include "engine/sdk/IReviewService.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/serialization/ComponentRegistry.h"
+#include "menus/AdCalls.h"
 
 void ReviewManger::Register() { ComponentRegistry::Register<ReviewManger>("ReviewManger"); }
 
 void ReviewManger::Start() {
     // Coming back from the review dialog must not show an app-open ad.
-    AdsManager::isInterstialAdPresent = true;
+    AdCalls::interstitialPresent = true;
     StartCoroutine(RequestReview());
 }
 

@@ -1,12 +1,12 @@
 #include "menus/StoreScript.h"
 
-#include "ads/AdsManager.h"
 #include "analytics/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
+#include "menus/AdCalls.h"
 #include "progress/PrefsManager.h"
 
 namespace {
@@ -26,6 +26,9 @@ void StoreScript::Register() {
         .Method("WatchStatus", &StoreScript::WatchStatus)
         .Method("OpenStore", &StoreScript::OpenStore)
         .Method("CloseStore", &StoreScript::CloseStore);
+    Data::grants[6] = [] {
+        if (StoreScript* store = FindObjectOfType<StoreScript>()) store->WatchStatus();
+    };
 }
 
 int StoreScript::WatchedCount(int offer) { return PlayerPrefs::GetInt(Key(offer), 0); }
@@ -56,7 +59,7 @@ void StoreScript::ShowRewardedAd(int no) {
     storeVideoButtonNumber = no;
     CurrentVideoNo = no;
     Data::AdType = 6;
-    if (AdsManager::Insatance) AdsManager::Insatance->ShowRewardedAd();
+    AdCalls::ShowRewardedAd();
 }
 
 void StoreScript::WatchStatus() {

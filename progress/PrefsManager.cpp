@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Modes.h"
+#include "progress/Modes.h"
 
 namespace {
 int ClampedInt(const char* key, int fallback, int lo, int hi) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/spline/SplineConnection.h"
@@ -11,7 +12,6 @@
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainCarManager.h"

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Modes.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainManager.h"
+#include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoComponents.h"
 #include "app/runner/ClipSynth.h"
+#include "app/runner/GameComponents.h"
 #include "app/runner/PrefsSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/serialization/EngineComponents.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
-#include "gameplay/GameComponents.h"
 
 void EngineSetup::RegisterComponents() {
     RegisterEngineComponents();

@@ -6,7 +6,7 @@
 
 #include "app/runner/CommandLine.h"
 #include "app/runner/InstallLayout.h"
-#include "gameplay/Modes.h"
+#include "progress/Modes.h"
 
 namespace {
 constexpr const char* kGameplayScene = "SampleScene";

@@ -1,10 +1,10 @@
 #include "gameplay/cameras/CutSceneCameraActivator.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/LookAtConstraint.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/triggers/TriggerObject.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/cameras/SecondaryCamera.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 namespace {
 constexpr float kIntroSeconds = 6.0f;

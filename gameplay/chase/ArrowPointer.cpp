@@ -1,8 +1,8 @@
 #include "gameplay/chase/ArrowPointer.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 namespace {
 constexpr float kFindDelay = 2.0f;

@@ -1,8 +1,8 @@
 #include "gameplay/chase/ArrowThiefPointer.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 void ArrowThiefPointer::Register() { ComponentRegistry::Register<ArrowThiefPointer>("ArrowThiefPointer"); }
 

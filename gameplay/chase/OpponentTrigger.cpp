@@ -1,12 +1,12 @@
 #include "gameplay/chase/OpponentTrigger.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/kits/VehicleController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 #include "gameplay/triggers/CounterUp.h"
 
 namespace {

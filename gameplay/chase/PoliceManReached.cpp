@@ -1,11 +1,11 @@
 #include "gameplay/chase/PoliceManReached.h"
 
+#include "common/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 void PoliceManReached::Register() { ComponentRegistry::Register<PoliceManReached>("PoliceManReached"); }
 

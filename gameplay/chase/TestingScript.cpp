@@ -1,9 +1,9 @@
 #include "gameplay/chase/TestingScript.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 void TestingScript::Register() { ComponentRegistry::Register<TestingScript>("TestingScript"); }
 

@@ -1,10 +1,10 @@
 #include "gameplay/chase/WaypointReached.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 
 void WaypointReached::Register() {
     ComponentRegistry::Register<WaypointReached>("WaypointReached")

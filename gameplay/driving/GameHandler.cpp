@@ -1,5 +1,7 @@
 #include "gameplay/driving/GameHandler.h"
 
+#include "common/Show.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -7,12 +9,10 @@
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/driving/TrainManager.h"
 #include "gameplay/triggers/TriggerObject.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
 void GameHandler::Register() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/Show.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,12 +13,10 @@
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Modes.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/TrainManager.h"
 #include "gameplay/screens/UIManagerObject.h"
-#include "menus/SoundManager.h"
+#include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "gameplay/forklift/ForkLifter.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 #include "menus/SliderHandler.h"
 
 namespace {

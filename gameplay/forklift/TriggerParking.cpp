@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/kits/VehicleController.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "gameplay/Tags.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 
 namespace {

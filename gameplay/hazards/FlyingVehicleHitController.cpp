@@ -1,12 +1,12 @@
 #include "gameplay/hazards/FlyingVehicleHitController.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/kits/MeshExplosion.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
 #include "gameplay/triggers/TriggerObject.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "gameplay/hazards/FlyingVehicleTrigger.h"
 
+#include "common/Show.h"
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Show.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainManager.h"

@@ -1,10 +1,10 @@
 #include "gameplay/hazards/FlyingVehicleTriggerWOCutScene.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "progress/PrefsManager.h"
 

@@ -1,15 +1,15 @@
 #include "gameplay/objectives/ObjectiveHandler.h"
 
+#include "common/Show.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Modes.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/screens/UIManagerObject.h"
+#include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
 namespace {

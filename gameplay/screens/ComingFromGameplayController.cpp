@@ -1,10 +1,10 @@
 #include "gameplay/screens/ComingFromGameplayController.h"
 
+#include "common/Show.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Show.h"
 #include "menus/DogSelectionManager.h"
 #include "progress/PrefsManager.h"
 

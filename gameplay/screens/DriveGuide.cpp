@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SplineMover.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"

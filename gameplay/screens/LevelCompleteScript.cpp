@@ -2,6 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "analytics/Data.h"
+#include "common/Show.h"
+#include "common/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -10,11 +12,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Modes.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/triggers/CounterUp.h"
-#include "menus/SoundManager.h"
+#include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "gameplay/screens/LevelIntro.h"
 
+#include "common/Show.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "gameplay/FloatText.h"
-#include "gameplay/Show.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 
 void LevelIntro::Register() {

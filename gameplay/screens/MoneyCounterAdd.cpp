@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "analytics/Data.h"
+#include "common/Show.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "progress/PrefsManager.h"
 
@@ -33,6 +34,9 @@ void MoneyCounterAdd::Register() {
         .Field("DoubleRewardBtn", &MoneyCounterAdd::DoubleRewardBtn)
         .Field("reward", &MoneyCounterAdd::reward)
         .Method("DoubleReward", &MoneyCounterAdd::DoubleReward);
+    Data::grants[5] = [] {
+        if (MoneyCounterAdd* counter = FindObjectOfType<MoneyCounterAdd>()) counter->DoubleReward();
+    };
 }
 
 void MoneyCounterAdd::OnEnable() {

@@ -1,5 +1,6 @@
 #include "gameplay/screens/PromptAnswer.h"
 
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -8,7 +9,6 @@
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/screens/DriveGuide.h"
 #include "gameplay/triggers/TrackChanger.h"

@@ -1,12 +1,12 @@
 #include "gameplay/screens/SoundCaption.h"
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "menus/SoundManager.h"
 
 void SoundCaption::Register() {
     ComponentRegistry::Register<SoundCaption>("SoundCaption")

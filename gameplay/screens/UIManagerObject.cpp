@@ -5,6 +5,8 @@
 #include "analytics/ByteBrewCustom.h"
 #include "analytics/Data.h"
 #include "analytics/firebasecall.h"
+#include "common/Show.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,13 +18,11 @@
 #include "engine/sdk/SdkServices.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Modes.h"
-#include "gameplay/Show.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/screens/PromptHint.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "gameplay/triggers/TimeController.h"
-#include "menus/SoundManager.h"
+#include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
 namespace {

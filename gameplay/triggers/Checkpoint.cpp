@@ -1,10 +1,10 @@
 #include "gameplay/triggers/Checkpoint.h"
 
+#include "common/SoundManager.h"
+#include "common/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Tags.h"
-#include "menus/SoundManager.h"
 
 void Checkpoint::Register() {
     ComponentRegistry::Register<Checkpoint>("Checkpoint")

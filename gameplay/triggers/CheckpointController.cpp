@@ -1,10 +1,10 @@
 #include "gameplay/triggers/CheckpointController.h"
 
+#include "common/Show.h"
+#include "common/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Show.h"
 #include "gameplay/triggers/Checkpoint.h"
-#include "menus/SoundManager.h"
 
 void CheckpointController::Register() {
     ComponentRegistry::Register<CheckpointController>("CheckpointController")

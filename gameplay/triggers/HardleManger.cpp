@@ -1,9 +1,9 @@
 #include "gameplay/triggers/HardleManger.h"
 
+#include "common/Show.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/RotationTween.h"
 #include "engine/serialization/ComponentRegistry.h"
-#include "gameplay/Show.h"
 
 namespace {
 constexpr float kClosedSeconds = 10.0f;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "common/Show.h"
+#include "common/SoundManager.h"
+#include "common/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +19,6 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/Show.h"
-#include "gameplay/Tags.h"
 #include "gameplay/cameras/CameraRotate.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
@@ -33,7 +34,6 @@
 #include "gameplay/triggers/SignalManager.h"
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TrackChanger.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/desktop/AudioMixer.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/driving/GameHandler.h"
-#include "menus/SoundManager.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
 namespace {

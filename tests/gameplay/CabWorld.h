@@ -16,6 +16,7 @@
 
 #include "analytics/Data.h"
 #include "analytics/firebasecall.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -43,7 +44,6 @@
 #include "gameplay/triggers/CounterUp.h"
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TriggerObject.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 #include "tests/gameplay/driving/DrivingFixture.h"
 

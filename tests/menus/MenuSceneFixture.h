@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/runner/EngineSetup.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "engine/serialization/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menus/SoundManager.h"
 #include "tests/support/Harness.h"
 
 struct MenuScene {

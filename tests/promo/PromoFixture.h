@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/GameComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameComponents.h"
 #include "promo/GameLink2Handler.h"
 #include "promo/GameLink3Handler.h"
 #include "promo/IconLinkHandler.h"

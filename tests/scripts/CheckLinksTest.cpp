@@ -71,3 +71,55 @@ TEST(CheckLinks, EngineFoldersLinkWhatTheyIncludeAndNothingAbove) {
         EXPECT_NE(out.find(c.says), std::string::npos) << c.name << "\n" << out;
     }
 }
+
+// The game folders' link lists are their direction: an include of a folder not linked, or two
+// folders linking each other, fails.
+TEST(CheckLinks, GameFoldersIncludeOnlyWhatLiesBelowThem) {
+    Harness h;
+    const std::string oneWay =
+        "jx_library(engine_core engine/core Threads::Threads)\n"
+        "jx_library(game_progress progress engine)\n"
+        "jx_library(game_menus menus engine game_progress)\n";
+    const std::string cycle =
+        "jx_library(engine_core engine/core Threads::Threads)\n"
+        "jx_library(game_progress progress engine game_menus)\n"
+        "jx_library(game_menus menus engine game_progress)\n";
+    struct Case {
+        const char* name;
+        std::string cmake;
+        std::map<std::string, std::string> files;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"one way",
+         oneWay,
+         {{"menus/Store.cpp", "#include \"progress/Prefs.h\"\n#include \"engine/core/Object.h\"\n"}},
+         0,
+         ""},
+        {"an include against the direction",
+         oneWay,
+         {{"progress/Prefs.cpp", "#include \"menus/Store.h\"\n"}},
+         1,
+         "progress: links no game_menus (progress/Prefs.cpp includes it)"},
+        {"a cycle",
+         cycle,
+         {{"progress/Prefs.cpp", "#include \"menus/Store.h\"\n"},
+          {"menus/Store.cpp", "#include \"progress/Prefs.h\"\n"}},
+         1,
+         "game folders in a cycle: menus -> progress -> menus"},
+        {"the app inside the game",
+         oneWay,
+         {{"menus/Store.h", "#include \"app/runner/Runner.h\"\n"}},
+         1,
+         "menus/Store.h includes app/runner/Runner.h: the game knows nothing of the app or the tests"},
+        {"a folder without a library", oneWay, {{"ads/Banner.h", "#pragma once\n"}}, 1, "ads: no jx_library"},
+    };
+    for (auto& c : cases) {
+        c.files["CMakeLists.txt"] = c.cmake;
+        for (const char* header : {"engine/core/Object.h", "progress/Prefs.h", "menus/Store.h"})
+            c.files.emplace(header, "#pragma once\n");
+        std::string out;
+        EXPECT_EQ(CheckTree(h.dataDir + "/tree", c.files, out), c.code) << c.name << "\n" << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.name << "\n" << out;
+    }
+}

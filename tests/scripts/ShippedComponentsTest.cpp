@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "app/runner/GameComponents.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/EngineComponents.h"
-#include "gameplay/GameComponents.h"
 
 namespace {
 

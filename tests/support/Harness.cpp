@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/runner/GameComponents.h"
 #include "app/runner/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -12,9 +13,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/serialization/EngineComponents.h"
 #include "engine/serialization/SceneLoader.h"
-#include "gameplay/GameComponents.h"
 
 Harness::Harness(float ft) : frameTime(ft) {
+    // As every run does before anything else: a class's Register also sets what it lends lower
+    // folders (the reward it grants).
+    static bool registered = false;
+    if (!registered) {
+        RegisterEngineComponents();
+        RegisterGameComponents();
+        registered = true;
+    }
     Engine::Reset();
     Log::StartCapture();
     char tmpl[] = "/tmp/jx-test-XXXXXX";
@@ -38,12 +46,6 @@ void Harness::Step(int frames) {
 void Harness::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / frameTime))); }
 
 bool Harness::LoadScene(const std::string& json, const std::string& name) {
-    static bool registered = false;
-    if (!registered) {
-        RegisterEngineComponents();
-        RegisterGameComponents();
-        registered = true;
-    }
     SceneManager::SetLoader(&SceneLoader::Load);
     SceneLoader::SetFileText("scenes/" + name + ".json", json);
     int index = SceneLoader::EnsureInBuildList(name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/driving/RCCButtons.h"
-#include "menus/SoundManager.h"
 #include "tests/gameplay/CabWorld.h"
 
 TEST(Cab, ArrowChoiceTable) {

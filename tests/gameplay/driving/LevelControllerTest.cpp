@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
-#include "menus/SoundManager.h"
 #include "progress/PrefsManager.h"
 #include "tests/gameplay/driving/DrivingFixture.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,6 @@
 #include "gameplay/triggers/SignalManager.h"
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TriggerObject.h"
-#include "menus/SoundManager.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
 using namespace scene_checks;

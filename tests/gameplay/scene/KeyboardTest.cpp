@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,6 @@
 #include "gameplay/screens/UIManagerObject.h"
 #include "gameplay/triggers/TriggerObject.h"
 #include "menus/ControlsPanel.h"
-#include "menus/SoundManager.h"
 #include "progress/ControlBindings.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 

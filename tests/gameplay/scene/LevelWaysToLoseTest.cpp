@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Tags.h"
 #include "engine/spline/SplineMover.h"
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/triggers/TrackChanger.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/Tags.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "gameplay/Tags.h"
 #include "gameplay/objectives/ObjectiveHandler.h"
 #include "gameplay/screens/LevelIntro.h"
 #include "tests/gameplay/CabWorld.h"

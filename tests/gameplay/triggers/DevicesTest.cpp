@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/Tags.h"
 #include "engine/core/Log.h"
 #include "engine/kits/RotationTween.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/triggers/AutoTrackChanger.h"
 #include "gameplay/triggers/Checkpoint.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Tags.h"
 #include "engine/core/Log.h"
-#include "gameplay/Tags.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "tests/gameplay/CabWorld.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/Tags.h"
 #include "engine/core/Log.h"
 #include "engine/kits/OrbitCamera.h"
 #include "engine/kits/VehicleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
-#include "gameplay/Tags.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/triggers/ChangeHeight.h"
 #include "gameplay/triggers/ChangeSpeedLimit.h"

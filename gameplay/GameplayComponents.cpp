@@ -1,9 +1,5 @@
-#include "gameplay/GameComponents.h"
+#include "gameplay/GameplayComponents.h"
 
-#include "ads/AdComponents.h"
-#include "analytics/ByteBrewCustom.h"
-#include "analytics/Data.h"
-#include "analytics/firebasecall.h"
 #include "gameplay/cameras/CamRotate.h"
 #include "gameplay/cameras/CamWayPointController.h"
 #include "gameplay/cameras/CameraRotate.h"
@@ -74,23 +70,13 @@
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TrackChanger.h"
 #include "gameplay/triggers/TriggerObject.h"
-#include "menus/DogSelectionManager.h"
-#include "menus/MenuComponents.h"
-#include "menus/OffAllSounds.h"
-#include "menus/SliderHandler.h"
-#include "menus/SoundManager.h"
-#include "net/CheckInternetConnectivity_SMS.h"
-#include "net/CheckInternetPing_Lumo.h"
-#include "progress/PrefsManager.h"
-#include "promo/PromoComponents.h"
 
-void RegisterGameComponents() {
+void RegisterGameplayComponents() {
     ActiveAfterEnable::Register();
     Aniamtion::Register();
     ArrowPointer::Register();
     ArrowThiefPointer::Register();
     AutoTrackChanger::Register();
-    ByteBrewCustom::Register();
     CameraRotate::Register();
     CameraShake::Register();
     CamRotate::Register();
@@ -99,20 +85,15 @@ void RegisterGameComponents() {
     ChangeEnviroment::Register();
     ChangeHeight::Register();
     ChangeSpeedLimit::Register();
-    CheckInternetConnectivity_SMS::Register();
-    CheckInternetPing_Lumo::Register();
     Checkpoint::Register();
     CheckpointController::Register();
     CollectionCheck::Register();
     ComingFromGameplayController::Register();
     CounterUp::Register();
     CutSceneCameraActivator::Register();
-    Data::Register();
     DogRotationLevlScript::Register();
-    DogSelectionManager::Register();
     EnableEffect::Register();
     EndTrackChange::Register();
-    firebasecall::Register();
     FlyingVehicleHitCameraControl::Register();
     FlyingVehicleHitController::Register();
     FlyingVehiclePath::Register();
@@ -139,12 +120,10 @@ void RegisterGameComponents() {
     MoneyCounterAdd::Register();
     NOS_Filled::Register();
     ObjectiveHandler::Register();
-    OffAllSounds::Register();
     OpponentTrigger::Register();
     PlayerAnimationController::Register();
     PoliceCatchManager::Register();
     PoliceManReached::Register();
-    PrefsManager::Register();
     PropsTrigger::Register();
     RCCButtons::Register();
     Rotate::Register();
@@ -152,8 +131,6 @@ void RegisterGameComponents() {
     SecondaryCamera::Register();
     SignalEnd::Register();
     SignalManager::Register();
-    SliderHandler::Register();
-    SoundManager::Register();
     TestingScript::Register();
     TextureManger::Register();
     TimeController::Register();
@@ -165,7 +142,4 @@ void RegisterGameComponents() {
     UIManagerObject::Register();
     WaterAnimation::Register();
     WaypointReached::Register();
-    RegisterMenuComponents();
-    RegisterPromoComponents();
-    RegisterAdComponents();
 }

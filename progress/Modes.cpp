@@ -1,4 +1,4 @@
-#include "gameplay/Modes.h"
+#include "progress/Modes.h"
 
 #include "progress/PrefsManager.h"
 

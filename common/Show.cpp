@@ -1,4 +1,4 @@
-#include "gameplay/Show.h"
+#include "common/Show.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "menus/SoundManager.h"
+#include "common/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

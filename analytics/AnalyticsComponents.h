@@ -1,0 +1,3 @@
+#pragma once
+// Registers the reporting components (and the reward hub) with the scene loader.
+void RegisterAnalyticsComponents();

@@ -1,0 +1,5 @@
+#include "common/CommonComponents.h"
+
+#include "common/SoundManager.h"
+
+void RegisterCommonComponents() { SoundManager::Register(); }

@@ -1,4 +1,0 @@
-#pragma once
-// Every game component type, registered with the scene loader before the first scene loads.
-
-void RegisterGameComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the connectivity checks with the scene loader.
+void RegisterNetComponents();
