@@ -1,9 +1,11 @@
 #include "tests/support/Harness.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/runner/GameComponents.h"
 #include "app/runner/Runner.h"
@@ -27,6 +29,16 @@ Harness::Harness(float ft) : frameTime(ft) {
     Log::StartCapture();
     char tmpl[] = "/tmp/jx-test-XXXXXX";
     dataDir = mkdtemp(tmpl);
+    char xdg[] = "/tmp/jx-test-xdg-XXXXXX";
+    xdgRoot_ = mkdtemp(xdg);
+    configHome = xdgRoot_ + "/config";
+    dataHome = xdgRoot_ + "/data";
+    for (const auto& [name, path] : {std::pair{"XDG_CONFIG_HOME", configHome}, std::pair{"XDG_DATA_HOME", dataHome}}) {
+        const char* before = std::getenv(name);
+        saved_.push_back({name, before != nullptr, before ? before : ""});
+        std::filesystem::create_directories(path);
+        setenv(name, path.c_str(), 1);
+    }
     Application::persistentDataPath = dataDir;
     Application::openedURLs.clear();
     Application::urlOpener = [](const std::string&) { return true; };
@@ -37,6 +49,13 @@ Harness::~Harness() {
     SceneLoader::ClearFileTexts();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::remove_all(xdgRoot_, ec);
+    for (const SavedVariable& v : saved_) {
+        if (v.set)
+            setenv(v.name, v.value.c_str(), 1);
+        else
+            unsetenv(v.name);
+    }
 }
 
 void Harness::Step(int frames) {
