@@ -17,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Skybox.h"
@@ -217,6 +219,10 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
     if (!go->activeSelf() || go->isDestroying()) return;
     Affine toView = parentToView * Affine::From(t->localPosition, t->localRotation, t->localScale);
     for (const auto& comp : go->components()) {
+        if (auto* mr = dynamic_cast<MeshRenderer*>(comp.get())) {
+            if (mr->enabled()) DrawModel(*mr, toView, v);
+            continue;
+        }
         auto* sr = dynamic_cast<ShapeRenderer*>(comp.get());
         if (!sr || !sr->enabled()) continue;
         if (sr->cutaway && v.camPos.y > t->TransformPoint(sr->center + Vector3{0, sr->size.y * 0.5f, 0}).y) continue;
@@ -259,6 +265,54 @@ void SceneRenderer::Visit(Transform* t, const Affine& parentToView, const View& 
         }
     }
     for (Transform* child : t->children()) Visit(child, toView, v);
+}
+
+// Models in flat colours: each triangle the average of its corners, times its submesh's colour (a
+// texture's average colour standing in for the picture).
+void SceneRenderer::DrawModel(MeshRenderer& mr, const Affine& toView, const View& v) {
+    const Mesh& mesh = mr.mesh();
+    Vector3 mid = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+    float radius = (mesh.boundsMax - mesh.boundsMin).magnitude() * 0.5f;
+    if (!SphereVisible(toView.Apply(mid), radius * toView.MaxAxisLength(), v)) return;
+    ++stats_.shapes;
+    FlatModel& flat = flatModels_[&mesh];
+    if (flat.positions.empty()) {
+        for (const MeshVertex& vert : mesh.vertices) flat.positions.push_back(vert.position);
+        for (const Submesh& sub : mesh.submeshes) {
+            Color base = sub.lit() ? sub.baseColor : sub.emissive;
+            if (sub.image >= 0) {
+                const MeshImage& img = mesh.images[sub.image];
+                double sum[3] = {0, 0, 0};
+                for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+                    for (int c = 0; c < 3; ++c) sum[c] += img.rgba[i + c];
+                double n = std::max<double>(1, img.rgba.size() / 4) * 255.0;
+                base = {base.r * static_cast<float>(sum[0] / n), base.g * static_cast<float>(sum[1] / n),
+                        base.b * static_cast<float>(sum[2] / n), base.a};
+            }
+            for (uint32_t t = sub.firstIndex; t + 2 < sub.firstIndex + sub.indexCount; t += 3) {
+                Color c{0, 0, 0, 0};
+                for (int j = 0; j < 3; ++j) {
+                    const Color& vc = mesh.vertices[mesh.indices[t + j]].color;
+                    c = {c.r + vc.r / 3, c.g + vc.g / 3, c.b + vc.b / 3, c.a + vc.a / 3};
+                }
+                flat.colors.push_back({c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
+            }
+        }
+    }
+    const Color tint = mr.color;
+    size_t first = 0;
+    for (const Submesh& sub : mesh.submeshes) {
+        size_t count = sub.indexCount / 3;
+        const Color* colors = flat.colors.data() + first;
+        if (!(tint == Color::white())) {
+            tinted_.assign(colors, colors + count);
+            for (Color& c : tinted_) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+            colors = tinted_.data();
+        }
+        Submit(flat.positions.data(), flat.positions.size(), mesh.indices.data() + sub.firstIndex, nullptr, count,
+               toView, colors, Color::white(), !sub.lit(), false, 0, v);
+        first += count;
+    }
 }
 
 void SceneRenderer::Render(PixelBuffer& buf) {

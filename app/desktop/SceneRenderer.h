@@ -4,6 +4,7 @@
 // the near plane and painted back to front from the active camera.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/core/Math.h"
 
 class Material;
+class MeshRenderer;
+struct Mesh;
 class PixelBuffer;
 class Transform;
 class Camera;
@@ -92,6 +95,7 @@ private:
                 const View& v, const Surface* surface = nullptr);
     void Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v,
               const TextureCache::Texture* tex = nullptr, const Vector2* uv = nullptr);
+    void DrawModel(MeshRenderer& mr, const Affine& toView, const View& v);
     void DrawParticles(const View& v);
     void DrawHalos(const View& v);
     void DrawTerrains(const View& v);
@@ -122,6 +126,13 @@ private:
         std::vector<std::string> layerNames;
     };
     std::vector<TerrainMesh> terrains_;
+    // A model's positions and per-triangle colours, made on first sight (models live for the run).
+    struct FlatModel {
+        std::vector<Vector3> positions;
+        std::vector<Color> colors;
+    };
+    std::map<const Mesh*, FlatModel> flatModels_;
+    std::vector<Color> tinted_;
 
     std::vector<Tri> tris_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;

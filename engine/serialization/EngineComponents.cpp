@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/serialization/ComponentRegistry.h"
@@ -329,6 +330,7 @@ void RegisterRenderComponents() {
         .Field("label", &ShapeRenderer::label)
         .Field("labelColor", &ShapeRenderer::labelColor)
         .Field("material", &ShapeRenderer::material);
+    R::Register<MeshRenderer>("MeshRenderer").Field("model", &MeshRenderer::model).Field("color", &MeshRenderer::color);
 
     RegisterWorldRenderTypes();
     RegisterRenderSection();

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/serialization/LoadError.h"
 #include "engine/serialization/SceneBuilder.h"
 
@@ -209,6 +210,7 @@ GameObject* Spawn(const std::function<GameObject*(SceneBuilder&)>& build, std::s
 
 bool SceneLoader::Install(const std::string& assetRoot, std::string* error) {
     gAssetRoot = assetRoot;
+    ModelLibrary::SetRoot(assetRoot + "/models");
     SceneManager::SetLoader(&SceneLoader::Load);
     SceneManager::SetPreparer(&Prepare);
     std::string text, display;

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import adtest, ads, format, icon, levels, menus, prefabs, promo, scene, sprites, textures
+from . import adtest, ads, format, icon, levels, menus, models, prefabs, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -24,6 +24,7 @@ def main(argv=None):
     icon.write_icon()
     ads.write_ads()
     textures.write_textures()
+    models.write_models()
     promo.write_promo()
     prefabs.write_prefabs()
     lengths = levels.write_levels()

@@ -310,10 +310,7 @@ def closed_track_parts():
 
 
 def prefab_tree():
-    return obj("Tree", children=[
-        part("trunk", "Cylinder", (0.6, 3, 0.6), "#6B4226", (0, 1.5, 0)),
-        part("crown", "Cone", (4, 6, 4), "#2E7D32", (0, 5.5, 0)),
-    ])
+    return obj("Tree", [comp("MeshRenderer", model="tree")])
 
 
 def level_item(o):

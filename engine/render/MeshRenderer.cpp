@@ -1,0 +1,30 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/ModelLibrary.h"
+
+namespace {
+std::vector<MeshRenderer*>& Registry() {
+    static std::vector<MeshRenderer*> all;
+    return all;
+}
+}  // namespace
+
+MeshRenderer::MeshRenderer() { Registry().push_back(this); }
+
+MeshRenderer::~MeshRenderer() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const Mesh& MeshRenderer::mesh() {
+    if (!mesh_ || loaded_ != model) {
+        mesh_ = ModelLibrary::Get(model);
+        loaded_ = model;
+    }
+    return *mesh_;
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::all() { return Registry(); }
