@@ -42,7 +42,7 @@ void Data::RewardedAdWatched() {
     Debug::Log("Reward Received");
     const Reward* r = RewardFor(AdType);
     if (!r || r->event.empty()) return;
-    if (r->coins) PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + r->coins);
+    if (r->coins) PrefsManager::AddCoins(r->coins);
     auto grant = grants.find(r->code);
     if (grant != grants.end() && grant->second) grant->second();
     granted.push_back(r->code);

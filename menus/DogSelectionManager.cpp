@@ -1,5 +1,7 @@
 #include "menus/DogSelectionManager.h"
 
+#include <algorithm>
+
 #include "analytics/Data.h"
 #include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
@@ -132,16 +134,20 @@ void DogSelectionManager::OnDisable() {
 void DogSelectionManager::Start() {
     AdCalls::HideBanner();
     RefreshCoins();
-    for (int i = 1; i <= kTrains; ++i) {
-        if (!Unlocked(i)) continue;
-        HideLockOverlay(i);
-        Show(lockSprite, false);
-    }
+    RefreshLocks();
     Show(nextBtn, true);
     Show(backBtn, false);
     Show(enviroment, true);
     // A try lasts until the menu scene is entered again.
     for (int i = 1; i <= 7; ++i) PlayerPrefs::SetInt(TryKeyOf(i), 0);
+}
+
+void DogSelectionManager::RefreshLocks() {
+    for (int i = 1; i <= kTrains; ++i) {
+        if (!Unlocked(i)) continue;
+        HideLockOverlay(i);
+        Show(lockSprite, false);
+    }
 }
 
 void DogSelectionManager::Update() { RefreshCoins(); }
@@ -294,12 +300,20 @@ Routine DogSelectionManager::VolumeBack() {
 
 void DogSelectionManager::UnlockDog(int dogVal) {
     SoundManager::ClickSound();
-    const int coins = PrefsManager::GetCoinsValue();
     const char* key = PrefsManager::PlayerKeyOf(ActiveDog);
-    if (coins >= dogVal && ActiveDog >= 1 && ActiveDog <= 10 && *key) {
+    const bool buyable = ActiveDog >= 1 && ActiveDog <= 10 && *key;
+    if (buyable && Unlocked(ActiveDog)) {
+        // Unlocked since the locks were drawn (a daily reward): nothing to pay.
+        RefreshLocks();
+        Show(Play, true);
+        Show(tryButton, false);
+        return;
+    }
+    const int price = std::max(dogVal, 0);
+    if (buyable && PrefsManager::GetCoinsValue() >= price) {
         PlayerPrefs::SetInt(key, 1);
         HideLockOverlay(ActiveDog);
-        PrefsManager::SetCoinsValue(coins - dogVal);
+        PrefsManager::AddCoins(-price);
         Success_purchase();
         Show(tryButton, false);
     } else {
@@ -324,7 +338,7 @@ void DogSelectionManager::UnlockedOnWatchVideo() {
 }
 
 void DogSelectionManager::GiveVideoReward() {
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + 500);
+    PrefsManager::AddCoins(500);
     ShowMessage("    You are rewarded 500 coins.");
     RefreshCoins();
 }

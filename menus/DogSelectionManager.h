@@ -94,6 +94,8 @@ public:
     // The try flow's request: a rewarded video of placement 7; its reward calls OnTryClicked.
     void TryTrainOnVideo();
 
+    // Hides the lock overlay of every unlocked train: at start, and when a reward unlocks trains.
+    void RefreshLocks();
     // Showroom start-up and browsing to train 0 with Next shown and Back hidden.
     void ShowFirstTrain();
 

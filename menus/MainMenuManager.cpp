@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menus/AdCalls.h"
+#include "menus/DogSelectionManager.h"
 #include "menus/StoreLinks.h"
 #include "progress/PrefsManager.h"
 
@@ -215,7 +216,7 @@ void MainMenuManager::RewardedToUser() {
                 t->text = "You are rewarded 50 Coins.";
         rewarded->SetActive(true);
     }
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + 50);
+    PrefsManager::AddCoins(50);
     Invoke(&MainMenuManager::offitagain, 2.0f);
 }
 
@@ -225,29 +226,28 @@ void MainMenuManager::offitagain() {
 
 void MainMenuManager::Claim(int Day) {
     Debug::Log("Day=" + std::to_string(Day));
-    auto addCoins = [](int n) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + n); };
     switch (Day) {
         case 1:
-            addCoins(1000);
+            PrefsManager::AddCoins(1000);
             break;
         case 2:
             PrefsManager::SetPlayerTwoState(1);
             break;
         case 3:
-            addCoins(5000);
+            PrefsManager::AddCoins(5000);
             break;
         case 4:
             PrefsManager::SetUnlockCoinMode(1);
             break;
         case 5:
-            addCoins(20000);
+            PrefsManager::AddCoins(20000);
             break;
         case 6:
             PrefsManager::SetPlayerThreeState(1);
             PrefsManager::SetPlayerSixState(1);
             break;
         case 7:
-            addCoins(50000);
+            PrefsManager::AddCoins(50000);
             PlayerPrefs::SetInt(PrefsManager::RemoveAds, 1);
             PlayerPrefs::Save();
             PrefsManager::SetLevelLocking(20);
@@ -258,4 +258,6 @@ void MainMenuManager::Claim(int Day) {
         default:
             break;
     }
+    // The showroom drew its locks when the menu started; trains unlocked now must not stay for sale.
+    if (DogSelectionManager::instance) DogSelectionManager::instance->RefreshLocks();
 }

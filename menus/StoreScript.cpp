@@ -75,7 +75,7 @@ void StoreScript::WatchStatus() {
     Debug::Log("Watch Status Called");
     if (count == numberOfvideo[i]) {
         int pay = i < reward.size() ? reward[i] : 0;
-        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + pay);
+        PrefsManager::AddCoins(pay);
         PlayerPrefs::SetInt(Key(n), 0);
     }
     ShowProgress(n);

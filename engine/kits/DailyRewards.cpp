@@ -14,7 +14,9 @@ int DailyRewards::ClaimableDay(int lastDay, const std::string& lastTime, double 
     const int next = lastDay % kDays + 1;
     if (lastTime.empty()) return lastDay == 0 ? 1 : next;
     double claimed = 0;
-    if (!Clock::ParseIso8601(lastTime, claimed) || claimed > now + 86400.0) return next;
+    if (!Clock::ParseIso8601(lastTime, claimed)) return next;
+    // A claim stamped later than now (the clock was moved on, then back) opens nothing before the
+    // day after it, or moving the clock would farm the calendar.
     return Clock::DayNumber(now) > Clock::DayNumber(claimed) ? next : 0;
 }
 

@@ -63,9 +63,10 @@ public:
     void ClosePanel();
 
     // The calendar rule on its own: the day claimable at `now` after claiming `lastDay` at the
-    // moment written in `lastTime` (empty: never claimed). A stored day outside 0..7 counts as 0;
-    // a claim time that cannot be read, or one in the future, lets the next day be claimed, so a
-    // corrupt record never locks the calendar.
+    // moment written in `lastTime` (empty: never claimed): the next day once the calendar day of now
+    // is after that of the claim, also when the claim is stamped in the future. A stored day outside
+    // 0..7 counts as 0; a claim time that cannot be read lets the next day be claimed, so a corrupt
+    // record never locks the calendar.
     static int ClaimableDay(int lastDay, const std::string& lastTime, double now);
 
 private:

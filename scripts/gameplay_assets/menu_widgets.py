@@ -18,8 +18,9 @@ TRAIN_STATS = [[45, 40, 50], [55, 45, 55], [60, 60, 50], [50, 85, 60], [70, 65, 
                [80, 70, 75], [95, 80, 85]]
 DAILY = [("coins", 1000), ("train", 2), ("coins", 5000), ("mode", 1), ("coins", 20000), ("trains", 2),
          ("everything", 50000)]
-DAILY_TEXT = ["1000\nCOINS", "BLUE\nCOMET", "5000\nCOINS", "COIN\nMODE", "20000\nCOINS", "TWO\nTRAINS",
-              "ALL + 50000"]
+# Day 2's card names the train its reward unlocks.
+DAILY_TEXT = ["1000\nCOINS", TRAIN_NAMES[DAILY[1][1]].upper().replace(" ", "\n"), "5000\nCOINS", "COIN\nMODE",
+              "20000\nCOINS", "TWO\nTRAINS", "ALL + 50000"]
 PANEL = "#14203AF0"
 DARK = "#0A1020C8"
 

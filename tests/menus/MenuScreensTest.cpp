@@ -2,6 +2,11 @@
 // showroom, and the modes and levels, each on the shipped scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+#include "analytics/Data.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +21,7 @@
 #include "menus/DogSelectionManager.h"
 #include "menus/LevelSelecionHandler.h"
 #include "menus/MainMenuManager.h"
+#include "menus/StoreScript.h"
 #include "menus/filled.h"
 #include "progress/PrefsManager.h"
 #include "tests/menus/MenuSceneFixture.h"
@@ -198,15 +204,17 @@ TEST(DailyRewards, TheCalendarOffersOneDayPerCalendarDay) {
     };
     const double noon = 1798113600.0;  // 2026-12-24T12:00:00Z
     const Case cases[] = {
-        {0, "", noon, 1},                           // never claimed
-        {1, "2026-12-24T00:10:00Z", noon, 0},       // claimed today
-        {1, "2026-12-23T23:59:00Z", noon, 2},       // yesterday, minutes ago
-        {3, "2026-12-20T12:00:00Z", noon, 4},       // days missed: the streak goes on
-        {7, "2026-12-23T12:00:00Z", noon, 1},       // after day 7, a new week
-        {2, "not a time", noon, 3},                 // unreadable: never locked out
-        {9, "2026-12-23T12:00:00Z", noon, 1},       // a stored day out of range counts as none
-        {4, "2027-06-01T12:00:00Z", noon, 5},       // a claim far in the future (clock set back)
-        {4, "2026-12-24T13:00:00+02:00", noon, 0},  // the same moment's day with an offset
+        {0, "", noon, 1},                                  // never claimed
+        {1, "2026-12-24T00:10:00Z", noon, 0},              // claimed today
+        {1, "2026-12-23T23:59:00Z", noon, 2},              // yesterday, minutes ago
+        {3, "2026-12-20T12:00:00Z", noon, 4},              // days missed: the streak goes on
+        {7, "2026-12-23T12:00:00Z", noon, 1},              // after day 7, a new week
+        {2, "not a time", noon, 3},                        // unreadable: never locked out
+        {9, "2026-12-23T12:00:00Z", noon, 1},              // a stored day out of range counts as none
+        {4, "2027-06-01T12:00:00Z", noon, 0},              // a claim in the future (clock set back): wait
+        {4, "2026-12-26T09:00:00Z", noon + 86400, 0},      // still the day before that claim's day
+        {4, "2026-12-26T09:00:00Z", noon + 3 * 86400, 5},  // a calendar day after it
+        {4, "2026-12-24T13:00:00+02:00", noon, 0},         // the same moment's day with an offset
     };
     for (const Case& c : cases)
         EXPECT_EQ(DailyRewards::ClaimableDay(c.lastDay, c.lastTime, c.now), c.expected)
@@ -227,6 +235,68 @@ TEST(DailyRewards, ClaimButtonRespondsOnlyOnAReadyDay) {
     EXPECT_EQ(PrefsManager::GetPlayerTwoState(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("LastReward", 0), 2);
     EXPECT_TRUE(Log::Contains("Day=2"));
+}
+
+// Moving the clock on two days and back again between claims gets one day, not the week.
+TEST(DailyRewards, MovingTheClockBackOpensNothing) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    const std::string claim = "MenuCanvas/DailyRewards/Box/Claim";
+    EXPECT_TRUE(m.Click(claim));
+    Clock::offset = 2 * 86400;
+    m.h.Step();
+    EXPECT_TRUE(m.Click(claim));
+    EXPECT_EQ(PlayerPrefs::GetInt("LastReward", 0), 2);
+    Clock::offset = 0;
+    m.h.Step();
+    EXPECT_FALSE(m.Click(claim)) << "the day-2 claim is stamped two days ahead";
+    Clock::offset = 2 * 86400 + 3600;
+    m.h.Step();
+    EXPECT_FALSE(m.Click(claim)) << "the day of that claim";
+    Clock::offset = 3 * 86400;
+    m.h.Step();
+    EXPECT_TRUE(m.Click(claim));
+    EXPECT_EQ(PlayerPrefs::GetInt("LastReward", 0), 3);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 6000);
+}
+
+// Near the largest balance every reward stops at it instead of wrapping to a negative balance.
+TEST(Coins, EveryRewardStopsAtTheLargestBalance) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    MainMenuManager* menu = MainMenuManager::instance;
+    DogSelectionManager* room = DogSelectionManager::instance;
+    ASSERT_TRUE(m.Click("MenuCanvas/Store"));
+    StoreScript* store = StoreScript::instance;
+    ASSERT_NE(store, nullptr);
+    const std::pair<const char*, std::function<void()>> rewards[] = {
+        {"day 1", [&] { menu->Claim(1); }},
+        {"day 5", [&] { menu->Claim(5); }},
+        {"day 7", [&] { menu->Claim(7); }},
+        {"rewarded message", [&] { menu->RewardedToUser(); }},
+        {"showroom video", [&] { room->GiveVideoReward(); }},
+        {"store offer",
+         [&] {
+             store->CurrentVideoNo = 1;  // one video pays
+             store->WatchStatus();
+         }},
+        {"main menu video",
+         [] {
+             Data::AdType = 2;
+             Data::RewardedAdWatched();
+         }},
+        {"1000-coin video",
+         [] {
+             Data::AdType = 4;
+             Data::RewardedAdWatched();
+         }},
+    };
+    for (const auto& [name, grant] : rewards) {
+        PrefsManager::SetCoinsValue(INT_MAX - 10);
+        grant();
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), INT_MAX) << name;
+        EXPECT_EQ(PlayerPrefs::GetInt("COINSEARNED", 0), INT_MAX) << name << ": as stored";
+    }
 }
 
 TEST(Showroom, BuyingTryingAndBrowsing) {
@@ -280,6 +350,36 @@ TEST(Showroom, BuyingTryingAndBrowsing) {
     room->ShowDog(12);
     EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 12);
     EXPECT_FALSE(MenuScene::Shown("Showroom/Stand/Train3"));
+}
+
+// A train the calendar unlocks during the same menu visit is no longer for sale, and the day-2
+// card names the train that day unlocks.
+TEST(Showroom, ADailyTrainIsNotSoldAgain) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    DogSelectionManager* room = DogSelectionManager::instance;
+    PlayerPrefs::SetInt("LastReward", 1);
+    PlayerPrefs::SetString("LastRewardTime", "2026-12-23T12:00:00Z");
+    m.h.Step();
+    ASSERT_TRUE(m.Click("MenuCanvas/Buttons/Daily"));
+    ASSERT_TRUE(m.Click("MenuCanvas/DailyRewards/Box/Claim"));
+    int unlocked = -1;
+    for (int i = 1; i <= 10; ++i)
+        if (PlayerPrefs::GetInt(PrefsManager::PlayerKeyOf(i), 0) == 1) unlocked = i;
+    ASSERT_EQ(unlocked, 2);
+    std::string card = MenuScene::TextAt("MenuCanvas/DailyRewards/Box/Day2/Reward");
+    std::replace(card.begin(), card.end(), '\n', ' ');
+    EXPECT_EQ(card, MenuScene::TextAt(kRoom + "Panel2/Name"));
+
+    PrefsManager::SetCoinsValue(5000);
+    room->SetLevelValue(1);
+    room->ShowDog(2);
+    EXPECT_FALSE(MenuScene::Shown(kRoom + "Panel2/Lock")) << "no BUY on an owned train";
+    EXPECT_TRUE(MenuScene::Shown(kRoom + "Play"));
+    room->UnlockDog(1500);  // a click that was already on its way
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 5000);
+    EXPECT_FALSE(MenuScene::Shown(kRoom + "NotCash"));
+    EXPECT_TRUE(MenuScene::Shown(kRoom + "Play"));
 }
 
 TEST(Showroom, StatisticsBarsRefillAndTheHornWaitsForTheLastPress) {
