@@ -89,6 +89,29 @@ TEST(DesktopApp, WithoutADisplayTheExecutableExitsWithNoDisplay) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+// The front end is a module: a headless run loads neither it nor SDL, a screenshot run loads both
+// (the dynamic loader names every file it opens).
+TEST(DesktopApp, OnlyWindowAndScreenshotRunsLoadTheFrontEndModule) {
+    Harness h;
+    struct Case {
+        const char* display;
+        bool loads;
+    } cases[] = {{"--headless", false}, {"--screenshot", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        std::string out = h.dataDir + "/loader.txt",
+                    cmd = "env XDG_DATA_HOME='" + h.dataDir + "/xdg-data' XDG_CONFIG_HOME='" + h.dataDir +
+                          "/xdg-config' LD_DEBUG=files timeout 60 '" JX_BINARY_DIR "/junction' " + c.display;
+        if (c.loads) cmd += " '" + h.dataDir + "/shot.png'";
+        cmd += " --frames 2 --data-dir '" + h.dataDir + "/data' >'" + out + "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in(out);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(text.find("file=libSDL2") != std::string::npos, c.loads);
+        EXPECT_EQ(text.find("junction_desktop.so") != std::string::npos, c.loads);
+    }
+}
+
 // The real game in a window under a virtual X server: the junction executable drives level 1 with
 // the autopilot for five seconds of real frames, then closes the window by itself. Every frame is
 // rendered in full, so a sanitizer build on loaded cores needs minutes: the time-out only catches

@@ -37,10 +37,11 @@ TEST(Install, TheInstalledGamePlaysALevelFromAScratchPrefix) {
               0)
         << ReadText(scratch / "install.log");
     fs::path data = prefix / "share/junction-express";
-    for (const fs::path& p : {prefix / "bin/junction", data / "assets/scenes/SampleScene.json",
-                              data / "assets/levels/20.json", data / "assets/sprites/hand.png",
-                              data / "config/settings.json", prefix / "share/applications/junction-express.desktop",
-                              prefix / "share/icons/hicolor/128x128/apps/junction-express.png"})
+    for (const fs::path& p :
+         {prefix / "bin/junction", prefix / "lib/junction-express/junction_desktop.so",
+          data / "assets/scenes/SampleScene.json", data / "assets/levels/20.json", data / "assets/sprites/hand.png",
+          data / "config/settings.json", prefix / "share/applications/junction-express.desktop",
+          prefix / "share/icons/hicolor/128x128/apps/junction-express.png"})
         EXPECT_TRUE(fs::exists(p)) << p;
     EXPECT_FALSE(fs::exists(data / "assets/README.md"));
     EXPECT_NE(ReadText(prefix / "share/applications/junction-express.desktop").find("Exec=junction"),
