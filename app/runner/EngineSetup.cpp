@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/kits/CameraGroundGuard.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/EngineComponents.h"
@@ -25,6 +26,7 @@ void EngineSetup::Install(const std::string& dataDir) {
     Tweens::Install();
     UI::Install();
     Audio::Install();
+    CameraGroundGuard::Install();
     Engine::AddSystem(&PrefsSystem::Instance());
     if (!dataDir.empty()) PlayerPrefs::Open(dataDir);
     // Scenes name their sounds; headless runs have the same clips (and lengths) as the window.

@@ -1,10 +1,17 @@
 #include "engine/kits/MeshExplosion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/ShapeRenderer.h"
+
+namespace {
+constexpr float kBounceSpeed = 3.0f;  // slower landings settle at once
+constexpr float kBounce = 0.3f;
+}  // namespace
 
 GameObject* MeshExplosion::Explode(GameObject* target, float force) {
     if (!target) return nullptr;
@@ -52,11 +59,17 @@ void MeshExplosion::Update() {
         Transform* t = p.t.get();
         if (!t) continue;
         Vector3 pos = t->position();
-        if (pos.y <= groundHeight + p.rest && p.velocity.y <= 0) {
-            p.velocity = p.velocity * (1.0f - Mathf::Clamp01(4.0f * dt));  // sliding to a stop
-            p.velocity.y = 0;
-            p.spin *= 1.0f - Mathf::Clamp01(4.0f * dt);
-            pos.y = groundHeight + p.rest;
+        float ground = groundHeight, h = 0;
+        if (TerrainCollider::GroundHeight(pos.x, pos.z, h)) ground = std::max(ground, h);
+        if (pos.y <= ground + p.rest && p.velocity.y <= 0) {
+            if (p.velocity.y < -kBounceSpeed) {
+                p.velocity = Vector3{p.velocity.x * 0.7f, -p.velocity.y * kBounce, p.velocity.z * 0.7f};
+            } else {
+                p.velocity = p.velocity * (1.0f - Mathf::Clamp01(4.0f * dt));  // sliding to a stop
+                p.velocity.y = 0;
+                p.spin *= 1.0f - Mathf::Clamp01(4.0f * dt);
+            }
+            pos.y = ground + p.rest;
         } else {
             p.velocity.y -= gravity * dt;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Breaks an object into flying pieces: every shape it draws becomes a loose piece thrown out from
-// the object's middle, tumbling and falling to the ground, and the object itself is hidden. The
-// pieces live under one new root object that carries this component and moves them.
+// the object's middle, tumbling, falling and bouncing to rest on the ground (the higher of
+// `groundHeight` and any terrain collider under it), and the object itself is hidden. The pieces
+// live under one new root object that carries this component and moves them.
 #include <vector>
 
 #include "engine/core/Component.h"

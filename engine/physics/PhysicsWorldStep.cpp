@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/detail/WorldHelpers.h"
 
 using namespace physics_detail;
@@ -27,6 +28,7 @@ void PhysicsWorld::FixedStep(float dt) {
     UpdateMovers();
     FindPairs();
     Resolve();
+    TerrainCollider::Land(bodies_, dt);
     Diff();
     Deliver();
 }

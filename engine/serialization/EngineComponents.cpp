@@ -15,11 +15,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TerrainData.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/FieldReader.h"
 #include "engine/serialization/PendingLinks.h"
@@ -122,6 +124,10 @@ void RegisterPhysicsComponents() {
         .Field("freezeRotation", &Rigidbody::freezeRotation)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity);
+    R::Register<TerrainCollider>("TerrainCollider")
+        .Field("terrainData", &TerrainCollider::terrainData)
+        .Field("bounciness", &TerrainCollider::bounciness)
+        .Field("friction", &TerrainCollider::friction);
 }
 
 void RegisterUIComponents() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainData.h"
@@ -53,6 +54,8 @@ void ChangeEnviroment::CreateTerrain() {
     for (const Texture& t : TerrainTextures[selectedtexture].Textures) layers.push_back({t, {kTileSize, kTileSize}});
     data->SetTerrainLayers(std::move(layers));
     GameObject* go = Terrain::CreateTerrainGameObject(data);
+    // Solid as well as seen: what breaks off a train lands on the hills.
+    go->AddComponent<TerrainCollider>()->terrainData = data;
     // The terrain lives with the level, so it goes when the level goes.
     if (Transform* at = terrainTransform.get()) {
         go->transform->SetParent(at->parent(), false);

@@ -14,6 +14,7 @@
 #include "engine/kits/VehicleController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/serialization/ComponentRegistry.h"
@@ -45,6 +46,9 @@ constexpr float kTopDistance = 40.0f, kTopHeight = 70.0f;
 constexpr float kViewDistance = 20.0f;
 const Vector3 kCrashPush{-50.0f, 150.0f, 150.0f};
 constexpr float kCrashTimeScale = 0.7f;
+// The parts of a wreck fall through each other onto the ground: one pile of overlapping boxes
+// pushed apart every step would never come to rest.
+constexpr int kDebrisLayer = 9;
 constexpr float kFailScreenDelay = 2.0f;
 constexpr float kFadeDelay = 7.0f;
 constexpr float kStickerSeconds = 7.0f;
@@ -267,6 +271,7 @@ void TriggerObject::Crashed() {
 }
 
 void TriggerObject::BreakApart() {
+    Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer);
     // Collected first: detaching parts changes the hierarchy being walked.
     std::vector<ShapeRenderer*> parts = gameObject->GetComponentsInChildren<ShapeRenderer>();
     for (ShapeRenderer* part : parts) {
@@ -283,6 +288,7 @@ void TriggerObject::BreakApart() {
             box->center = part->center;
         }
         piece->transform->SetParent(nullptr, true);
+        piece->layer = kDebrisLayer;
         body->AddRelativeForce(kCrashPush * forceValue);
     }
 }

@@ -81,8 +81,9 @@ def place(lb, n):
                 children=[plane("Plane", [[150, 40, 260], [0, 32, 200], [-200, 45, 120]], 45, 14)])
     if n in WITH_CUTSCENE:
         at = 320
-        # The plane crosses 90 ahead of the stopped train, low but over its roof, seen from the
-        # cut-scene camera standing beside the line.
+        # The plane crosses 80 past the zone, low but over the line. The train stops with its
+        # front car 20 (at the limit) to 45 (flat out) past the zone; the cut-scene camera stands
+        # beside the line and back, so the stopped train and the crossing plane share its frame.
         lb.zone(at, name="cutSceneZone", tag="Untagged", size=[14, 10, 3],
                 components=[comp("FlyingVehicleTrigger", flyingVehicle="#zones/cutSceneZone/Plane",
                                  cutSceneCamera="#zones/cutSceneZone/CutSceneCamera", mainCamera="#/Main Camera",
@@ -90,7 +91,7 @@ def place(lb, n):
                 children=[plane("Plane", [[-220, 60, 80], [-60, 16, 80], [0, 13, 80], [60, 16, 80], [260, 70, 80]],
                                 40, 16),
                           obj("CutSceneCamera", [comp("Camera", fieldOfView=55, depth=3, farClipPlane=900)],
-                              pos=[28, 9, 30], rot=[-8, -40, 0], active=False)])
+                              pos=[30, 7, -25], rot=[-2, -23, 0], active=False)])
         # Past the cut-scene the follow camera comes back down behind the train.
         lb.marker("NormalCamera", at + 160, name="normalCamera", size=(12, 8, 2))
     if n == 3:

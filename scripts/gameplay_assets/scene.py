@@ -80,6 +80,8 @@ def write_scene(lengths):
                           allCoins="#Level20/zones/Coins", mainCamera="#Main Camera")]),
              ] + levels + [train_entry(i) for i in range(8)] + [
                  obj("PrefsManager", [comp("PrefsManager")]),
+                 # The ground everything lands on (the terrain levels add their hills to it).
+                 obj("Ground", [comp("TerrainCollider", bounciness=0.3, friction=0.6)]),
                  obj("Cab", [
                      comp("GameHandler", followCamera="#Main Camera:SmoothFollow", sliderSpeed=canvas + "Throttle:Slider",
                           **{"hand%d" % k: canvas + "hand%d" % k for k in range(1, 7)}, hand3New=canvas + "hand3New",

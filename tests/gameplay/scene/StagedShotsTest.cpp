@@ -1,0 +1,123 @@
+// What the cameras show in the shipped levels: every staged shot (intros, cut-scenes, the
+// cinematic flight, the chase camera) keeps its subject in view, and no camera ever looks from
+// under the ground, for a careful driver or one who drives flat out into a crash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/TrainCarManager.h"
+#include "tests/gameplay/scene/GameplaySceneFixture.h"
+
+using namespace scene_checks;
+
+namespace {
+// Inside the view of a 16:9 picture, with a margin of a tenth of the frame.
+bool InView(const Camera* cam, Vector3 world) {
+    Vector3 p = cam->transform->InverseTransformPoint(world);
+    if (p.z <= cam->nearClipPlane || p.z >= cam->farClipPlane) return false;
+    float ty = std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad) * 0.9f;
+    return std::fabs(p.y / p.z) <= ty && std::fabs(p.x / p.z) <= ty * 16.0f / 9.0f;
+}
+
+float GroundUnder(Vector3 p) {
+    float h = -1e9f;
+    TerrainCollider::GroundHeight(p.x, p.z, h);
+    return h;
+}
+
+Vector3 FrontCar() { return GameplayScene::Train()->Cars[0]->transform->position() + Vector3{0, 2, 0}; }
+
+// The main follow camera is the driver's; any other camera drawing is a staged shot.
+bool Staged(const Camera* cam) { return cam && cam->gameObject->name != "Main Camera"; }
+
+// Every loose part (crash pieces, dropped loads) on or above the ground under it; at rest too.
+void ExpectAboveTheGround(bool atRest) {
+    for (GameObject* go : AllGameObjects()) {
+        auto* rb = go->GetComponent<Rigidbody>();
+        auto* box = go->GetComponent<BoxCollider>();
+        if (!rb || rb->isKinematic || !box || box->isTrigger || !go->activeInHierarchy()) continue;
+        Bounds b = box->bounds();
+        EXPECT_GE(b.min().y, GroundUnder(b.center) - 0.1f) << go->path() << " at " << Time::time << " s";
+        if (atRest) {
+            EXPECT_LT(rb->velocity.magnitude(), 0.5f)
+                << go->path() << " still moving at " << b.center.x << " " << b.center.y << " " << b.center.z << " v "
+                << rb->velocity.x << " " << rb->velocity.y << " " << rb->velocity.z << " ground "
+                << GroundUnder(b.center);
+        }
+    }
+}
+
+struct ShotLog {
+    int frames = 0, subjectOut = 0;
+    std::string firstOut;
+    void See(const Camera* cam, Vector3 subject) {
+        ++frames;
+        if (InView(cam, subject)) return;
+        if (!subjectOut++) firstOut = cam->gameObject->path() + " at " + std::to_string(Time::time) + " s";
+    }
+};
+}  // namespace
+
+TEST(StagedShots, EveryStagedShotKeepsItsSubjectInView) {
+    for (int level : {1, 3, 7, 9, 12, 13, 15, 17}) {
+        SCOPED_TRACE(level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level)) << s.error;
+        ShotLog shots;
+        bool planeAndTrain = false;
+        s.Drive(20000, [&] {
+            Camera* cam = Camera::main();
+            if (Staged(cam)) {
+                GameObject* car = cam->gameObject->name == "ChaseCamera" ? GameObject::Find("GetawayCar") : nullptr;
+                shots.See(cam, car ? car->transform->position() : FrontCar());
+                GameObject* plane = GameObject::Find("Plane");
+                if (cam->gameObject->name == "CutSceneCamera" && plane && plane->activeInHierarchy())
+                    planeAndTrain =
+                        planeAndTrain || (InView(cam, plane->transform->position()) && InView(cam, FrontCar()));
+            }
+            return LevelWon() || LevelLost();
+        });
+        EXPECT_TRUE(LevelWon());
+        EXPECT_GT(shots.frames, 0);
+        EXPECT_EQ(shots.subjectOut, 0) << "first out of view: " << shots.firstOut;
+        if (level == 7 || level == 9) {
+            EXPECT_TRUE(planeAndTrain) << "the plane and the stopped train in one frame";
+        }
+    }
+}
+
+TEST(StagedShots, NoCameraGoesUnderTheGroundAndNothingFallsThroughIt) {
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level)) << s.error;
+        float worst = 1e9f;
+        std::string where;
+        int after = -1;
+        for (int i = 0; i < 12000 && after != 0; ++i) {
+            if (GameHandler* cab = GameHandler::Instance; cab && cab->sliderSpeed) {
+                cab->sliderSpeed->SetValue(cab->sliderSpeed->maxValue());
+                if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
+            }
+            GameplayScene::CloseStatement();
+            Engine::Step(s.h.frameTime);
+            if (Camera* cam = Camera::main()) {
+                Vector3 p = cam->transform->position();
+                if (p.y - GroundUnder(p) < worst) worst = p.y - GroundUnder(p), where = cam->gameObject->path();
+            }
+            if (i % 10 == 0) ExpectAboveTheGround(false);
+            // The fail screen freezes the game; behind it the wreck is let fall for 10 s to its rest.
+            if (after < 0 && (LevelLost() || LevelWon())) after = 600;
+            if (after > 0) --after, Time::timeScale = 1;
+        }
+        EXPECT_GE(worst, 0.0f) << where;
+        ExpectAboveTheGround(true);
+    }
+}
