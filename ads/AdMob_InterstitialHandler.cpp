@@ -54,11 +54,13 @@ void AdMob_InterstitialHandler::requestInterstitial() {
 
 bool AdMob_InterstitialHandler::IsInterstitialReady() const { return interstitial && interstitial->IsLoaded(); }
 
-void AdMob_InterstitialHandler::ShowInterstitial(bool rewarded) {
-    if (!IsInterstitialReady()) return;
+bool AdMob_InterstitialHandler::ShowInterstitial(bool rewarded) {
+    if (!IsInterstitialReady()) return false;
     flags_->isrewarded = rewarded;
     AdsManager::isInterstialAdPresent = true;
-    interstitial->Show();
+    if (interstitial->Show()) return true;
+    flags_->isrewarded = false;  // nothing will close, so nothing is owed
+    return false;
 }
 
 void AdMob_InterstitialHandler::Update() {

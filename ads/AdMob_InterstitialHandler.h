@@ -25,7 +25,8 @@ public:
 
     void OutputMessage(const std::string& message) { outputMessage = message; }
     void requestInterstitial();
-    void ShowInterstitial(bool rewarded);
+    // False when the network refused the show (another full-screen ad is up).
+    bool ShowInterstitial(bool rewarded);
     bool IsInterstitialReady() const;
 
     // The ad showing now was shown in rewarded mode / a reward is due next frame.

@@ -76,7 +76,7 @@ bool AdMob_RewardedInderstitialHandler::playRewardedVideo() {
     AdsManager::isInterstialAdPresent = true;
     Ref<AdMob_RewardedInderstitialHandler> self(this);
     std::shared_ptr<Flags> flags = flags_;
-    rewardedAd->Show([self, flags] {
+    bool shown = rewardedAd->Show([self, flags] {
         flags->isrewardedAd = true;
         MainThread::Post([self] {
             if (AdMob_RewardedInderstitialHandler* h = self.get()) {
@@ -85,7 +85,7 @@ bool AdMob_RewardedInderstitialHandler::playRewardedVideo() {
             }
         });
     });
-    return true;
+    return shown;
 }
 
 void AdMob_RewardedInderstitialHandler::Update() {

@@ -60,7 +60,7 @@ void AdMob_RewardedVideoHandler::requestAd() {
 bool AdMob_RewardedVideoHandler::ShowRewardedAdmobCheck() {
     if (rewardedAd && rewardedAd->IsLoaded()) {
         AdsManager::isInterstialAdPresent = true;
-        rewardedAd->Show();
+        if (!rewardedAd->Show()) return false;
         RemoteEvent(gameObject->name + "_Shown_");
         return true;
     }

@@ -42,16 +42,9 @@ bool Online() { return Reachability::internetReachability() != NetworkReachabili
 
 AdsMediatorManagerZR* Secondary() { return AdsMediatorManagerZR::instance; }
 
-// Whether the panel that asked for the ad (if one did) is still open.
-bool StillAsked(bool byPanel, const Ref<GameObject>& panel) {
-    if (!byPanel || (panel && panel->activeInHierarchy())) return true;
-    Debug::Log(std::string("AdsManager: interstitial dropped, ") + (panel ? panel->path() : std::string("its panel")) +
-               " closed before it came");
-    return false;
-}
-
-// The paced routine runs detached, so it finds the manager again after each wait.
-Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay, bool byPanel, Ref<GameObject> panel) {
+// The paced routine runs detached, so it finds the manager again after each wait. The ad comes
+// even if the screen that asked has closed meanwhile: the request was made when it opened.
+Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay) {
     AdsManager* m = self.get();
     if (!m) co_return;
     if (isLoading) {
@@ -59,24 +52,19 @@ Routine PacedInterstitial(Ref<AdsManager> self, bool isLoading, bool isDelay, bo
         bool ready = m->isIAdLoaded;
         if (m->progress) m->progress->loadingProgress = ready ? 40.0f : 20.0f;
         co_await WaitForMilliseconds{ready ? 1200 : 2400};
-        AdsManager* again = self.get();
-        if (!again) co_return;
-        if (StillAsked(byPanel, panel))
-            again->ShowInterstitial();
-        else if (again->Loading)
-            again->Loading->SetActive(false);  // no ad comes to cover it
+        m = self.get();
+        if (!m) co_return;
+        m->ShowInterstitial();
+        // The ad (or nothing) follows now: its loading panel goes, whatever the bar reads. Its bar
+        // counts game time, so over a paused game it would stand and cover the screen's buttons.
+        if (m->Loading) m->Loading->SetActive(false);
         co_return;
     }
-    bool waited = !m->isIAdLoaded;
-    if (waited) co_await WaitForMilliseconds{5000};
+    if (!m->isIAdLoaded) co_await WaitForMilliseconds{5000};
     m = self.get();
     if (!m) co_return;
-    if (isDelay && m->isIAdLoaded) {
-        co_await WaitForMilliseconds{2500};
-        waited = true;
-    }
-    AdsManager* again = self.get();
-    if (again && (!waited || StillAsked(byPanel, panel))) again->ShowInterstitial();
+    if (isDelay && m->isIAdLoaded) co_await WaitForMilliseconds{2500};
+    if (AdsManager* again = self.get()) again->ShowInterstitial();
 }
 
 Routine ReopenGate(Ref<AdsManager> self) {
@@ -258,13 +246,13 @@ void AdsManager::LoadRewardedAd() { SdkServices::Mediation()->Load(AdKind::Rewar
 
 void AdsManager::LoadAppOpen() { SdkServices::Mediation()->Load(AdKind::AppOpen, AppOpenAdUnitId); }
 
-void AdsManager::ShowInt(bool isLoading, bool isDelay, bool, GameObject* panel) {
+void AdsManager::ShowInt(bool isLoading, bool isDelay, bool) {
     // The interval check and the clock reset happen in the caller's frame, so of two requests in
     // quick succession only the first passes while an interval is set.
     if (TimeDuration < static_cast<float>(firebasecall::adTimer)) return;
     TimeDuration = 0.0f;
     isIAdLoaded = CheckInterstitialAdReady();
-    Tasks::Run(PacedInterstitial(Ref<AdsManager>(this), isLoading, isDelay, panel != nullptr, Ref<GameObject>(panel)));
+    Tasks::Run(PacedInterstitial(Ref<AdsManager>(this), isLoading, isDelay));
 }
 
 void AdsManager::ShowAd(bool) { ShowInterstitial(); }

@@ -48,9 +48,7 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
-    // `panel`, when given, is the screen that asked: an ad that comes after a wait is dropped if
-    // the panel has closed by then (the player has moved on, to a help text or back to driving).
-    void ShowInt(bool isLoading, bool isDelay, bool isMaxAd, GameObject* panel = nullptr);
+    void ShowInt(bool isLoading, bool isDelay, bool isMaxAd);
     void ShowInterstitial();
     void ShowAd(bool isMaxAd);
     bool CheckInterstitialAdReady();

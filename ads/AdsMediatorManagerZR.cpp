@@ -116,8 +116,7 @@ bool AdsMediatorManagerZR::showInterstitial(bool isrewarded) {
             h->requestInterstitial();
             continue;
         }
-        h->ShowInterstitial(isrewarded);
-        return true;
+        return h->ShowInterstitial(isrewarded);
     }
     return false;
 }

@@ -11,5 +11,5 @@ void Adscaller_Lumo::Register() {
 }
 
 void Adscaller_Lumo::OnEnable() {
-    if (AdsManager::Insatance) AdsManager::Insatance->ShowInt(isLoading, isDelay, isMaxAd, gameObject);
+    if (AdsManager::Insatance) AdsManager::Insatance->ShowInt(isLoading, isDelay, isMaxAd);
 }

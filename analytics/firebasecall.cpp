@@ -93,7 +93,8 @@ void firebasecall::FetchComplete(const RemoteFetchResult& result) {
             if (info.lastFetchFailureReason == RemoteFetchFailureReason::Throttled)
                 Debug::Log("Fetch throttled until " + FormatTime(info.throttledEndTime));
             else if (info.lastFetchFailureReason == RemoteFetchFailureReason::Error)
-                Debug::Log("Fetch failed for unknown reason");
+                Debug::Log(result.error.empty() ? std::string("Fetch failed for unknown reason")
+                                                : "Fetch failed: " + result.error);
             break;
         case RemoteFetchStatus::Pending:
             Debug::Log("Latest Fetch call still pending.");
@@ -104,7 +105,20 @@ void firebasecall::FetchComplete(const RemoteFetchResult& result) {
 }
 
 void firebasecall::ReadRemoteValues() {
-    adTimer = config_->GetValue("ADTimer").LongValue();
+    RemoteValue value = config_->GetValue("ADTimer");
+    const std::string& text = value.StringValue();
+    if (std::int64_t seconds = 0; value.ReadLong(seconds) || text.empty()) {
+        adTimer = seconds;  // none set reads as 0
+    } else {
+        // Read as 0 it would pace nothing: an interstitial on every pause. The shipped interval is
+        // the publisher's own choice.
+        auto* http = dynamic_cast<HttpRemoteConfig*>(config_.get());
+        std::int64_t shipped = 0;
+        if (!http || !http->ShippedValue("ADTimer").ReadLong(shipped) || shipped < 0) shipped = adTimer;
+        Debug::LogWarning("Remote settings: ADTimer \"" + text.substr(0, 40) +
+                          "\" is not a whole number of seconds; using " + std::to_string(shipped));
+        adTimer = shipped;
+    }
     Timer = static_cast<float>(adTimer);
 }
 

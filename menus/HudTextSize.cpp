@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,7 +30,10 @@ void HudTextSize::Register() {
 float HudTextSize::Current() {
     std::string text = Settings::Get(kKey);
     if (text.empty()) return kMin;
-    float v = Settings::GetFloat(kKey, -1.0f);
+    // Read here rather than by GetFloat: the one line below covers a bad value of any kind.
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (*end) v = -1.0f;
     float clamped = std::isfinite(v) && v > 0 ? std::clamp(v, kMin, kMax) : kMin;
     if (clamped != v) {
         // Once per bad value, however often it is read.

@@ -28,5 +28,5 @@ public:
     static inline std::function<Ping(const std::string& ip, int timeoutMs)> makePing;
 
 private:
-    Routine Check(std::string ip, Callback callback);
+    Routine Check(std::string ip, Callback callback, bool internet);
 };

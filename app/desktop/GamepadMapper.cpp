@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyBindings.h"
+#include "engine/sdk/AdStage.h"
 
 namespace {
 // Half way: a trigger pulled or a stick pushed, and not a worn stick's drift.
@@ -83,6 +84,8 @@ void GamepadMapper::Button(int button, bool down) {
     if (button < 0 || button >= kMaxButtons) return;
     // The release goes to the key the press went to, even if the binding changed in between.
     KeyCode key = down ? KeyFor(button) : sent_[button];
+    // Over an ad, B is the pad's back button: it closes the ad rather than braking the train.
+    if (down && button == SDL_CONTROLLER_BUTTON_B && AdStage::FullScreenShowing()) key = KeyCode::Escape;
     sent_[button] = down ? key : KeyCode::None;
     feed_.Key(key, down);
 }

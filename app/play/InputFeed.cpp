@@ -42,7 +42,11 @@ bool InputFeed::Blocked() {
 void InputFeed::Key(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     if (recording_) recording_->Add({RecordedEvent::Key, static_cast<int>(key), down ? 1.0f : 0.0f});
-    if (Blocked()) return;
+    if (Blocked()) {
+        // Back keys work the ad's close (or skip) button once it shows, as a phone's back button does.
+        if (down && (key == KeyCode::Escape || key == KeyCode::Backspace) && AdStage::Closable()) AdStage::Close();
+        return;
+    }
     Input::SetKey(key, down);
 }
 

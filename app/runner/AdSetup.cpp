@@ -1,11 +1,14 @@
 #include "app/runner/AdSetup.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "analytics/Data.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/AdSource.h"
 #include "engine/sdk/AdStage.h"
+#include "engine/sdk/HttpRemoteConfig.h"
 #include "engine/sdk/LocalConsentService.h"
 #include "engine/sdk/LocalMediationSdk.h"
 #include "engine/sdk/LocalSecondaryAdSdk.h"
@@ -50,4 +53,25 @@ void AdSetup::Install(const std::string& assetRoot, bool window) {
     consent->region = Settings::Get("consent.region");
     consent->deviceId = Settings::Get("consent.device_id");
     SdkServices::SetConsent(consent);
+}
+
+void AdSetup::InstallRemoteSettings(const std::string& configDir) {
+    std::string path = configDir + "/remote_settings.json";
+    std::map<std::string, RemoteValue> values;
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Debug::LogWarning("RemoteConfig: cannot read the shipped remote settings " + path);
+    } else if (std::string problem = HttpRemoteConfig::ParseDocument(text.str(), values); !problem.empty()) {
+        Debug::LogWarning("RemoteConfig: " + path + ": " + problem + "; no shipped remote settings");
+        values.clear();
+    }
+    const std::string prefix = "remote.";
+    for (const std::string& key : Settings::Keys())
+        if (key.rfind(prefix, 0) == 0 && key.size() > prefix.size())
+            values[key.substr(prefix.size())] = RemoteValue(Settings::Get(key));
+    auto config = std::make_shared<HttpRemoteConfig>();
+    config->SetShipped(std::move(values));
+    SdkServices::SetRemoteConfig(config);
 }

@@ -12,4 +12,8 @@
 class AdSetup {
 public:
     static void Install(const std::string& assetRoot, bool window);
+    // The remote settings the game ships (<configDir>/remote_settings.json, the publisher's own
+    // values: "ADTimer" 60), with any "remote.<KEY>" setting over its KEY: what the run's remote
+    // config delivers when no "remote_config_url" is set or its server gives no usable answer.
+    static void InstallRemoteSettings(const std::string& configDir);
 };

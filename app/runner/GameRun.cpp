@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/play/FlowWatcher.h"
 #include "app/play/GameSession.h"
@@ -118,6 +117,7 @@ bool GameRun::Prepare() {
     }
     Debug::Log("Assets: " + SceneLoader::assetRoot());
     AdSetup::Install(plan_.assetRoot, plan_.display == Display::Window);
+    AdSetup::InstallRemoteSettings(plan_.configDir);
     return true;
 }
 
@@ -192,9 +192,9 @@ std::string GameRun::KeepReplay(std::string& error) const {
 }
 
 void GameRun::AwaitNetwork() const {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (NetWorkers::Running() > 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Answers on this machine come within a frame, so a run replays the same; a slow or stuck
+    // server holds the run for 2 s once per transfer, not on every frame.
+    NetWorkers::AwaitFresh(std::chrono::seconds(2));
     // The secondary ad network answers on its own thread: its callbacks are in before the frame, as
     // they would be long before the next frame of a real-time run.
     if (auto secondary = SdkServices::SecondaryAds()) secondary->Flush();

@@ -29,8 +29,9 @@ public:
     // One frame of realDeltaTime seconds.
     void Step(float realDeltaTime);
     // Fixed frames off-screen (headless, a screenshot) run far faster than real time: before each,
-    // network transfers in flight (the promotion widgets' loopback downloads) get up to 2 s to
-    // land, so a run shows what a player would see once they arrived.
+    // network transfers in flight (the promotion widgets' loopback downloads) get up to 2 s from
+    // their start to land, so a run shows what a player would see once they arrived, and a stuck
+    // transfer holds it once, not every frame.
     void AwaitNetwork() const;
     // Quit was asked for (the session does once a level's outcome has settled) or the plan's
     // frames have run.

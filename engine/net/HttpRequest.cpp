@@ -11,6 +11,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/net/NetWorkers.h"
+#include "engine/net/Reachability.h"
 
 struct HttpRequest::State {
     std::string url;
@@ -145,6 +146,13 @@ void Run(const std::shared_ptr<HttpRequest::State>& state) {
 
     state->status = static_cast<int>(status);
     state->headers = std::move(t.headers);
+    // What the transfer learnt of the network is the desktop's reachability status: an answer of
+    // any kind means the network is there, no way to the host means it is not.
+    if (status > 0)
+        Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    else if (rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_CONNECT ||
+             rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR)
+        Reachability::Set(NetworkReachability::NotReachable);
     if (t.oversize || rc == CURLE_FILESIZE_EXCEEDED) {
         state->error = "response larger than " + std::to_string(o.maxBodyBytes) + " bytes";
     } else if (rc == CURLE_ABORTED_BY_CALLBACK) {

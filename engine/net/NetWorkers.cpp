@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -12,6 +13,7 @@ struct Tracker {
     std::mutex mutex;
     std::condition_variable idle;
     int running = 0;
+    std::multiset<std::chrono::steady_clock::time_point> started;  // of the running jobs
     std::atomic<bool> stopping{false};
 };
 
@@ -35,12 +37,14 @@ struct ExitWaiter {
 bool NetWorkers::Start(std::function<void()> job) {
     static ExitWaiter waiter;
     Tracker& t = State();
+    std::multiset<std::chrono::steady_clock::time_point>::iterator since;
     {
         std::lock_guard lock(t.mutex);
         ++t.running;
+        since = t.started.insert(std::chrono::steady_clock::now());
     }
     try {
-        std::thread([job = std::move(job), &t] {
+        std::thread([job = std::move(job), &t, since] {
             try {
                 job();
             } catch (...) {
@@ -48,11 +52,13 @@ bool NetWorkers::Start(std::function<void()> job) {
             }
             std::lock_guard lock(t.mutex);
             --t.running;
+            t.started.erase(since);
             t.idle.notify_all();
         }).detach();
     } catch (const std::system_error&) {
         std::lock_guard lock(t.mutex);
         --t.running;
+        t.started.erase(since);
         return false;
     }
     return true;
@@ -64,4 +70,18 @@ int NetWorkers::Running() {
     Tracker& t = State();
     std::lock_guard lock(t.mutex);
     return t.running;
+}
+
+int NetWorkers::AwaitFresh(std::chrono::milliseconds patience) {
+    Tracker& t = State();
+    std::unique_lock lock(t.mutex);
+    const auto now = std::chrono::steady_clock::now();
+    int fresh = 0;
+    for (auto at : t.started) fresh += at + patience > now;
+    while (!t.started.empty()) {
+        auto until = *t.started.rbegin() + patience;  // the youngest job's
+        if (std::chrono::steady_clock::now() >= until) break;
+        t.idle.wait_until(lock, until);
+    }
+    return fresh;
 }

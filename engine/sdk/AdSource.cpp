@@ -1,12 +1,14 @@
 #include "engine/sdk/AdSource.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
 
@@ -40,8 +42,16 @@ bool ReadCreative(const nlohmann::json& j, AdCreative& c) {
     c.title = j.value("title", std::string());
     auto ecpm = j.find("ecpm");
     c.ecpm = ecpm != j.end() && ecpm->is_number() ? ecpm->get<double>() : 0.0;
-    if (!(c.ecpm >= 0)) c.ecpm = 0;
     return true;
+}
+
+// Revenue is reported from the eCPM (the secondary network in micro-dollars, llround(ecpm * 1000)):
+// a price no network pays is a bad answer, not a number to overflow.
+std::string EcpmProblem(double ecpm) {
+    if (ecpm >= 0 && ecpm <= AdSource::kMaxEcpm) return {};
+    char text[96];
+    std::snprintf(text, sizeof text, "eCPM %g outside 0 to %g US dollars", ecpm, AdSource::kMaxEcpm);
+    return text;
 }
 
 AdFill FromCatalogue(AdKind kind) {
@@ -128,6 +138,10 @@ bool AdSource::LoadCatalogue(const std::string& path, std::string& error) {
             error = path + ": creatives[" + std::to_string(i) + "] needs a text \"id\"";
             return false;
         }
+        if (std::string problem = EcpmProblem(e.creative.ecpm); !problem.empty()) {
+            error = path + ": creatives[" + std::to_string(i) + "]: " + problem;
+            return false;
+        }
         if (j.contains("kinds") && j["kinds"].is_array())
             for (const auto& k : j["kinds"]) {
                 AdKind kind;
@@ -148,7 +162,12 @@ AdFill AdSource::ParseAnswer(const std::string& body) {
     }
     if (j["fill"].get<bool>()) {
         if (j.contains("creative") && ReadCreative(j["creative"], fill.creative)) {
-            fill.filled = true;
+            if (std::string problem = EcpmProblem(fill.creative.ecpm); problem.empty()) {
+                fill.filled = true;
+            } else {
+                Debug::LogWarning("Ads: ad server answer rejected: " + problem);
+                fill.error = {kBadAnswer, "ad server creative with " + problem};
+            }
         } else {
             fill.error = {kBadAnswer, "ad server fill without a creative"};
         }

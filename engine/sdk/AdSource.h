@@ -24,6 +24,9 @@ public:
     static constexpr int kNoFill = 204;
     static constexpr int kNetworkError = 2;
     static constexpr int kBadAnswer = 3;
+    // The dearest eCPM taken (US dollars per thousand impressions); above it, or not a finite
+    // number, an answer or catalogue entry is refused.
+    static constexpr double kMaxEcpm = 1000.0;
 
     static void Configure(const std::string& network, AdSourceConfig config);
     static AdSourceConfig ConfigOf(const std::string& network);

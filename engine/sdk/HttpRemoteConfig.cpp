@@ -16,6 +16,7 @@ struct HttpRemoteConfig::State {
     std::map<std::string, RemoteValue> defaults;
     std::map<std::string, RemoteValue> active;
     std::optional<std::map<std::string, RemoteValue>> fetched;
+    std::optional<std::map<std::string, RemoteValue>> shipped;
     RemoteFetchInfo info;
     HttpRequest request;
     bool inFlight = false;
@@ -56,12 +57,24 @@ double RetryAfter(const HttpRequest& req) {
     return Now() + static_cast<double>(seconds);
 }
 
+// A fetch that found no server, or no usable answer, delivers the shipped settings if there are any.
+RemoteFetchResult Failed(HttpRemoteConfig::State& s, const std::string& logged, const std::string& why) {
+    if (s.shipped) {
+        Debug::LogWarning("RemoteConfig: " + logged + "; using the remote settings shipped with the game");
+        s.fetched = *s.shipped;
+        return RemoteFetchResult::Succeeded(Now());
+    }
+    Debug::LogWarning("RemoteConfig: " + logged);
+    return RemoteFetchResult::Failed(why);
+}
+
 RemoteFetchResult Complete(HttpRemoteConfig::State& s, const HttpRequest& req) {
     RemoteFetchResult result;
     if (req.statusCode() == 429) {
         result = RemoteFetchResult::Throttled(RetryAfter(req));
+        Debug::LogWarning("RemoteConfig: fetch failed: " + result.error);
     } else if (!req.ok()) {
-        result = RemoteFetchResult::Failed(req.error());
+        result = Failed(s, "fetch failed: " + req.error(), req.error());
     } else {
         std::map<std::string, RemoteValue> values;
         std::string problem = HttpRemoteConfig::ParseDocument(req.body(), values);
@@ -69,10 +82,9 @@ RemoteFetchResult Complete(HttpRemoteConfig::State& s, const HttpRequest& req) {
             s.fetched = std::move(values);
             result = RemoteFetchResult::Succeeded(Now());
         } else {
-            result = RemoteFetchResult::Failed(problem);
+            result = Failed(s, "fetch failed: " + problem, problem);
         }
     }
-    if (!result.error.empty()) Debug::LogWarning("RemoteConfig: fetch failed: " + result.error);
     // A failure keeps the time of the last good fetch.
     if (result.info.lastFetchStatus != RemoteFetchStatus::Success) result.info.fetchTime = s.info.fetchTime;
     s.info = result.info;
@@ -115,9 +127,8 @@ void HttpRemoteConfig::Fetch(FetchCallback done) {
         return;
     }
     if (s.url.empty()) {
-        Debug::LogWarning("RemoteConfig: no remote-config URL set; fetch skipped");
-        RemoteFetchResult r = RemoteFetchResult::Failed("no remote-config URL set");
-        r.info.fetchTime = s.info.fetchTime;
+        RemoteFetchResult r = Failed(s, "no remote-settings address is set", "no remote-settings address is set");
+        if (r.info.lastFetchStatus != RemoteFetchStatus::Success) r.info.fetchTime = s.info.fetchTime;
         s.info = r.info;
         deliver(r);
         return;
@@ -135,6 +146,17 @@ void HttpRemoteConfig::Fetch(FetchCallback done) {
             if (done) done(result);
         },
         s.options);
+}
+
+void HttpRemoteConfig::SetShipped(std::map<std::string, RemoteValue> values) {
+    for (auto& [key, value] : values) value = value.WithSource(RemoteValueSource::Remote);
+    state_->shipped = std::move(values);
+}
+
+RemoteValue HttpRemoteConfig::ShippedValue(const std::string& key) const {
+    if (!state_->shipped) return {};
+    auto it = state_->shipped->find(key);
+    return it == state_->shipped->end() ? RemoteValue() : it->second;
 }
 
 bool HttpRemoteConfig::Activate() {

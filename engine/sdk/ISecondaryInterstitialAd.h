@@ -17,6 +17,7 @@ public:
 
     virtual void LoadAd() = 0;
     virtual bool IsLoaded() const = 0;  // thread-safe
-    virtual void Show() = 0;            // main thread
-    virtual void Destroy() = 0;         // no callbacks afterwards
+    // Main thread; false when refused (not loaded, or another full-screen ad is up).
+    virtual bool Show() = 0;
+    virtual void Destroy() = 0;  // no callbacks afterwards
 };

@@ -19,5 +19,6 @@ public:
 
     virtual void LoadAd() = 0;
     virtual bool IsLoaded() const = 0;
-    virtual void Show() = 0;
+    // False when refused (not loaded, or another full-screen ad is up); OnAdFailedToShow follows.
+    virtual bool Show() = 0;
 };

@@ -14,7 +14,7 @@ public:
     std::function<void()> OnAdDidPresent;
     std::function<void()> OnAdDidDismiss;
 
-    // Shows the ad; `onReward` runs when it was watched to the end. Failure to present reports
-    // through OnAdFailedToPresent.
-    virtual void Show(std::function<void()> onReward) = 0;
+    // Shows the ad; `onReward` runs when it was watched to the end. False when refused (already
+    // shown, or another full-screen ad is up); OnAdFailedToPresent follows.
+    virtual bool Show(std::function<void()> onReward) = 0;
 };

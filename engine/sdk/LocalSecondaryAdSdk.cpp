@@ -58,8 +58,8 @@ public:
         });
     }
     bool IsLoaded() const override { return loaded && !destroyed; }
-    void Show() override {
-        if (!IsLoaded() || AdStage::FullScreenShowing()) return;
+    bool Show() override {
+        if (!IsLoaded() || AdStage::FullScreenShowing()) return false;
         loaded = false;
         auto self = shared_from_this();
         FullScreenAd ad;
@@ -79,6 +79,7 @@ public:
             Call(self->OnAdOpening);
             Call(self->OnPaidEvent, value);
         });
+        return true;
     }
     void Destroy() override { destroyed = true; }
 };
@@ -100,11 +101,11 @@ public:
         });
     }
     bool IsLoaded() const override { return loaded; }
-    void Show() override {
+    bool Show() override {
         auto self = shared_from_this();
         if (!loaded || AdStage::FullScreenShowing()) {
             thread->Post([self] { Call(self->OnAdFailedToShow, std::string("The ad is not ready to be shown.")); });
-            return;
+            return false;
         }
         loaded = false;
         FullScreenAd ad;
@@ -120,6 +121,7 @@ public:
             Call(self->OnAdOpening);
             Call(self->OnPaidEvent, value);
         });
+        return true;
     }
 };
 
@@ -128,11 +130,11 @@ class RewardedInterstitial : public ISecondaryRewardedInterstitialAd,
                              public std::enable_shared_from_this<RewardedInterstitial> {
 public:
     bool shown = false;
-    void Show(std::function<void()> onReward) override {
+    bool Show(std::function<void()> onReward) override {
         auto self = shared_from_this();
         if (shown || AdStage::FullScreenShowing()) {
             thread->Post([self] { Call(self->OnAdFailedToPresent, std::string("The ad has already been shown.")); });
-            return;
+            return false;
         }
         shown = true;
         FullScreenAd ad;
@@ -148,6 +150,7 @@ public:
             Call(self->OnAdDidPresent);
             Call(self->OnPaidEvent, value);
         });
+        return true;
     }
 };
 

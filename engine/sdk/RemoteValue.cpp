@@ -20,13 +20,19 @@ RemoteValue::RemoteValue(std::int64_t value) : RemoteValue(std::to_string(value)
 RemoteValue::RemoteValue(double value) : RemoteValue(nlohmann::json(value).dump()) {}
 
 std::int64_t RemoteValue::LongValue() const {
+    std::int64_t v = 0;
+    return ReadLong(v) ? v : 0;
+}
+
+bool RemoteValue::ReadLong(std::int64_t& out) const {
     const char* first = text_.data();
     const char* last = first + text_.size();
     if (first != last && *first == '+') ++first;
     std::int64_t v = 0;
     auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || first == last) return 0;
-    return v;
+    if (ec != std::errc() || end != last || first == last) return false;
+    out = v;
+    return true;
 }
 
 double RemoteValue::DoubleValue() const {

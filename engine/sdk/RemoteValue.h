@@ -18,7 +18,8 @@ public:
     const std::string& StringValue() const { return text_; }
     // Only an integer literal (optional sign, no fraction, in range) reads; anything else is 0.
     std::int64_t LongValue() const;
-    double DoubleValue() const;  // 0 when not a number
+    bool ReadLong(std::int64_t& out) const;  // false (and out untouched) when it is no integer
+    double DoubleValue() const;              // 0 when not a number
     // true for 1, true, t, yes, y, on (any case); false for everything else.
     bool BooleanValue() const;
     RemoteValueSource source() const { return source_; }

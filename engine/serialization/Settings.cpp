@@ -22,6 +22,7 @@ struct Entry {
 };
 std::map<std::string, Entry> gValues;
 std::set<std::string> gSecrets{"sdk_key"};
+std::set<std::string> gTold;  // unreadable values already reported
 
 bool EndsWith(const std::string& s, const char* tail) {
     std::string t = tail;
@@ -141,7 +142,10 @@ bool Settings::Load(const std::string& configDir, const std::vector<std::pair<st
     return ok;
 }
 
-void Settings::Reset() { gValues.clear(); }
+void Settings::Reset() {
+    gValues.clear();
+    gTold.clear();
+}
 
 bool Settings::Has(const std::string& key) { return gValues.count(key) > 0; }
 
@@ -150,11 +154,25 @@ std::string Settings::Get(const std::string& key, const std::string& fallback) {
     return it == gValues.end() ? fallback : it->second.value;
 }
 
+namespace {
+// A value that is set but cannot be read says so: the fall-back is then not a silent surprise.
+template <class T>
+T Unreadable(const std::string& key, const std::string& value, const char* expected, T fallback) {
+    if (!gTold.insert(key + '\n' + value).second) return fallback;  // once, however often it is read
+    std::ostringstream fb;
+    fb << std::boolalpha << fallback;
+    Debug::LogWarning("Settings: " + key + " = \"" + (Settings::IsSecret(key) ? std::string("...") : value) +
+                      "\" is not " + expected + "; using " + fb.str());
+    return fallback;
+}
+}  // namespace
+
 int Settings::GetInt(const std::string& key, int fallback) {
     std::string v = Get(key);
+    if (v.empty()) return fallback;
     int out = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && p == v.data() + v.size() && !v.empty() ? out : fallback;
+    return ec == std::errc() && p == v.data() + v.size() ? out : Unreadable(key, v, "a whole number", fallback);
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) {
@@ -162,14 +180,14 @@ float Settings::GetFloat(const std::string& key, float fallback) {
     if (v.empty()) return fallback;
     char* end = nullptr;
     float out = std::strtof(v.c_str(), &end);
-    return end && *end == '\0' ? out : fallback;
+    return end && *end == '\0' ? out : Unreadable(key, v, "a number", fallback);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {
     std::string v = Get(key);
     if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
     if (v == "false" || v == "0" || v == "no" || v == "off") return false;
-    return fallback;
+    return v.empty() ? fallback : Unreadable(key, v, "true or false", fallback);
 }
 
 void Settings::Set(const std::string& key, const std::string& value, const std::string& source) {

@@ -169,10 +169,10 @@ TEST_F(Widgets, AnInterstitialCallerNeedsTheManagerAndIsPaced) {
     EXPECT_LT(m->TimeDuration, 1.0f);
 }
 
-// The pause screen's loading-panel interstitial comes 1.2 s after the screen opened; if the player
-// has left the screen by then (for the controls help, or back to driving) it is dropped, so it
-// covers nothing they chose to look at.
-TEST_F(Widgets, AnInterstitialWhosePanelClosedDuringItsWaitIsDropped) {
+// The pause screen's loading-panel interstitial comes 1.2 s after the screen opened, also when the
+// player has left the screen by then; the loading panel goes as the ad comes, also over a game
+// frozen at time scale 0, where its bar stands still.
+TEST_F(Widgets, APanelInterstitialComesAfterItsWaitAndTakesItsLoadingPanel) {
     AdsManager* m = MakeManager();
     GameObject* panel = GameObject::Create("Pause");
     panel->SetActive(false);
@@ -181,18 +181,23 @@ TEST_F(Widgets, AnInterstitialWhosePanelClosedDuringItsWaitIsDropped) {
         SCOPED_TRACE(leave);
         m->TimeDuration = 0;  // no remote interval: every request passes
         panel->SetActive(true);
+        ASSERT_TRUE(m->Loading->activeSelf());
+        Time::timeScale = 0.0f;
         h.StepSeconds(0.5f);
-        if (leave) panel->SetActive(false);
-        h.StepSeconds(1.0f);
-        EXPECT_EQ(AdStage::FullScreenShowing(), !leave);
         if (leave) {
-            EXPECT_FALSE(m->Loading->activeSelf()) << "no loading panel left over the game";
+            panel->SetActive(false);
+            Time::timeScale = 1.0f;
         }
-        EXPECT_EQ(Log::Count("interstitial dropped, Pause closed before it came"), 1);
-        AdStage::Close();
+        h.StepSeconds(1.0f);
+        EXPECT_TRUE(AdStage::FullScreenShowing());
+        EXPECT_FALSE(m->Loading->activeSelf()) << "no loading panel left under the ad";
         h.StepSeconds(3.5f);
         AdStage::Close();
+        h.Step();
+        EXPECT_FALSE(m->Loading->activeSelf());
+        Time::timeScale = 1.0f;
         panel->SetActive(false);
+        h.StepSeconds(1.0f);  // the next interstitial loads
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -11,6 +12,8 @@
 #include "ads/AdMob_RewardedVideoHandler.h"
 #include "ads/AdsMediatorManagerZR.h"
 #include "ads/SecondaryRevenue.h"
+#include "engine/core/Log.h"
+#include "engine/net/Reachability.h"
 #include "tests/ads/AdsWorld.h"
 #include "tests/engine/net/LoopbackServer.h"
 
@@ -196,6 +199,54 @@ TEST_F(SecondaryNetwork, AnInterstitialInRewardedModePaysOnTheFrameAfterItCloses
     }
 }
 
+// What the ad requests learn of the network is the reachability the no-ad events are chosen by: a
+// server nobody can reach gives the "_No_Internet" event, one that answers (even with no fill)
+// the "_Internet" one.
+TEST_F(SecondaryNetwork, TheNoAdEventFollowsWhatTheAdRequestsLearntOfTheNetwork) {
+    Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    AdSource::Configure(LocalMediationSdk::kNetwork,
+                        {true, 0.0f, "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ad"});
+    AdsManager* m = MakeManager();
+    ASSERT_TRUE(StepUntil([] { return Reachability::internetReachability() == NetworkReachability::NotReachable; }));
+    Data::AdType = 2;
+    m->ShowRewardedAd();
+    EXPECT_EQ(Count("No_Rewarded_Avaliable_No_Internet"), 1);
+
+    ads.Filled({});
+    UseServer(LocalMediationSdk::kNetwork);
+    m->LoadRewardedAd();
+    ASSERT_TRUE(StepUntil([] { return Reachability::internetReachability() != NetworkReachability::NotReachable; }));
+    h.StepSeconds(0.3f);
+    m->ShowRewardedAd();
+    EXPECT_EQ(Count("No_Rewarded_Avaliable_Internet"), 1);
+}
+
+// The network refuses a show while another full-screen ad is up: each slot says so, sends no
+// "_Shown_" event and keeps its ad for later.
+TEST_F(SecondaryNetwork, AShowRefusedWhileAnotherAdIsUpIsReportedAsRefused) {
+    AdsMediatorManagerZR* med = MakeMediator(1, 1, 1);
+    h.StepSeconds(3.5f);
+    secondary->Flush();
+    h.StepSeconds(0.6f);
+    ASSERT_TRUE(med->IsInterstitialAvaliable());
+    ASSERT_TRUE(med->RewardedInderstitialHandlers[0]->isLoaded);
+    FullScreenAd other;
+    other.network = "other";
+    ASSERT_TRUE(AdStage::Show(other));
+    EXPECT_FALSE(med->showInterstitial(true));
+    EXPECT_FALSE(med->playRewardedVideo());
+    EXPECT_FALSE(med->playInterstitialRewardedVideo());
+    secondary->Flush();
+    h.Step(2);
+    EXPECT_EQ(Count("Video1_Shown_"), 0);
+    EXPECT_EQ(Count("Rewarded_interstitial_Shown_high"), 0);
+    EXPECT_EQ(AdStage::Current()->network, "other");
+    EXPECT_FALSE(med->interHandlers[0]->givereward());
+    AdStage::Reset();
+    EXPECT_TRUE(med->playRewardedVideo());
+    EXPECT_EQ(Count("Video1_Shown_"), 1);
+}
+
 TEST_F(SecondaryNetwork, RemovedAdsStopOnlyTheInterstitialLoads) {
     PlayerPrefs::SetInt(PrefsManager::RemoveAds, 1);
     AdsMediatorManagerZR* med = MakeMediator(2, 1, 1);
@@ -262,3 +313,28 @@ TEST(SecondaryRevenue, MicroUnitsBecomeDollarsInSinglePrecision) {
     SdkServices::Reset();
 }
 }  // namespace
+
+// A hostile price is a failed load with one log line, never a revenue figure: 1e308 once passed as
+// 1e305 and 1e16 overflowed the micro-dollars into negative revenue.
+TEST(AdAnswers, AnEcpmNoNetworkPaysIsRefused) {
+    Harness h;
+    for (const char* ecpm : {"-1", "1e308", "1e16", "1000.5"}) {
+        SCOPED_TRACE(ecpm);
+        Log::ClearCapture();
+        AdFill fill =
+            AdSource::ParseAnswer(std::string(R"({"fill": true, "creative": {"id": "x", "ecpm": )") + ecpm + "}}");
+        EXPECT_FALSE(fill.filled);
+        EXPECT_EQ(fill.error.code, AdSource::kBadAnswer);
+        EXPECT_EQ(Log::Count("Ads: ad server answer rejected: eCPM"), 1);
+    }
+    AdFill good = AdSource::ParseAnswer(R"({"fill": true, "creative": {"id": "x", "ecpm": 2.5}})");
+    ASSERT_TRUE(good.filled);
+    EXPECT_DOUBLE_EQ(good.creative.ecpm, 2.5);
+
+    std::string path = h.dataDir + "/catalogue.json";
+    std::ofstream(path) << R"({"creatives": [{"id": "a", "kinds": ["banner"], "ecpm": 1e300}]})";
+    std::string error;
+    EXPECT_FALSE(AdSource::LoadCatalogue(path, error));
+    EXPECT_NE(error.find("creatives[0]: eCPM 1e+300 outside 0 to 1000"), std::string::npos) << error;
+    EXPECT_EQ(AdSource::CatalogueSize(), 0u);
+}

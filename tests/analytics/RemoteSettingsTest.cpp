@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/HttpRemoteConfig.h"
 #include "engine/sdk/IDependencyCheck.h"
 #include "engine/sdk/LocalEventAnalytics.h"
 #include "engine/sdk/MemoryRemoteConfig.h"
@@ -93,6 +94,9 @@ TEST_F(RemoteSettings, FetchOutcomesThatLeaveTheIntervalAlone) {
          {"Fetch encountered an error.", "Fetch throttled until 2023-11-14 22:13:20"}},
         {"failed",
          RemoteFetchResult::Failed("no network"),
+         {"Fetch encountered an error.", "Fetch failed: no network"}},
+        {"failed without a reason",
+         RemoteFetchResult::Failed(""),
          {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
         {"pending",
          RemoteFetchResult::Pending(),
@@ -196,12 +200,52 @@ TEST_F(RemoteSettings, FetchesTheIntervalFromTheConfiguredAddress) {
     EXPECT_TRUE(Log::Contains("Fetch completed successfully!"));
 }
 
-TEST_F(RemoteSettings, WithoutAnAddressTheFetchFailsAtOnce) {
+TEST_F(RemoteSettings, WithoutAnAddressOrShippedSettingsTheFetchSaysNoAddressIsSet) {
     SdkServices::SetRemoteConfig(nullptr);
     Make();
     h.Step(3);
-    EXPECT_EQ(Log::Count("no remote-config URL set"), 1);
-    EXPECT_TRUE(Log::Contains("Fetch failed for unknown reason"));
+    EXPECT_EQ(Log::Count("RemoteConfig: no remote-settings address is set"), 1);
+    EXPECT_TRUE(Log::Contains("Fetch failed: no remote-settings address is set"));
+    EXPECT_FALSE(Log::Contains("unknown reason"));
     EXPECT_EQ(firebasecall::adTimer, 0);
+}
+
+// The settings the game ships stand in when no address is set or its server does not answer: the
+// publisher's interval holds from the first minute on, not 0 (an interstitial on every pause).
+TEST_F(RemoteSettings, TheShippedSettingsPaceWhenNoServerAnswers) {
+    for (bool address : {false, true}) {
+        SCOPED_TRACE(address);
+        auto config = std::make_shared<HttpRemoteConfig>();
+        config->SetShipped({{"ADTimer", RemoteValue("60")}});
+        SdkServices::SetRemoteConfig(config);
+        Settings::Set("remote_config_url", address ? "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/c" : "");
+        Log::ClearCapture();
+        firebasecall* fb = Make();
+        EXPECT_TRUE(WaitFor([] { return firebasecall::adTimer == 60; }));
+        EXPECT_EQ(Log::Count("using the remote settings shipped with the game"), 1);
+        EXPECT_EQ(Log::Count(address ? "RemoteConfig: fetch failed" : "no remote-settings address is set"), 1);
+        EXPECT_TRUE(Log::Contains("Remote data loaded and ready"));
+        Destroy(fb->gameObject);
+        h.Step();
+        firebasecall::adTimer = 0;
+    }
+}
+
+// A server's ADTimer that is no number once read as 0 with no word: every pause had its
+// interstitial. It now says so and keeps the shipped interval.
+TEST_F(RemoteSettings, AnIntervalThatIsNoNumberFallsBackWithALogLine) {
+    LoopbackServer server;
+    server.server.Get("/config.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"ADTimer": "abc"})", "application/json");
+    });
+    server.Start();
+    auto config = std::make_shared<HttpRemoteConfig>();
+    config->SetShipped({{"ADTimer", RemoteValue("60")}});
+    SdkServices::SetRemoteConfig(config);
+    Settings::Set("remote_config_url", server.Url("/config.json"));
+    Make();
+    ASSERT_TRUE(WaitFor([] { return Log::Contains("Remote data loaded and ready"); }));
+    EXPECT_EQ(firebasecall::adTimer, 60);
+    EXPECT_EQ(Log::Count("Remote settings: ADTimer \"abc\" is not a whole number of seconds; using 60"), 1);
 }
 }  // namespace

@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/desktop/GamepadMapper.h"
 #include "app/play/InputFeed.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyBindings.h"
+#include "engine/sdk/AdStage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
@@ -172,5 +175,34 @@ TEST(Gamepad, RemappedKeysTakeThePadAlongAndHintsNameItsButtons) {
     EXPECT_FALSE(train->HandBrakedown);
     KeyBindings::gamepadInUse = false;
     KeyBindings::Clear();
+    Input::Reset();
+}
+
+// A keyboard- or pad-only player is never stuck behind an ad: Esc, Backspace and the pad's B work
+// its close button once it shows, and the key does not reach the game beneath.
+TEST(Gamepad, BackKeysAndBCloseAnAdOnceItsCloseButtonShows) {
+    Input::Reset();
+    AdStage::Reset();
+    InputFeed feed;
+    GamepadMapper pad(feed);
+    std::function<void()> backs[] = {
+        [&] { feed.Key(KeyCode::Escape, true), feed.Key(KeyCode::Escape, false); },
+        [&] { feed.Key(KeyCode::Backspace, true), feed.Key(KeyCode::Backspace, false); },
+        [&] {
+            pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, true)), pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_B, false));
+        },
+    };
+    for (auto& back : backs) {
+        FullScreenAd ad;
+        ad.network = "primary";
+        ASSERT_TRUE(AdStage::Show(ad));
+        back();
+        EXPECT_TRUE(AdStage::FullScreenShowing()) << "not before its close button";
+        AdStage::Tick(AdStage::closeButtonAfter + 0.1f);
+        back();
+        EXPECT_FALSE(AdStage::FullScreenShowing());
+        EXPECT_FALSE(Input::GetKey(KeyCode::Escape) || Input::GetKey(KeyCode::Space));
+    }
+    AdStage::Reset();
     Input::Reset();
 }

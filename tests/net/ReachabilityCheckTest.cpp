@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/Reachability.h"
 #include "engine/serialization/Settings.h"
 #include "net/CheckInternetConnectivity_SMS.h"
 #include "net/CheckInternetPing_Lumo.h"
@@ -59,6 +60,11 @@ TEST_F(ReachabilityTest, EchoTimeAndTimeOutDecide) {
             EXPECT_EQ(timeoutMs, 1000);
             return echo == -2 ? Ping() : Ping::Finished(ip, echo, echo < 0 ? "refused" : "");
         };
+        // The check's answer becomes the platform status the ad code reads: any echo means the
+        // network is there, a slow one too.
+        const bool there = c.echoMs >= 0;
+        Reachability::Set(there ? NetworkReachability::NotReachable
+                                : NetworkReachability::ReachableViaLocalAreaNetwork);
         Result r;
         check->CheckInternetConnection(Into(r));
         EXPECT_TRUE(check->busy);
@@ -75,6 +81,7 @@ TEST_F(ReachabilityTest, EchoTimeAndTimeOutDecide) {
         }
         EXPECT_FALSE(check->busy);
         EXPECT_EQ(check->tempTime, 0.0f);
+        EXPECT_EQ(Reachability::internetReachability() != NetworkReachability::NotReachable, there);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Reachability.h"
 #include "engine/serialization/EngineComponents.h"
 #include "engine/serialization/SceneLoader.h"
 
@@ -42,6 +43,8 @@ Harness::Harness(float ft) : frameTime(ft) {
     Application::persistentDataPath = dataDir;
     Application::openedURLs.clear();
     Application::urlOpener = [](const std::string&) { return true; };
+    // An earlier test's unreachable server must not colour this one's no-ad events.
+    Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 Harness::~Harness() {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/Reachability.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace {
@@ -181,3 +182,18 @@ TEST(HttpRequestHandle, NotStartedIsNeverDone) {
     none.Abort();
 }
 }  // namespace
+
+// The transfers are the desktop's view of the network: no way to a host makes it unreachable, any
+// answer (a 404 too) reachable again.
+TEST(HttpReachability, TransfersSetTheReachabilityStatus) {
+    Reachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    HttpRequest refused = HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+    ASSERT_TRUE(WaitFor([&] { return refused.isDone(); }));
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
+    LoopbackServer server;
+    server.Start();
+    HttpRequest missing = HttpRequest::Get(server.Url("/nothing-here"));
+    ASSERT_TRUE(WaitFor([&] { return missing.isDone(); }));
+    EXPECT_EQ(missing.statusCode(), 404);
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}

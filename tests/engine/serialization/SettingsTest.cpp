@@ -97,6 +97,28 @@ TEST_F(SettingsTest, ABrokenUserFileIsSkippedWithOneError) {
     EXPECT_EQ(Log::Count("is not a JSON object of settings"), 1);
 }
 
+// A value that is set but cannot be read falls back with one line naming the key, the value and
+// the value used instead (a secret's value stays out of the log); unset values fall back quietly.
+TEST_F(SettingsTest, AnUnreadableValueFallsBackWithOneLogLine) {
+    Settings::Set("ads.video_seconds", "abc");
+    Settings::Set("ads.primary.fill", "maybe");
+    Settings::Set("ads.count", "12x");
+    Settings::Set("ads.api_key", "hunter2");
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(Settings::GetFloat("ads.video_seconds", 10.0f), 10.0f);
+        EXPECT_TRUE(Settings::GetBool("ads.primary.fill", true));
+        EXPECT_EQ(Settings::GetInt("ads.count", 3), 3);
+        EXPECT_EQ(Settings::GetInt("ads.api_key", 1), 1);
+        EXPECT_EQ(Settings::GetFloat("ads.unset", 2.0f), 2.0f);
+    }
+    EXPECT_EQ(Log::Count("Settings: ads.video_seconds = \"abc\" is not a number; using 10"), 1);
+    EXPECT_EQ(Log::Count("Settings: ads.primary.fill = \"maybe\" is not true or false; using true"), 1);
+    EXPECT_EQ(Log::Count("Settings: ads.count = \"12x\" is not a whole number; using 3"), 1);
+    EXPECT_EQ(Log::Count("Settings: ads.api_key = \"...\""), 1);
+    EXPECT_EQ(Log::Count("hunter2"), 0);
+    EXPECT_EQ(Log::Count("ads.unset"), 0);
+}
+
 TEST(ShippedSettings, ContactNothingOutside) {
     ASSERT_TRUE(Settings::Load(JX_SOURCE_DIR "/config"));
     for (const std::string& key : Settings::Keys()) {
