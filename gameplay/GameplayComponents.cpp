@@ -64,6 +64,7 @@
 #include "gameplay/triggers/CheckpointController.h"
 #include "gameplay/triggers/CounterUp.h"
 #include "gameplay/triggers/EndTrackChange.h"
+#include "gameplay/triggers/FailStatement.h"
 #include "gameplay/triggers/HardleManger.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
@@ -94,6 +95,7 @@ void RegisterGameplayComponents() {
     DogRotationLevlScript::Register();
     EnableEffect::Register();
     EndTrackChange::Register();
+    FailStatement::Register();
     FlyingVehicleHitCameraControl::Register();
     FlyingVehicleHitController::Register();
     FlyingVehiclePath::Register();

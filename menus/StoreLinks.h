@@ -7,8 +7,9 @@ class StoreLinks {
 public:
     static std::string DeveloperPage();  // <store_host>/store/apps/dev?id=<developer_id>
     static std::string DetailsPage();    // <store_host>/store/apps/details?id=<application_id>
+    // "privacy_url", or else the page shipped in the assets (privacy/index.html) as a file:// address.
     static std::string PrivacyPage();
-    // Opens the address with the system's URL opener, or logs that `what` is not configured.
+    // Opens the address with the system's URL opener, or logs and toasts that `what` is not set.
     static void Open(const std::string& url, const std::string& what);
     // Percent-encodes everything but unreserved characters, so an id never changes the address.
     static std::string Encode(const std::string& text);

@@ -7,6 +7,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/ImageDecoder.h"
+#include "engine/ui/Toast.h"
 #include "promo/PromoFileStore.h"
 #include "promo/StoreLink.h"
 
@@ -161,6 +162,7 @@ std::function<void()> PromoWidget::getBtnAction(const std::string& id) const {
         std::string url = StoreLink::DetailsUrl(id);
         if (url.empty()) {
             Debug::LogWarning(where + "no store address set (setting " + StoreLink::kHostSetting + ")");
+            Toast::Show("No store page address is set in this build");
             return;
         }
         Application::OpenURL(url);

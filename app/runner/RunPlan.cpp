@@ -155,7 +155,8 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
         // splash, like a player.
         const bool scriptOnly = play.script && !play.level && !play.train && play.mode.empty();
         if (plan.scene.empty() && !scriptOnly) plan.scene = kGameplayScene;
-        play.endAfterLevel = plan.scene == kGameplayScene;
+        // A window stays on the outcome screen until the player leaves it.
+        play.endAfterLevel = plan.scene == kGameplayScene && plan.display != Display::Window;
         plan.play = std::move(play);
         break;
     }

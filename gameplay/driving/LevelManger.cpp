@@ -101,6 +101,7 @@ void LevelManger::Start() {
         Players[0]->SetActive(false);
     }
     coincounter = 0;
+    timeexp = timeexpMins = 0.0f;  // every run counts from the stored experience afresh
     // The sound player outlives the scene: the engine sound of the run before (a replay from the
     // pause menu) would loop on until this run's read-out reached a band.
     alreadyOption = kIdle;
@@ -165,12 +166,15 @@ void LevelManger::Update() {
     }
     auto* train = selectPlayer ? selectPlayer->GetComponent<TrainManager>() : nullptr;
     if (!train) return;
-    float speed = train->Speed;
-    int shown = Mathf::RoundToInt(speed * static_cast<float>(CurrentLimit) / kReadOutScale);
-    GameHandler* cab = GameHandler::Instance;
-    if (cab && cab->sliderSpeed && cab->sliderSpeed->value() < kPlainReadOutBelow) shown = Mathf::RoundToInt(speed);
+    int shown = ReadOut(train->Speed);
     if (text_CurrentSpeed) text_CurrentSpeed->text = std::to_string(shown);
     ChangeCurrentSpeed(shown);
+}
+
+int LevelManger::ReadOut(float speed) const {
+    GameHandler* cab = GameHandler::Instance;
+    if (cab && cab->sliderSpeed && cab->sliderSpeed->value() < kPlainReadOutBelow) return Mathf::RoundToInt(speed);
+    return Mathf::RoundToInt(speed * static_cast<float>(CurrentLimit) / kReadOutScale);
 }
 
 void LevelManger::ChangeCurrentSpeed(int currentspeed) {
@@ -188,7 +192,8 @@ void LevelManger::ChangeCurrentSpeed(int currentspeed) {
         play(kFast, sound ? sound->TrainFast : nullptr);
     else if (currentspeed >= kIdleBandFrom && currentspeed <= kIdleBandTo)
         play(kIdle, sound ? sound->idleSound : nullptr);
-    if (currentspeed != 0) ManageSpeed(currentspeed);
+    // A frozen game (a prompt, a screen) earns and loses nothing: its frames are not driven.
+    if (currentspeed != 0 && Time::timeScale > 0.0f) ManageSpeed(currentspeed);
 }
 
 void LevelManger::ManageSpeed(int currentspeed) {

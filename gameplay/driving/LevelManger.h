@@ -59,4 +59,6 @@ public:
     int RewardForStoredLevel() const;
     // Index into the level arrays for a level number (the index guards of the level controller).
     static int LevelIndexFor(int levelNumber);
+    // A train speed as the speed read-out shows it (every speed the player is told is in this unit).
+    int ReadOut(float speed) const;
 };

@@ -33,7 +33,6 @@ void DriveGuide::Register() {
         .Field("aheadText", &DriveGuide::aheadText)
         .Field("stopText", &DriveGuide::stopText)
         .Field("overText", &DriveGuide::overText)
-        .Field("overrunNotice", &DriveGuide::overrunNotice)
         .Field("introCards", &DriveGuide::introCards)
         .Field("stopHintWithin", &DriveGuide::stopHintWithin);
 }
@@ -83,12 +82,14 @@ void DriveGuide::Update() {
     }
 
     if (stopText) {
+        // From the brake board on: what the stop needs, in the read-out's own numbers.
         bool near = running && station >= 0 && station < stopHintWithin;
         stopText->gameObject->SetActive(near);
         if (near) {
             bool slowEnough = train->Speed < kStopSpeed;
-            stopText->text =
-                slowEnough ? "BELOW 5: READY TO STOP" : "SLOW BELOW 5 TO STOP (NOW " + Whole(train->Speed) + ")";
+            stopText->text = slowEnough
+                                 ? "BELOW 5: READY TO STOP"
+                                 : "BRAKE! BELOW 5 TO STOP (NOW " + std::to_string(lm->ReadOut(train->Speed)) + ")";
             stopText->color = slowEnough ? Color(0.4f, 1.0f, 0.4f, 1.0f) : Color(1.0f, 0.7f, 0.2f, 1.0f);
         }
     }
@@ -99,17 +100,4 @@ void DriveGuide::Update() {
         flash_ = over ? flash_ + Time::unscaledDeltaTime : 0.0f;
         overText->gameObject->SetActive(over && std::fmod(flash_, 0.5f) < 0.3f);
     }
-
-    // Through the station too fast: its stop zone is behind the train and no ending came.
-    if (!overrun_ && running && train->Speed > 0) {
-        Transform* front = FrontOf(train);
-        for (GameObject* go : GameObject::FindGameObjectsWithTag(Tags::Finish)) {
-            Vector3 d = go->transform->position() - front->position();
-            float along = Vector3::Dot(d, front->forward());
-            if (along < -12.0f && along > -60.0f && (d - front->forward() * along).magnitude() < kOffLine)
-                overrun_ = true;
-        }
-        if (overrun_ && overrunNotice) overrunNotice->SetActive(true);
-    }
-    if (overrun_ && !running && overrunNotice) overrunNotice->SetActive(false);  // the level ended after all
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Guidance on the HUD that changes no rule: how far ahead the station, the next speed board, the
-// next signal and the next hurdle are; near the station, what the stop needs ("below 5") and
-// whether the train is there yet; an over-limit warning that flashes, so over-speed is not told
-// by the read-out's colour alone; and, once the train has run through the station too fast (it can
-// no longer stop there), a notice that says so and offers Replay.
+// next signal and the next hurdle are; from the brake board before the station, what the stop
+// needs ("below 5") and whether the train is there yet; and an over-limit warning that flashes, so
+// over-speed is not told by the read-out's colour alone.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -17,12 +16,11 @@ class DriveGuide : public Component {
 public:
     static void Register();
 
-    Ref<Text> aheadText;  // "STATION 420   LIMIT 30 IN 80   SIGNAL 120"
-    Ref<Text> stopText;   // shown near the station
-    Ref<Text> overText;   // the flashing over-limit warning
-    Ref<GameObject> overrunNotice;
-    Ref<GameObject> introCards;  // the distances wait while a level's intro card is up, where they sit
-    float stopHintWithin = 150.0f;
+    Ref<Text> aheadText;           // "STATION 420   LIMIT 30 IN 80   SIGNAL 120"
+    Ref<Text> stopText;            // shown near the station
+    Ref<Text> overText;            // the flashing over-limit warning
+    Ref<GameObject> introCards;    // the distances wait while a level's intro card is up, where they sit
+    float stopHintWithin = 50.0f;  // the brake board's distance before the station
 
     void Update() override;
 
@@ -32,5 +30,4 @@ public:
 
 private:
     float flash_ = 0;
-    bool overrun_ = false;
 };

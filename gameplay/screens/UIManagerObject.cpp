@@ -169,15 +169,26 @@ void UIManagerObject::HidePauseMenu() {
     ShowGamePlay();
 }
 
-void UIManagerObject::ShowLevelCompleteAfter(float time) { Invoke(&UIManagerObject::ShowLevelComplete, time); }
+bool UIManagerObject::TakeEnding(Ending ending, const std::string& what) {
+    if (ending_ != Ending::None) {
+        Debug::Log("UIManagerObject: the level has ended already (" +
+                   std::string(ending_ == Ending::Won ? "complete" : "failed") + "), " + what + " refused");
+        return false;
+    }
+    ending_ = ending;
+    return true;
+}
 
-void UIManagerObject::ShowLevelComplete() {
-    // Two endings may ask for it (the coin level's last coin, then its station): the level is
-    // completed and reported once.
-    if (levelCompleteMenu && levelCompleteMenu->activeSelf()) {
+void UIManagerObject::ShowLevelCompleteAfter(float time) {
+    // Two completions (the coin level's last coin, then its station) show one screen.
+    if (ending_ == Ending::Won) {
         Debug::Log("UIManagerObject: the level is already complete");
         return;
     }
+    if (TakeEnding(Ending::Won, "completion")) Invoke(&UIManagerObject::ShowLevelComplete, time);
+}
+
+void UIManagerObject::ShowLevelComplete() {
     // A won level no longer runs out of time (the station stop turns the countdown off itself).
     if (auto* timer = FindObjectOfType<TimeController>()) timer->SetEnabled(false);
     Show(fade, false);
@@ -190,6 +201,7 @@ void UIManagerObject::ShowLevelComplete() {
 }
 
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
+    if (!TakeEnding(Ending::Lost, "\"" + LevelFailStatment + "\"")) return;
     statment = LevelFailStatment;
     Invoke(&UIManagerObject::LevelFail, time);
     Data::SendFailEvent(Modes::CoinMode() ? kCoinModeFailLevel : PrefsManager::GetCurrentLevel(),
@@ -209,7 +221,9 @@ void UIManagerObject::LevelFail() {
     ReportProgression(ProgressionStatus::Fail, "Fail");
 }
 
-void UIManagerObject::ShowTimeUpAfter(float time) { Invoke(&UIManagerObject::ShowTimeUps, time); }
+void UIManagerObject::ShowTimeUpAfter(float time) {
+    if (TakeEnding(Ending::Lost, "time up")) Invoke(&UIManagerObject::ShowTimeUps, time);
+}
 
 void UIManagerObject::ShowTimeUps() {
     Show(timeupsDialog, true);
@@ -252,6 +266,7 @@ void UIManagerObject::ShowContinue() { Show(ContinuePannel, true); }
 void UIManagerObject::HideContinue() { Show(ContinuePannel, false); }
 
 void UIManagerObject::Reset() {
+    ending_ = Ending::None;  // the coin run goes on
     Show(levelFailMenu, false);
     Time::timeScale = 1.0f;
 }

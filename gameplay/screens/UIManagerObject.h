@@ -44,6 +44,10 @@ public:
     void ShowLevelCompleteAfter(float time);
     void ShowLevelFailAfter(float time, const std::string& LevelFailStatment);
     void ShowTimeUpAfter(float time);
+    // A level ends once: the first ending asked for (won, lost or timed out) holds, and any later
+    // one is refused. The coin run's continue (Reset) opens it again.
+    bool LevelEnded() const { return ending_ != Ending::None; }
+    bool LevelWonEnding() const { return ending_ == Ending::Won; }
 
     // Bound to the scene's controls.
     void ShowPauseMenu();
@@ -68,6 +72,10 @@ public:
     void ChangeTimeScale();
 
 private:
+    enum class Ending { None, Won, Lost };
+    Ending ending_ = Ending::None;
+    // False (and says why in the log) when the level has ended already.
+    bool TakeEnding(Ending ending, const std::string& what);
     void Unfreeze();
     void ReportProgression(ProgressionStatus status, const std::string& what);
     void ClickSound();

@@ -30,6 +30,7 @@
 #include "gameplay/triggers/ChangeHeight.h"
 #include "gameplay/triggers/ChangeSpeedLimit.h"
 #include "gameplay/triggers/CheckpointController.h"
+#include "gameplay/triggers/FailStatement.h"
 #include "gameplay/triggers/HardleManger.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
@@ -57,6 +58,9 @@ constexpr float kCheckpointParticleSeconds = 2.0f;
 constexpr int kArrivalChild = 3;
 const char* const kCrashedStatement = "Crashed! \n Drive Carefully!";
 const char* const kHurdleStatement = "Use Brakes to stop the train on Station";
+const char* const kOvershotStatement = "Overshot the station! \n Brake at the BRAKE board";
+// The read-out shows 0 below it: the train stands.
+constexpr float kRestSpeed = 0.5f;
 
 void ShowFailAfter(const char* statement) {
     if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowLevelFailAfter(kFailScreenDelay, statement);
@@ -122,16 +126,17 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
     if (t == Tags::NormalCamera) onNormalCamera.Invoke();
 
     if (t == Tags::Finish) {
-        if (IsOnce && speed < kStopSpeed) {
+        if (Open() && speed < kStopSpeed) {
             StationStop(zone);
         } else if (PrefsManager::GetCurrentLevel() <= kLastSlowedLevel && train) {
-            // Too fast: slowed to 5 at once; the train rolls on past the stop and must still stop.
+            // Too fast: slowed to 5 at once; the train must still come to rest inside the zone.
             if (train->slider) train->slider->SetValue(0.0f);
             train->Speed = kStopSpeed;
+            if (Open()) slowedAt_ = zone;
         }
     }
 
-    if (t == Tags::Failed && IsOnce) {
+    if (t == Tags::Failed && Open()) {
         IsOnce = false;
         if (auto* vehicle = GetComponentInParent<VehicleController>()) {
             offAudio(vehicle);
@@ -152,10 +157,12 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
         Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
     }
 
-    if (t == Tags::Hardel && speed > kStopSpeed && IsOnce) {
+    if (t == Tags::Hardel && speed > kStopSpeed && Open()) {
         IsOnce = false;
         Crashed();
-        ShowFailAfter(kHurdleStatement);
+        // A hurdle that is something else (a roadblock, a buffer stop) says what it was.
+        auto* own = zone->GetComponent<FailStatement>();
+        ShowFailAfter(own && !own->statement.empty() ? own->statement.c_str() : kHurdleStatement);
     }
 
     if (t == Tags::ChangeTrack) {
@@ -229,6 +236,29 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
             updateHeight = static_cast<float>(board->changeHeight);
         }
     }
+}
+
+void TriggerObject::OnTriggerStay(Collider& other) {
+    if (!slowedAt_ || other.gameObject != slowedAt_.get() || !Open()) return;
+    auto* train = GetComponent<TrainManager>();
+    if (train && train->Speed < kRestSpeed) {
+        slowedAt_ = nullptr;
+        StationStop(other.gameObject);
+    }
+}
+
+void TriggerObject::OnTriggerExit(Collider& other) {
+    if (!slowedAt_ || other.gameObject != slowedAt_.get()) return;
+    slowedAt_ = nullptr;
+    if (!Open()) return;
+    // Told at once: the train cannot come back to the platform.
+    IsOnce = false;
+    if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowLevelFailAfter(0.0f, kOvershotStatement);
+}
+
+bool TriggerObject::Open() const {
+    UIManagerObject* ui = UIManagerObject::instance;
+    return IsOnce && !(ui && ui->LevelEnded());
 }
 
 void TriggerObject::StationStop(GameObject* zone) {

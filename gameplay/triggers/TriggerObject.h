@@ -38,6 +38,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     void OnCheckPointPick();
     void TurnOffCheckpointParticles();
@@ -55,10 +57,16 @@ public:
     // Silences the vehicle: every audio source on it and its children to volume 0, audio mode off.
     void offAudio(VehicleController* vehicle);
 
+    // The level can still end: no ending here yet and none asked of the in-level screens.
+    bool Open() const;
+
 private:
     void StationStop(GameObject* zone);
     void BreakApart();
     void PointCamera(SmoothFollow* follow, int view);
     SmoothFollow* FollowCamera() const;
     uint32_t checkpointListener_ = 0;
+    // The stop zone of a train that reached it too fast and was slowed to 5: at rest inside it the
+    // level is won, rolling out of it the level is lost.
+    Ref<GameObject> slowedAt_;
 };

@@ -3,7 +3,7 @@ needs the levels' lengths for its time limits."""
 import argparse
 import json
 
-from . import adtest, ads, format, icon, levels, menus, models, prefabs, promo, scene, sprites, textures
+from . import adtest, ads, format, icon, levels, menus, models, prefabs, privacy, promo, scene, sprites, textures
 
 
 def main(argv=None):
@@ -26,6 +26,7 @@ def main(argv=None):
     textures.write_textures()
     models.write_models()
     promo.write_promo()
+    privacy.write_privacy()
     prefabs.write_prefabs()
     lengths = levels.write_levels()
     rewards, times = scene.write_scene(lengths)

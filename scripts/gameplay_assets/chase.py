@@ -71,7 +71,7 @@ def level_13():
     c = lb.track("main", pts)
     lb.speed_board(110, 40)
     # The thieves' roadblock: brake below 5 before it or the train is wrecked.
-    lb.hurdle(760)
+    lb.hurdle(760, statement="Crashed into the thieves' roadblock! \n Stop before it")
     lb.speed_board(1000, 30)
 
     road = [obj("road", [comp("ShapeRenderer", shape="Box", size=[9, 0.1, ROAD_TO - ROAD_FROM + 40],

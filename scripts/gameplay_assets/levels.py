@@ -11,6 +11,9 @@ from . import chase, forklift, hazards, scenery
 from .prefabs import closed_track_parts
 
 LEVEL_COUNT = 20
+# How far before the station's stop the brake board stands (and the guide says to brake; level 1's
+# brake prompt shows there): a train at the limit braked from there comes to rest by the platform.
+BRAKE_BEFORE_STATION = 50
 
 
 class LevelBuilder:
@@ -56,7 +59,7 @@ class LevelBuilder:
     def coin(self, at, track="main", side=0):
         return self.zone(at, track, "coin%d" % int(at), prefab="Coin", offset=[side, 0, 0])
 
-    def hurdle(self, at, warn=70):
+    def hurdle(self, at, warn=70, statement=None):
         # Its warning board stands `warn` units before it: room to brake from a fast run. On the
         # right where a loop leaves on the left.
         w = at - warn
@@ -64,9 +67,13 @@ class LevelBuilder:
             right = any(a <= w <= b for a, b in self.keep_clear)
             self.zone(w, name="hurdleWarning%d" % int(at), prefab="HurdleWarning",
                       **({"offset": [11, 0, 0]} if right else {}))
-        return self.zone(at, name="hurdle%d" % int(at), prefab="Hurdle")
+        extra = {}
+        if statement:  # what the fail screen says when it is hit (a roadblock, a buffer stop)
+            extra["overrides"] = [{"components": [comp("FailStatement", statement=statement)]}]
+        return self.zone(at, name="hurdle%d" % int(at), prefab="Hurdle", **extra)
 
     def station(self, at):
+        self.zone(at - BRAKE_BEFORE_STATION, name="brakeBoard", prefab="BrakeBoard")
         return self.zone(at, name="station", prefab="Station")
 
     def trees(self, every=90, start=40, track="main", sides=(-18, 22)):
@@ -153,14 +160,14 @@ def junction_zones(lb, main_point, value, branch="loop", before=60, prompt=None)
 
 def level_01():
     """Tutorial: a straight run into the station; the hand shows the throttle at the start and the
-    brake prompt comes just before the platform."""
+    brake prompt comes at the brake board."""
     lb = LevelBuilder("Level1")
     lb.track("main", [[0, 0, 0], [0, 0, 200], [0, 0, 400], [0, 0, 600], [0, 0, 760]])
     lb.speed_board(110, 40)
     lb.coin(260)
     lb.coin(280)
     lb.coin(300)
-    lb.marker("BrakeTrigger", 560, size=(10, 8, 2))
+    lb.marker("BrakeTrigger", 600 - BRAKE_BEFORE_STATION, size=(10, 8, 2))
     return lb.finish(station_at=600)
 
 

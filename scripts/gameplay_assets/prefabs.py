@@ -124,7 +124,9 @@ def prefab_station():
                             (9.2, 4.55, z0 + 15 + 4 * k), rot=[45, 0, 0], emissive=True))
     mid = z0 + 30  # the shelter and the building
     return obj("Station", children=[
-        obj("StopZone", [trigger((10, 8, 6), (0, 2, 0))], tag="Finish"),
+        # Entered from its near edge (3 before the stop); deep enough for a train slowed to 5 to brake
+        # to rest inside it.
+        obj("StopZone", [trigger((10, 8, 14), (0, 2, 4))], tag="Finish"),
         part("Platform", "Box", (6, 1.0, 56), "#B8B0A0", (6.5, 0.5, z0 + 28)),
         obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],
             [part("postA", "Cylinder", (0.2, 4.6, 0.2), "#404040", (-2.0, -2.3, 0.2)),
@@ -242,6 +244,19 @@ def board(tag, component, label, color, frame="#D02020"):
     ], tag=tag)
 
 
+def prefab_brake_board():
+    """Where to brake for the station: a board beside the line and a white-and-red bar between the
+    rails, at the distance a train at the limit needs to stop by the platform."""
+    bars = [part("bar%d" % k, "Box", (0.5, 0.08, 0.5), ("#F4F4F4", "#E03030")[k % 2], (-1.25 + 0.5 * k, 0.06, 0),
+                 sortingOrder=-1) for k in range(6)]
+    return obj("BrakeBoard", children=[
+        part("pole", "Cylinder", (0.25, 4, 0.25), "#505050", (5.5, 2, 0)),
+        part("frame", "Box", (2.6, 1.3, 0.1), "#101010", (5.5, 4.4, 0.12)),
+        obj("sign", [shape("Box", (2.4, 1.1, 0.15), "#FFFFFF", label="BRAKE", labelColor="#C01010")],
+            pos=[5.5, 4.4, 0], rot=[0, 180, 0]),
+    ] + bars)
+
+
 def prefab_coin():
     # The disc stands on edge and turns about the vertical.
     return obj("Coin", [trigger((3, 3, 2), (0, 1.8, 0))], [
@@ -253,7 +268,8 @@ def prefab_coin():
 
 
 def prefab_hurdle():
-    return obj("Hurdle", [trigger((6, 4, 1.5), (0, 1.5, 0))], [
+    # Its fail statement is the hurdle's own unless a level names what this one is (FailStatement).
+    return obj("Hurdle", [trigger((6, 4, 1.5), (0, 1.5, 0)), comp("FailStatement")], [
         part("block", "Box", (3.6, 1.2, 0.6), "#F0C020", (0, 0.9, 0)),
         part("stripe", "Box", (3.65, 0.3, 0.65), "#202020", (0, 0.9, 0)),
     ], tag="Hardel")
@@ -333,6 +349,7 @@ def write_prefabs():
     write("prefabs/Coin.json", level_item(prefab_coin()))
     write("prefabs/Hurdle.json", level_item(prefab_hurdle()))
     write("prefabs/HurdleWarning.json", level_item(prefab_hurdle_warning()))
+    write("prefabs/BrakeBoard.json", level_item(prefab_brake_board()))
     write("prefabs/Checkpoint.json", level_item(prefab_checkpoint()))
     write("prefabs/Tree.json", prefab_tree())
     write("prefabs/Pole.json", prefab_pole())

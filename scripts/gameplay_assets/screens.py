@@ -2,6 +2,7 @@
 (Screens: mission, pause, complete, fail, time up, loading), with the UI building blocks they
 share (rect objects, labels, buttons, key shortcuts, tutorial hands)."""
 from .format import comp, obj
+from .levels import BRAKE_BEFORE_STATION
 
 
 def ui(name, pos, size, components=(), children=None, active=None, anchor=None, **extra):
@@ -135,7 +136,7 @@ def gameplay_canvas():
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
                                        keyboardNavigation=False),
                                   comp("DriveGuide", aheadText=guide + "GuideAhead:Text", stopText=guide + "GuideStop:Text",
-                                       overText=guide + "GuideOver:Text", overrunNotice="#Screens/Overrun",
+                                       overText=guide + "GuideOver:Text", stopHintWithin=BRAKE_BEFORE_STATION,
                                        introCards="#Screens/IntroCards"),
                                   # Enter (a pad's A) answers the prompt on screen.
                                   comp("PromptAnswer", cab=CAB),
@@ -342,12 +343,6 @@ def screens_canvas(objective_text=None, extra=()):
             dock(promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30),
                             (140, 220)), RIGHT),
         ], active=False)),
-        # Through the station too fast: the stop can no longer be made, so say so at once.
-        ui("Overrun", (0, -40), (820, 170), [comp("Image", color="#301808D8")], [
-            label("Text", (0, 35), (780, 70), "Too fast through the station: the train cannot stop there now.", 24),
-            button("Replay", (0, -40), (260, 60), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent"),
-                   extra=[keys("Return")]),
-        ], active=False),
         ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <functional>
 
 #include "analytics/Data.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toast.h"
 #include "engine/ui/UIRaycaster.h"
 #include "menus/DogSelectionManager.h"
 #include "menus/LevelSelecionHandler.h"
@@ -147,9 +149,19 @@ TEST(MainMenu, StoreLinksOpenConfiguredPagesOnly) {
     MenuScene m;
     ASSERT_TRUE(m.Load()) << m.error;
     MainMenuManager* menu = MainMenuManager::instance;
-    menu->RateUsButtonEvent();  // nothing configured: nothing opened
+    Toast::Clear();
+    menu->RateUsButtonEvent();  // nothing configured: nothing opened, and the player is told
+    menu->MoreGamesEvent();
     EXPECT_TRUE(Application::openedURLs.empty());
     EXPECT_TRUE(Log::Contains("no address configured for the store page"));
+    EXPECT_EQ(Toast::History(), (std::vector<std::string>{"No store page address is set in this build",
+                                                          "No developer page address is set in this build"}));
+    // The privacy page ships with the game: with no address set it opens from the assets.
+    menu->Visitwebsite();
+    ASSERT_EQ(Application::openedURLs.size(), 1u);
+    EXPECT_EQ(Application::openedURLs[0].rfind("file://", 0), 0u) << Application::openedURLs[0];
+    EXPECT_TRUE(std::filesystem::exists(Application::openedURLs[0].substr(7)));
+    Application::openedURLs.clear();
     Settings::Set("store_host", "https://store.test/");
     Settings::Set("application_id", "com.example.jx&id=evil");
     Settings::Set("developer_id", "Tolvix Games");

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/Toast.h"
 #include "tests/promo/PromoFixture.h"
 
 namespace {
@@ -289,6 +290,7 @@ TEST_F(PromoTest, StoreLinksEncodeTheIdAndNeedAStoreHost) {
     card.play->Click();
     EXPECT_EQ(Application::openedURLs.size(), 1u);
     EXPECT_TRUE(Log::Contains("SelfCrossPromo: no store address set (setting store_host)"));
+    EXPECT_EQ(Toast::text(), "No store page address is set in this build");  // GET IT says why
 }
 
 TEST_F(PromoTest, ConcurrentWidgetsOfDifferentClassesKeepTheirOwnFiles) {

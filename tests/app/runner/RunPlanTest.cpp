@@ -45,6 +45,9 @@ TEST(RunPlan, DecidesTheDisplayTheSceneAndTheFrames) {
     EXPECT_EQ(driven.play->level, 3);
     EXPECT_EQ(driven.play->mode, "Challenge");
     EXPECT_FALSE(driven.play->train);  // the stored train
+    EXPECT_TRUE(driven.play->endAfterLevel);
+    // A window run of a level stays on its outcome screen until the player leaves it.
+    EXPECT_FALSE(Plan({"--level", "13"}).play->endAfterLevel);
 
     RunPlan shot = Plan({"--screenshot", "a.png", "--size", "640x360", "--level", "2", "--mode", "Training"});
     EXPECT_EQ(shot.display, Display::Screenshot);

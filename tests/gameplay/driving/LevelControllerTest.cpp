@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
@@ -155,6 +156,24 @@ TEST(LevelController, ExperienceEvery500Frames) {
     w.h.Step(500);
     EXPECT_EQ(PrefsManager::GetExperiance(), 15);
     EXPECT_TRUE(w.lm->xpMins->gameObject->activeSelf());
+}
+
+// A frozen game (a junction prompt at time scale 0) earns nothing, though the train still has its
+// speed; play resumed, the count goes on where it stood.
+TEST(LevelController, ExperienceStandsStillWhileTheGameIsFrozen) {
+    LevelWorld w(1, 0);
+    w.lm->SpeedLimit = w.lm->CurrentLimit = 40;
+    w.train->isAiTrain = true;
+    w.throttle->SetValueWithoutNotify(20);
+    w.train->Speed = 10;
+    PrefsManager::SetExperiance(145);
+    w.h.Step(300);
+    Time::timeScale = 0.0f;
+    w.h.Step(2000);
+    EXPECT_EQ(PrefsManager::GetExperiance(), 145);
+    Time::timeScale = 1.0f;
+    w.h.Step(200);
+    EXPECT_EQ(PrefsManager::GetExperiance(), 150);
 }
 
 TEST(LevelController, EngineSoundFollowsTheSpeedBands) {

@@ -91,7 +91,8 @@ TEST(Forklift, TheBayGaugeCarriesOverBetweenZonesAndCompletesOneObjectiveOnce) {
     EXPECT_EQ(w.objectives->Progress, 1);
 }
 
-TEST(Forklift, ALoadHittingTheGroundLayerFailsTheLevelEachTimeAndOtherLayersNot) {
+// A load on the ground fails the level once (a level ends once); other layers change nothing.
+TEST(Forklift, ALoadHittingTheGroundLayerFailsTheLevelOnceAndOtherLayersNot) {
     YardWorld w;
     auto* load = CabWorld::Make("car", nullptr)->AddComponent<PropsTrigger>();
     load->layermask = 8;
@@ -107,7 +108,7 @@ TEST(Forklift, ALoadHittingTheGroundLayerFailsTheLevelEachTimeAndOtherLayersNot)
     load->OnCollisionEnter(c);
     w.h.StepSeconds(0.2f);
     load->OnCollisionEnter(c);
-    ASSERT_EQ(w.fails.size(), 2u);
+    ASSERT_EQ(w.fails.size(), 1u);
     EXPECT_EQ(w.fails[0].reason, "Drive carefully Dont Let Loaded Cars fall down.");
     EXPECT_TRUE(Log::Contains("Collision with ground"));
     EXPECT_TRUE(Log::Contains("LevelFail Here"));

@@ -110,8 +110,9 @@ TEST(FlyingVehicles, ZoneWithoutCutSceneTouchesTheThrottleOutsideTheLevelsThatKe
 }
 
 // The hit: one log line, slow motion 0.1, the crash about 1 s of real time later, the time scale
-// back at 1 s of game time, two fail requests at 6 and 6.1 s and the fail screen 2 s after that.
-TEST(FlyingVehicles, AHitWrecksTheTrainBlowsTheVehicleApartAndFailsTheLevelTwice) {
+// back at 1 s of game time, a fail request at 6 s (the second, at 6.1 s, is refused: a level ends
+// once) and the fail screen 2 s after that.
+TEST(FlyingVehicles, AHitWrecksTheTrainBlowsTheVehicleApartAndFailsTheLevelOnce) {
     HazardWorld w(5);
     auto* hit = w.train->gameObject->AddComponent<FlyingVehicleHitController>();
     GameObject* heli = Vehicle("Helicopter");
@@ -132,10 +133,13 @@ TEST(FlyingVehicles, AHitWrecksTheTrainBlowsTheVehicleApartAndFailsTheLevelTwice
     EXPECT_TRUE(GameObject::Find("Helicopter pieces"));
     while (Time::time - gameStart < 1.05f) w.h.Step();
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
-    while (w.fails.size() < 2 && Time::time - gameStart < 7.0f) w.h.Step();
-    ASSERT_EQ(w.fails.size(), 2u);
-    EXPECT_NEAR(Time::time - gameStart, 6.1f, 0.05f);
+    while (w.fails.empty() && Time::time - gameStart < 7.0f) w.h.Step();
+    ASSERT_EQ(w.fails.size(), 1u);
+    EXPECT_NEAR(Time::time - gameStart, 6.0f, 0.05f);
     EXPECT_EQ(w.fails[0].reason, "Crashed! \n Drive Carefully!");
+    while (Time::time - gameStart < 6.3f) w.h.Step();
+    EXPECT_EQ(w.fails.size(), 1u);
+    EXPECT_TRUE(Log::Contains("the level has ended already (failed)"));
     while (!w.failMenu->activeSelf() && Time::time - gameStart < 9.0f) w.h.Step();
     EXPECT_NEAR(Time::time - gameStart, 8.0f, 0.1f);
     FlyingVehicleHitController::onFlyingVehicleHit.RemoveAllListeners();

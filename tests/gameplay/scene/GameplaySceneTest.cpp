@@ -193,7 +193,6 @@ TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
     ASSERT_TRUE(LevelWon()) << "after " << frames << " frames";
     EXPECT_TRUE(stickerShown);
     EXPECT_TRUE(ready);
-    EXPECT_FALSE(Find("Screens/Overrun")->activeSelf());
     EXPECT_TRUE(arrival->activeSelf());
     EXPECT_FALSE(TriggerObject::Instance->IsOnce);
     EXPECT_LT(GameplayScene::Train()->Speed, 5.0f);
@@ -355,20 +354,16 @@ TEST(GameplayScene, DrivingFlatOutEndsAtTheHurdleOrPastTheStation) {
         EXPECT_EQ(rumbles, 1);  // the crash is felt on a gamepad
     }
     {
-        GameplayScene s;  // level 1: through the station at 5, then the clock runs out
+        GameplayScene s;  // level 1: slowed to 5 at the station, rolls on out of it unbraked
         ASSERT_TRUE(s.Load(1)) << s.error;
-        // The guidance says what is coming and, once the station is passed too fast, that it is.
         flatOut(s, 600);
         EXPECT_NE(Find("GameplayCanvas/GuideAhead")->GetComponent<Text>()->text.find("STATION "), std::string::npos);
-        GameObject* overrun = Find("Screens/Overrun");
-        EXPECT_FALSE(overrun->activeSelf());
-        for (int i = 0; i < 6000 && !overrun->activeSelf(); ++i) flatOut(s, 1);
-        EXPECT_TRUE(overrun->activeSelf());
         flatOut(s, 12000);
         ASSERT_TRUE(LevelLost());
-        EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text, "Time up!");
+        EXPECT_EQ(UIManagerObject::instance->LevelfailSetment->text,
+                  "Overshot the station! \n Brake at the BRAKE board");
         EXPECT_FALSE(Find("Level1/zones/station/Arrival")->activeSelf());
-        EXPECT_TRUE(TriggerObject::Instance->IsOnce);
+        EXPECT_FALSE(TriggerObject::Instance->IsOnce);
     }
 }
 

@@ -141,7 +141,9 @@ TEST(LevelWaysToLose, EachHurdleCrashesATrainThatDoesNotBrake) {
             ASSERT_EQ(hurdles.size(), static_cast<size_t>(c.hurdles));
             std::sort(hurdles.begin(), hurdles.end(),
                       [](GameObject* a, GameObject* b) { return a->path() < b->path(); });
-            EXPECT_EQ(CarelessFrom(s, hurdles[k], 110), kHurdle);
+            // The chase's hurdle is the thieves' roadblock and says so.
+            EXPECT_EQ(CarelessFrom(s, hurdles[k], 110),
+                      c.level == 13 ? "Crashed into the thieves' roadblock! \n Stop before it" : kHurdle);
         }
     }
 }

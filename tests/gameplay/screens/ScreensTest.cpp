@@ -124,23 +124,42 @@ TEST(InLevelScreens, FailureHookLevelByMode) {
     }
 }
 
-TEST(InLevelScreens, TwoFailRequestsBothShowWithTheLaterText) {
-    ScreensWorld w;
-    w.h.Step();
-    w.ui->ShowLevelFailAfter(2.0f, kCrashed);
-    w.h.StepSeconds(0.1f);
-    w.ui->ShowLevelFailAfter(2.0f, "Time up!");
-    Time::timeScale = 1.0f;
-    w.h.StepSeconds(2.0f);  // the first screen froze the game; the second waits
-    EXPECT_TRUE(w.failMenu->activeSelf());
-    EXPECT_EQ(w.failText->text, "Time up!");
-    Time::timeScale = 1.0f;
-    w.h.StepSeconds(0.2f);
-    int failReports = 0;
-    for (const auto& r : w.progression->Records())
-        if (std::get<std::string>(r.params[0].value) == "Fail") ++failReports;
-    EXPECT_EQ(failReports, 2);
-    EXPECT_EQ(w.fails.size(), 2u);
+// A level ends once: the first ending asked for holds, with its own text, and is reported once; a
+// completion after a fail, or a fail after a completion, is refused.
+TEST(InLevelScreens, ALevelEndsOnce) {
+    {
+        ScreensWorld w;
+        w.h.Step();
+        w.ui->ShowLevelFailAfter(2.0f, kCrashed);
+        w.h.StepSeconds(0.1f);
+        w.ui->ShowLevelFailAfter(2.0f, "Time up!");
+        w.level->CallLevelComplete();
+        Time::timeScale = 1.0f;
+        w.h.StepSeconds(12.0f);
+        EXPECT_TRUE(w.failMenu->activeSelf());
+        EXPECT_EQ(w.failText->text, kCrashed);
+        EXPECT_FALSE(w.complete->activeSelf());
+        int failReports = 0;
+        for (const auto& r : w.progression->Records())
+            if (std::get<std::string>(r.params[0].value) == "Fail") ++failReports;
+        EXPECT_EQ(failReports, 1);
+        EXPECT_EQ(w.fails.size(), 1u);
+    }
+    {
+        ScreensWorld w;
+        w.h.Step();
+        const int coins = PrefsManager::GetCoinsValue();
+        w.level->CallLevelComplete();
+        w.h.StepSeconds(5.0f);
+        w.ui->ShowLevelFailAfter(2.0f, kHurdle);
+        w.ui->ShowTimeUpAfter(2.0f);
+        w.h.StepSeconds(15.0f);
+        EXPECT_TRUE(w.complete->activeSelf());
+        EXPECT_FALSE(w.failMenu->activeSelf());
+        EXPECT_FALSE(w.timeUp->activeSelf());
+        EXPECT_TRUE(w.fails.empty());
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), coins + w.level->reward[6]);
+    }
 }
 
 TEST(InLevelScreens, MissionStatementFreezesAndPicksTheLevelsText) {

@@ -82,7 +82,7 @@ TEST(Countdown, TimeUpByModeAndRestart) {
 
         // Restarted (as a continue would, with play resumed): ten more seconds and a second time-up.
         expected->SetActive(false);
-        Time::timeScale = 1;
+        w.ui->Reset();  // the continue opens the level's ending again
         w.timer->starton_failtime();
         EXPECT_FALSE(TimeController::isTimeOver);
         w.h.Step(1);
