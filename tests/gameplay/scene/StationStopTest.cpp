@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "common/Tags.h"
 #include "engine/spline/SplineMover.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/screens/DriveGuide.h"
