@@ -5,20 +5,16 @@
 #include "engine/ui/Button.h"
 #include "promo/ItemLoader.h"
 #include "promo/MoreAppsScrollController.h"
-#include "promo/Utils.h"
 
 void MoreAppsHandler::Register() {
-    ComponentRegistry::Register<MoreAppsHandler>("MoreAppsHandler")
-        .Field("logOn", &MoreAppsHandler::logOn)
-        .Field("configFileUrl", &MoreAppsHandler::configFileUrl)
-        .Field("configFileUrlSetting", &MoreAppsHandler::configFileUrlSetting)
+    RegisterWidget<MoreAppsHandler>("MoreAppsHandler")
         .Field("_moreAppsBtn", &MoreAppsHandler::_moreAppsBtn)
         .Field("listPanel", &MoreAppsHandler::listPanel)
         .Method("ShowList", &MoreAppsHandler::ShowList)
         .Method("HideList", &MoreAppsHandler::HideList);
 }
 
-const PromoFileStore& MoreAppsHandler::store() const { return Utils::Store(); }
+const PromoVariant& MoreAppsHandler::variant() const { return PromoVariant::Of("MoreAppsHandler"); }
 
 void MoreAppsHandler::BeforeActivation() {
     ShowButton(false);

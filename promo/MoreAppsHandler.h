@@ -28,8 +28,7 @@ public:
 
 protected:
     bool& updatesChecked() const override { return _updatesChecked; }
-    const PromoFileStore& store() const override;
-    std::string_view prefix() const override { return "MoreAppsPage: "; }
+    const PromoVariant& variant() const override;
     Routine CatalogueUpdate(std::string responseJson) override { return updateMoreAppsPage(std::move(responseJson)); }
     void BeforeActivation() override;
 

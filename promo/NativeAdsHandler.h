@@ -1,15 +1,8 @@
 #pragma once
-// A single-promotion widget with the cache files of NativeAdsUtils and the log prefix "NativeAds: ".
-#include "promo/SinglePromoWidget.h"
+// A single-promotion widget; its cache files and log prefix are its row of PromoVariant.
+#include "promo/PromoHandler.h"
 
-class NativeAdsHandler : public SinglePromoWidget {
+class NativeAdsHandler : public PromoHandler<NativeAdsHandler> {
 public:
-    static void Register();
-    // Set once this run has started the class's descriptor download; shared by every instance.
-    static inline bool _updatesChecked = false;
-
-protected:
-    bool& updatesChecked() const override { return _updatesChecked; }
-    const PromoFileStore& store() const override;
-    std::string_view prefix() const override { return "NativeAds: "; }
+    static constexpr std::string_view kName = "NativeAdsHandler";
 };

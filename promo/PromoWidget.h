@@ -13,9 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/net/HttpOptions.h"
+#include "engine/serialization/ComponentRegistry.h"
 #include "promo/CrossPromoDescriptor.h"
-
-class PromoFileStore;
+#include "promo/PromoVariant.h"
 
 class PromoWidget : public Component {
 public:
@@ -51,10 +51,21 @@ public:
     // The address the download uses: the widget's setting, else the shared one, else the scene's.
     std::string DescriptorUrl() const;
 
+    // A widget class's registration with the fields every widget's scene sets.
+    template <class T>
+    static ComponentBuilder<T> RegisterWidget(std::string name) {
+        ComponentBuilder<T> b = ComponentRegistry::Register<T>(std::move(name));
+        b.Field("logOn", &T::logOn).Field("configFileUrl", &T::configFileUrl);
+        b.Field("configFileUrlSetting", &T::configFileUrlSetting);
+        return b;
+    }
+
 protected:
     virtual bool& updatesChecked() const = 0;
-    virtual const PromoFileStore& store() const = 0;
-    virtual std::string_view prefix() const = 0;
+    // The class's row of the variants table.
+    virtual const PromoVariant& variant() const = 0;
+    const PromoFileStore& store() const { return variant().store; }
+    std::string_view prefix() const { return variant().prefix; }
     // The class's catalogue update routine (updateNativeAds or updateMoreAppsPage).
     virtual Routine CatalogueUpdate(std::string responseJson) = 0;
     // List widget: what comes before the cache is looked at.

@@ -1,18 +1,15 @@
 #pragma once
-// A single-promotion widget with the cache files of SelfCrossPromoUtils and the log prefix "SelfCrossPromo: ".
-#include "promo/SinglePromoWidget.h"
+// A single-promotion widget; its cache files and log prefix are its row of PromoVariant. Its
+// catalogue update routine and its close control's scene field have names of their own.
+#include "promo/PromoHandler.h"
 
-class SelfCrossPromotionHandler : public SinglePromoWidget {
+class SelfCrossPromotionHandler : public PromoHandler<SelfCrossPromotionHandler> {
 public:
-    static void Register();
-    // Set once this run has started the class's descriptor download; shared by every instance.
-    static inline bool _updatesChecked = false;
+    static constexpr std::string_view kName = "SelfCrossPromotionHandler";
+    static constexpr std::string_view kCloseField = "closeBtn";
 
     Routine updateMoreAppsPage(std::string responseJson) { return AdoptDescriptor(std::move(responseJson)); }
 
 protected:
-    bool& updatesChecked() const override { return _updatesChecked; }
-    const PromoFileStore& store() const override;
-    std::string_view prefix() const override { return "SelfCrossPromo: "; }
     Routine CatalogueUpdate(std::string responseJson) override { return updateMoreAppsPage(std::move(responseJson)); }
 };

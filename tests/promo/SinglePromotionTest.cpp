@@ -1,4 +1,5 @@
 #include <set>
+#include <type_traits>
 
 #include "engine/ui/Toast.h"
 #include "tests/promo/PromoFixture.h"
@@ -88,7 +89,7 @@ TEST_F(PromoTest, CachedRunShowsAtOnceAndAServerThatIsDownChangesNothing) {
     EXPECT_TRUE(card.shown()) << "filled from the cache in the first frame";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(card.shown());
-    EXPECT_EQ(Log::Count("NativeAds: WWW error: "), 1);
+    EXPECT_EQ(Log::Count("GameLink2Handler: WWW error: "), 1);
     EXPECT_EQ(ReadFile(DataFile("GameLink2_NativeAds.json")), cached);
     EXPECT_EQ(ReadFile(DataFile("Gamelink2NativeAds_0.png")), icon0);
 }
@@ -256,6 +257,30 @@ TEST_F(PromoTest, AnUnreadableCacheIsReplacedByTheNextDownload) {
     EXPECT_EQ(server.IconRequests(), 1) << "the old icon is not trusted";
     EXPECT_TRUE(card.shown());
     EXPECT_EQ(SpriteRegistry::Find(card.image->sprite.name)->width, 8);
+}
+
+// Each class has its own cache files and its own log prefix, so two widgets' lines never mix.
+TEST_F(PromoTest, EachWidgetClassKeepsItsOwnFilesAndLogPrefix) {
+    server.Publish(1, {"com.a"});
+    auto check = [&](auto* tag, const char* descriptor, const char* icon, const char* prefix) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        SCOPED_TRACE(T::kName);
+        Log::ClearCapture();
+        SingleCard card = MakeCard<T>(server.Url("/catalogue.json"));
+        card.root->SetActive(true);
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(HasFile(descriptor));
+        EXPECT_TRUE(HasFile(std::string(icon) + "0.png"));
+        EXPECT_TRUE(Log::Contains(std::string(prefix) + "data path: " + DataFile(descriptor)));
+    };
+    check(static_cast<SelfCrossPromotionHandler*>(nullptr), "Tolvix_SelfCrossPromo.json", "SelfCrossPromo_",
+          "SelfCrossPromo: ");
+    check(static_cast<NativeAdsHandler*>(nullptr), "Tolvix_NativeAds.json", "NativeAds_", "NativeAds: ");
+    check(static_cast<IconLinkHandler*>(nullptr), "icon_Ads.json", "IconAds_", "IconLinkHandler: ");
+    check(static_cast<GameLink2Handler*>(nullptr), "GameLink2_NativeAds.json", "Gamelink2NativeAds_",
+          "GameLink2Handler: ");
+    check(static_cast<GameLink3Handler*>(nullptr), "GameLink3_NativeAds.json", "Gamelink3NativeAds_",
+          "GameLink3Handler: ");
 }
 
 TEST_F(PromoTest, NoAddressSetMeansNoRequestAndOneClearLine) {
