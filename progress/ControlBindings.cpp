@@ -1,10 +1,10 @@
 #include "progress/ControlBindings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/serialization/JsonFile.h"
 #include "engine/serialization/Settings.h"
 
@@ -58,10 +58,15 @@ void ControlBindings::Load() {
         if (Settings::Has(std::string("controls.") + a.name))
             Apply(a.name, Settings::Get(std::string("controls.") + a.name), "the settings");
     std::string path = FilePath();
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return;
-    std::ifstream in(path);
-    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (path.empty()) return;
+    std::string text, why;
+    SafeFile::ReadStatus read = SafeFile::ReadRegular(path, 1 << 20, text, why);
+    if (read == SafeFile::ReadStatus::Missing) return;
+    if (read == SafeFile::ReadStatus::Refused) {
+        Debug::LogError("Controls: cannot read " + path + " (" + why + "); the keys stay as the settings give them");
+        return;
+    }
+    nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
     if (!saved.is_object()) {
         Debug::LogError("Controls: " + path + " is not a JSON object; the keys stay as the settings give them");
         return;

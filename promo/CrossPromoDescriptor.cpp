@@ -63,8 +63,11 @@ std::optional<CrossPromoDescriptor> CrossPromoDescriptor::Parse(std::string_view
             Fail(error, "the app list is not an array");
             return std::nullopt;
         }
-        d.Items.reserve(list->size());
-        for (const auto& entry : *list) d.Items.push_back(parseItem(entry));
+        for (const auto& entry : *list) {
+            if (static_cast<int>(d.Items.size()) == kMaxEntries) break;
+            d.Items.push_back(parseItem(entry));
+        }
+        d.Dropped = static_cast<int>(list->size() - d.Items.size());
     }
     d.AppsCount = static_cast<int>(d.Items.size());
     return d;

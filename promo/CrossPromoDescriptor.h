@@ -15,9 +15,14 @@ public:
     static constexpr const char* KEY_ANDROID = "-Android";
     static constexpr const char* KEY_IOS = "-iOS";
 
+    // More entries than any real catalogue lists; the rest are left out, so a hostile document
+    // cannot make the widgets fetch and keep thousands of icons.
+    static constexpr int kMaxEntries = 50;
+
     int AppsCount = 0;
     int Version = 0;  // missing, or not an integer: 0
     std::vector<AppItem> Items;
+    int Dropped = 0;  // entries past kMaxEntries, left out
 
     // Nothing when the text is not JSON, not an object, nested absurdly deep, or the list key
     // holds something other than an array; `error` then says which.

@@ -66,9 +66,10 @@ Routine MoreAppsHandler::updateUI(bool forceReplace) {
         }
         const AppItem& item = _currentDesc->Items[i];
         if (item.Id == own) continue;
-        Sprite sprite = store().GetSprite(i);
+        std::string why;
+        Sprite sprite = store().GetSprite(i, &why);
         if (sprite.empty()) {
-            Error("Failded to load image " + std::to_string(i) + " from the cache");
+            Error("Failded to load image " + std::to_string(i) + " from the cache: " + why);
             continue;
         }
         list->AddItem({sprite, item.AppTitle, getBtnAction(item.Id)});

@@ -1,19 +1,19 @@
 #include "promo/PromoFileStore.h"
 
-#include <unistd.h>
+#include <dirent.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/SafeFile.h"
 #include "engine/ui/ImageDecoder.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace {
+constexpr const char* kSpritePrefix = "download:";
+
 std::string InDataFolder(const std::string& file) {
     if (Application::persistentDataPath.empty()) return {};
     return (std::filesystem::path(Application::persistentDataPath) / file).string();
@@ -24,37 +24,22 @@ bool Exists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-bool ReadAll(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = std::move(ss).str();
-    return true;
+long long SizeOf(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return 0;
+    auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<long long>(size);
 }
 
-// A reader never sees half a file, and a failed write leaves the previous one in place.
 bool WriteAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     if (path.empty()) {
         if (error) *error = "no data folder";
         return false;
     }
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        if (error) *error = tmp + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (error) *error = path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::string why;
+    if (SafeFile::WriteAtomic(path, bytes, why)) return true;
+    if (error) *error = path + ": " + why;
+    return false;
 }
 }  // namespace
 
@@ -69,9 +54,9 @@ std::string PromoFileStore::GetImagePath(int index) const {
 bool PromoFileStore::ImageExists(int index) const { return Exists(GetImagePath(index)); }
 
 std::optional<SpritePicture> PromoFileStore::LoadPNG(const std::string& path, std::string* error) {
-    std::string bytes;
-    if (!Exists(path) || !ReadAll(path, bytes)) {
-        if (error) *error = "no file " + path;
+    std::string bytes, why;
+    if (path.empty() || SafeFile::ReadRegular(path, kMaxIconBytes, bytes, why) != SafeFile::ReadStatus::Ok) {
+        if (error) *error = "no file " + path + (why.empty() ? "" : " (" + why + ")");
         return std::nullopt;
     }
     return ImageDecoder::Decode(bytes, error);
@@ -81,17 +66,35 @@ Sprite PromoFileStore::SpriteFromTex2d(const SpritePicture& texture, const std::
     return SpriteRegistry::Add(name, texture);
 }
 
-Sprite PromoFileStore::GetSprite(int index) const {
-    auto picture = LoadPNG(GetImagePath(index));
+Sprite PromoFileStore::GetSprite(int index, std::string* error) const {
+    auto picture = LoadPNG(GetImagePath(index), error);
     if (!picture) return {};
-    return SpriteFromTex2d(*picture, "download:" + iconPrefix_ + std::to_string(index));
+    const std::string name = kSpritePrefix + iconPrefix_ + std::to_string(index);
+    const SpritePicture* before = SpriteRegistry::Find(name);
+    size_t held = SpriteRegistry::PixelsUnder(kSpritePrefix) - (before ? before->pixels.size() : 0);
+    if (held + picture->pixels.size() > kMaxHeldPixels) {
+        if (error) *error = "too many downloaded pictures held at once";
+        return {};
+    }
+    return SpriteFromTex2d(*picture, name);
 }
 
 bool PromoFileStore::WriteSettingsFile(std::string_view text, std::string* error) const {
     return WriteAtomically(GetSettingsFilePath(), text, error);
 }
 
-bool PromoFileStore::WriteImage(int index, std::string_view bytes, std::string* error) const {
+long long PromoFileStore::IconBytes(int count, int except) const {
+    long long total = 0;
+    for (int i = 0; i < count; ++i)
+        if (i != except) total += SizeOf(GetImagePath(i));
+    return total;
+}
+
+bool PromoFileStore::WriteImage(int index, std::string_view bytes, int count, std::string* error) const {
+    if (IconBytes(count, index) + static_cast<long long>(bytes.size()) > kMaxCacheBytes) {
+        if (error) *error = "the icon cache would grow past " + std::to_string(kMaxCacheBytes) + " bytes";
+        return false;
+    }
     return WriteAtomically(GetImagePath(index), bytes, error);
 }
 
@@ -102,7 +105,45 @@ void PromoFileStore::DeleteImage(int index) const {
 }
 
 std::string PromoFileStore::ReadSettingsFile() const {
-    std::string text;
-    ReadAll(GetSettingsFilePath(), text);
+    std::string text, why;
+    const std::string path = GetSettingsFilePath();
+    if (path.empty() || SafeFile::ReadRegular(path, kMaxDescriptorBytes, text, why) != SafeFile::ReadStatus::Ok)
+        return {};
     return text;
+}
+
+int PromoFileStore::Trim(int count) const {
+    const std::string descriptor = GetSettingsFilePath();
+    if (descriptor.empty()) return 0;
+    SafeFile::RemoveStaleTemps(descriptor);
+    // Every "<prefix><index>.png" (and its temporary files) by index.
+    std::map<int, bool> icons;
+    if (DIR* d = ::opendir(Application::persistentDataPath.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string_view name = e->d_name;
+            if (!name.starts_with(iconPrefix_)) continue;
+            name.remove_prefix(iconPrefix_.size());
+            size_t digits = 0;
+            while (digits < name.size() && digits < 9 && name[digits] >= '0' && name[digits] <= '9') ++digits;
+            if (digits == 0 || !name.substr(digits).starts_with(".png")) continue;
+            int index = std::atoi(std::string(name.substr(0, digits)).c_str());
+            if (std::to_string(index).size() != digits) continue;  // a leading zero: not one of ours
+            icons[index] = icons[index] || name.substr(digits) == ".png";
+        }
+        ::closedir(d);
+    }
+    int removed = 0;
+    for (auto& [index, isIcon] : icons) {
+        SafeFile::RemoveStaleTemps(GetImagePath(index));
+        if (isIcon && index >= count) {
+            DeleteImage(index);
+            ++removed;
+        }
+    }
+    for (int i = count - 1; i >= 0 && IconBytes(count, -1) > kMaxCacheBytes; --i)
+        if (ImageExists(i)) {
+            DeleteImage(i);
+            ++removed;
+        }
+    return removed;
 }

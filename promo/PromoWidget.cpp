@@ -19,8 +19,17 @@ void PromoWidget::Awake() {
     if (activated_) return;
     activated_ = true;
     BeforeActivation();
-    if (store().ConfigFileExists()) {
-        loadConfig();
+    const bool cached = store().ConfigFileExists();
+    if (cached) loadConfig();
+    // Once a run per class, before anything is fetched: what an interrupted write or an older,
+    // larger catalogue left behind goes.
+    if (!updatesChecked()) {
+        int trimmed = store().Trim(_currentDesc ? _currentDesc->AppsCount : CrossPromoDescriptor::kMaxEntries);
+        if (trimmed > 0)
+            Debug::LogWarning(std::string(prefix()) + "trimmed the cache: " + std::to_string(trimmed) +
+                              " icons removed");
+    }
+    if (cached) {
         // A cache that does not read would otherwise block every later download: fetch afresh.
         if (!_currentDesc && !updatesChecked()) {
             Error("cached descriptor is unreadable, downloading it again");
@@ -44,8 +53,18 @@ void PromoWidget::loadConfig() { _currentDesc = parseResponse(store().ReadSettin
 std::optional<CrossPromoDescriptor> PromoWidget::parseResponse(const std::string& json) {
     std::string why;
     auto d = CrossPromoDescriptor::Parse(json, &why);
-    if (!d) Error("Json parse error: " + why);
+    if (!d)
+        Error("Json parse error: " + why);
+    else
+        NoteDropped(*d);
     return d;
+}
+
+void PromoWidget::NoteDropped(const CrossPromoDescriptor& d) const {
+    if (d.Dropped > 0)
+        Debug::LogWarning(std::string(prefix()) + "the catalogue lists " + std::to_string(d.AppsCount + d.Dropped) +
+                          " entries; only the first " + std::to_string(CrossPromoDescriptor::kMaxEntries) +
+                          " are used");
 }
 
 std::string PromoWidget::OwnId() {
@@ -84,6 +103,7 @@ Routine PromoWidget::DownloadJsonDescriptor() {
 }
 
 Routine PromoWidget::AdoptDescriptor(std::string responseJson) {
+    const ObjectId self = id();
     std::string why;
     auto fresh = CrossPromoDescriptor::Parse(responseJson, &why);
     if (!fresh) {
@@ -91,6 +111,7 @@ Routine PromoWidget::AdoptDescriptor(std::string responseJson) {
         Error("Error parsing downloaded descriptor file: " + why);
         co_return;
     }
+    NoteDropped(*fresh);
     bool forceReplace = false;
     if (store().ConfigFileExists() && _currentDesc) {
         if (_currentDesc->Version >= fresh->Version) {
@@ -106,13 +127,13 @@ Routine PromoWidget::AdoptDescriptor(std::string responseJson) {
     } else {
         if (logOn) Info("First time file load");
     }
-    std::string writeError;
-    if (!store().WriteSettingsFile(responseJson, &writeError)) {
-        Error("could not store the descriptor: " + writeError);
-        co_return;
-    }
     _currentDesc = std::move(fresh);
     co_await updateUI(forceReplace);
+    // The catalogue goes to disk last, once its icons are: a run that ends half way keeps the older
+    // catalogue, which is then newer-versioned on the server and fetched again with every icon.
+    if (!Alive(self) || !_currentDesc) co_return;
+    std::string writeError;
+    if (!store().WriteSettingsFile(responseJson, &writeError)) Error("could not store the descriptor: " + writeError);
 }
 
 Routine PromoWidget::downloadImage(int index, bool& result) {
@@ -124,20 +145,19 @@ Routine PromoWidget::downloadImage(int index, bool& result) {
     WaitUntil done{[request] { return request.isDone(); }};
     co_await done;
     if (!Alive(self)) co_return;
+    // Only what decodes reaches the cache. Whatever the reason, the file of an earlier catalogue
+    // at this index goes: it may show another game than this entry.
     if (!request.ok()) {
+        store().DeleteImage(index);
         Error("WWW error: " + request.error());
         Error("Failded to load image");
         co_return;
     }
-    // Only what decodes reaches the cache: a broken or hostile icon keeps the file before it.
     std::string why;
-    if (!ImageDecoder::Decode(request.body(), &why)) {
+    if (!ImageDecoder::Decode(request.body(), &why) ||
+        !store().WriteImage(index, request.body(), _currentDesc->AppsCount, &why)) {
+        store().DeleteImage(index);
         Error("Failded to load image " + std::to_string(index) + ": " + why);
-        co_return;
-    }
-    std::string writeError;
-    if (!store().WriteImage(index, request.body(), &writeError)) {
-        Error("Failded to load image " + std::to_string(index) + ": " + writeError);
         co_return;
     }
     result = true;

@@ -76,6 +76,8 @@ protected:
     // The first part of updateUI: icons that are missing (or all, with forceReplace) fetched in order.
     Routine IconPass(bool forceReplace);
 
+    // One line when the catalogue listed more entries than are kept.
+    void NoteDropped(const CrossPromoDescriptor& d) const;
     void Info(std::string_view line) const;
     void Error(std::string_view line) const;
     void Run(Routine routine);

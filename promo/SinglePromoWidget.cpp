@@ -42,9 +42,10 @@ void SinglePromoWidget::Fill() {
         uint32_t k = (pick ? pick : Uniform)(n);
         if (k >= n) k = n - 1;
         randomNumberofApps = candidates[k];
-        sprite = store().GetSprite(randomNumberofApps);
+        std::string why;
+        sprite = store().GetSprite(randomNumberofApps, &why);
         if (sprite.empty()) {
-            Error("Failded to load image " + std::to_string(randomNumberofApps) + " from the cache");
+            Error("Failded to load image " + std::to_string(randomNumberofApps) + " from the cache: " + why);
             candidates.erase(candidates.begin() + k);
         }
     }

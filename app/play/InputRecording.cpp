@@ -1,11 +1,13 @@
 #include "app/play/InputRecording.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 
 #include "app/play/InputFeed.h"
 #include "engine/core/Application.h"
+#include "engine/core/SafeFile.h"
+#include "engine/net/JsonNesting.h"
 #include "engine/serialization/JsonFile.h"
 
 namespace {
@@ -15,7 +17,28 @@ constexpr size_t kMaxBytes = 256u << 20;
 
 const char* const kKinds[] = {"key", "down", "move", "up", "wheel", "focus"};
 
-bool Finite(float v) { return std::isfinite(v); }
+// Deeper than anything this game writes (the store's document nests three levels).
+constexpr int kMaxDepth = 32;
+
+bool ReadInt(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    } else if (!v.is_number_integer() || v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               v.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(v.get<std::int64_t>());
+    return true;
+}
+
+// Any finite number that fits a float.
+bool ReadFloat(const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 }  // namespace
 
 void InputRecording::EndFrame(float dt, int width, int height) {
@@ -82,63 +105,96 @@ bool InputRecording::Write(const std::string& path, std::string& error) const {
 }
 
 bool InputRecording::Read(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the recording";
+    std::string text;
+    // Size and kind first: a FIFO, a device or a huge file is refused before anything is read.
+    if (SafeFile::ReadRegular(path, kMaxBytes, text, error) != SafeFile::ReadStatus::Ok) {
+        error = path + ": cannot read the recording" + (error.empty() ? "" : " (" + error + ")");
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (ss.str().size() > kMaxBytes) {
-        error = path + ": larger than " + std::to_string(kMaxBytes) + " bytes";
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    return Parse(text, path, error);
+}
+
+bool InputRecording::Parse(const std::string& text, const std::string& name, std::string& error) {
     auto bad = [&](const std::string& why) {
-        error = path + ": not a recording of this game (" + why + ")";
+        error = name + ": not a recording of this game (" + why + ")";
         return false;
     };
-    if (!j.is_object() || j.value("format", "") != kFormat)
+    // Copying or writing out a document recurses once per level.
+    if (JsonNestedDeeperThan(text, kMaxDepth)) return bad("nested more than " + std::to_string(kMaxDepth) + " deep");
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    auto format = j.is_object() ? j.find("format") : j.end();
+    if (!j.is_object() || format == j.end() || !format->is_string() || *format != kFormat)
         return bad("no \"format\": \"" + std::string(kFormat) + "\"");
-    if (j.value("version", 0) != kVersion) return bad("version " + j.value("version", nlohmann::json()).dump());
-    try {
-        scene = j.at("scene").get<std::string>();
-        mode = j.at("mode").get<std::string>();
-        autopilot = j.at("autopilot").get<bool>();
-        script = j.at("script").get<std::string>();
-        endAfterLevel = j.at("end_after_level").get<bool>();
-        prefs = j.at("prefs");
-        level = j.contains("level") ? std::optional<int>(j["level"].get<int>()) : std::nullopt;
-        train = j.contains("train") ? std::optional<int>(j["train"].get<int>()) : std::nullopt;
-        frameLimit = j.contains("frame_limit") ? std::optional<int>(j["frame_limit"].get<int>()) : std::nullopt;
-        if (frameLimit && *frameLimit < 0) return bad("a negative frame limit");
-        frames.clear();
-        for (const auto& f : j.at("frames")) {
-            RecordedFrame frame{f.at(0).get<float>(), f.at(1).get<int>(), f.at(2).get<int>(), {}};
-            if (!Finite(frame.dt) || frame.dt <= 0 || frame.dt > 1)
-                return bad("frame " + std::to_string(frames.size()) + " has a frame time outside (0, 1]");
-            for (size_t i = 3; i < f.size(); ++i) {
-                const auto& e = f[i];
-                std::string kind = e.at(0).get<std::string>();
-                int k = 0;
-                while (k < 6 && kind != kKinds[k]) ++k;
-                if (k == 6) return bad("unknown event \"" + kind + "\"");
-                RecordedEvent ev{static_cast<RecordedEvent::Kind>(k),
-                                 e.at(1).get<int>(),
-                                 e.at(2).get<float>(),
-                                 e.at(3).get<float>(),
-                                 e.at(4).get<float>(),
-                                 e.at(5).get<float>()};
-                if (!Finite(ev.x) || !Finite(ev.y) || !Finite(ev.dx) || !Finite(ev.dy))
-                    return bad("a value is not finite");
-                if (ev.kind == RecordedEvent::Key && (ev.code <= 0 || ev.code >= static_cast<int>(KeyCode::Count)))
-                    return bad("key " + std::to_string(ev.code) + " out of range");
-                frame.events.push_back(ev);
-            }
-            frames.push_back(std::move(frame));
+    auto version = j.find("version");
+    int v = 0;
+    if (version == j.end() || !ReadInt(*version, v) || v != kVersion)
+        return bad("version " + (version == j.end()        ? std::string("missing")
+                                 : version->is_primitive() ? version->dump().substr(0, 40)
+                                                           : std::string("of type ") + version->type_name()));
+    auto member = [&](const char* key) -> const nlohmann::json* {
+        auto it = j.find(key);
+        return it == j.end() ? nullptr : &*it;
+    };
+    auto textAt = [&](const char* key, std::string& out) {
+        const nlohmann::json* m = member(key);
+        if (!m || !m->is_string()) return false;
+        out = m->get<std::string>();
+        return true;
+    };
+    auto flag = [&](const char* key, bool& out) {
+        const nlohmann::json* m = member(key);
+        if (!m || !m->is_boolean()) return false;
+        out = m->get<bool>();
+        return true;
+    };
+    // Absent is none; present, it must be an integer.
+    auto optionalInt = [&](const char* key, std::optional<int>& out) {
+        out.reset();
+        const nlohmann::json* m = member(key);
+        if (!m) return true;
+        int value = 0;
+        if (!ReadInt(*m, value)) return false;
+        out = value;
+        return true;
+    };
+    if (!textAt("scene", scene) || !textAt("mode", mode) || !textAt("script", script))
+        return bad("\"scene\", \"mode\" and \"script\" must be text");
+    if (!flag("autopilot", autopilot) || !flag("end_after_level", endAfterLevel))
+        return bad("\"autopilot\" and \"end_after_level\" must be true or false");
+    if (!optionalInt("level", level) || !optionalInt("train", train) || !optionalInt("frame_limit", frameLimit))
+        return bad("\"level\", \"train\" and \"frame_limit\" must be integers");
+    if (frameLimit && *frameLimit < 0) return bad("a negative frame limit");
+    const nlohmann::json* storedPrefs = member("prefs");
+    if (!storedPrefs || !(storedPrefs->is_object() || storedPrefs->is_null()))
+        return bad("\"prefs\" must be an object or null");
+    prefs = *storedPrefs;
+    const nlohmann::json* list = member("frames");
+    if (!list || !list->is_array()) return bad("no \"frames\" list");
+    frames.clear();
+    for (const auto& f : *list) {
+        const std::string at = "frame " + std::to_string(frames.size());
+        RecordedFrame frame;
+        if (!f.is_array() || f.size() < 3 || !ReadFloat(f[0], frame.dt) || !ReadInt(f[1], frame.width) ||
+            !ReadInt(f[2], frame.height))
+            return bad(at + " is not [time, width, height, events...]");
+        if (frame.dt <= 0 || frame.dt > 1) return bad(at + " has a frame time outside (0, 1]");
+        for (size_t i = 3; i < f.size(); ++i) {
+            const auto& e = f[i];
+            if (!e.is_array() || e.size() != 6 || !e[0].is_string())
+                return bad(at + ": an event is not [kind, code, x, y, dx, dy]");
+            const std::string& kind = e[0].get_ref<const std::string&>();
+            int k = 0;
+            while (k < 6 && kind != kKinds[k]) ++k;
+            if (k == 6) return bad("unknown event \"" + kind + "\"");
+            RecordedEvent ev{static_cast<RecordedEvent::Kind>(k)};
+            if (!ReadInt(e[1], ev.code) || !ReadFloat(e[2], ev.x) || !ReadFloat(e[3], ev.y) ||
+                !ReadFloat(e[4], ev.dx) || !ReadFloat(e[5], ev.dy))
+                return bad(at + ": an event value is not a finite number");
+            if (ev.kind == RecordedEvent::Key && (ev.code <= 0 || ev.code >= static_cast<int>(KeyCode::Count)))
+                return bad("key " + std::to_string(ev.code) + " out of range");
+            frame.events.push_back(ev);
         }
-    } catch (const nlohmann::json::exception& e) {
-        return bad(e.what());
+        frames.push_back(std::move(frame));
     }
     return true;
 }

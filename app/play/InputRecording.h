@@ -48,6 +48,8 @@ public:
     bool Write(const std::string& path, std::string& error) const;
     // False with a reason for a file that is missing, not a recording, or out of range.
     bool Read(const std::string& path, std::string& error);
+    // The same for the text of a recording; `name` says where it came from in the error.
+    bool Parse(const std::string& text, const std::string& name, std::string& error);
 
 private:
     std::vector<RecordedEvent> pending_;

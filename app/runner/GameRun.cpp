@@ -20,8 +20,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/JsonNesting.h"
 #include "engine/net/NetWorkers.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/AnalyticsJournal.h"
@@ -41,9 +43,16 @@
 namespace {
 constexpr const char* kRunObjects = "RunObjects";
 
+// The store's document as the recording keeps it; none for a file the store would not load
+// either (it then starts from defaults), so that every recording can be written and read back.
 nlohmann::json ReadPrefsFile(const std::string& folder) {
-    std::ifstream in(folder + "/" + PlayerPrefs::kFileName);
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::string text, error;
+    if (SafeFile::ReadRegular(folder + "/" + PlayerPrefs::kFileName, 64u << 20, text, error) !=
+            SafeFile::ReadStatus::Ok ||
+        JsonNestedDeeperThan(text, 8))
+        return nullptr;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    return doc.is_object() ? doc : nlohmann::json();
 }
 }  // namespace
 
@@ -95,7 +104,6 @@ bool GameRun::Prepare() {
             if (plan_.display != Display::Window) recording_->frameLimit = plan_.frameLimit;
             if (plan_.play->script) recording_->script = plan_.play->script->source();
         }
-        if (recording_->prefs.is_discarded()) recording_->prefs = nullptr;
         input_.Record(recording_.get());
     }
     Application::persistentDataPath = folder;
@@ -219,8 +227,9 @@ ExitCode GameRun::Finish() {
             // The whole drive: it ends where this one ended, by the game's quit or at this frame
             // (the frames ran out, the window was closed).
             recording_->frameLimit = quit ? std::nullopt : std::optional<int>(frames_);
-            check(recording_->Write(plan_.record, error));
-            Debug::Log("Recorded " + std::to_string(recording_->frames.size()) + " frames to " + plan_.record);
+            const bool ok = recording_->Write(plan_.record, error);
+            check(ok);
+            if (ok) Debug::Log("Recorded " + std::to_string(recording_->frames.size()) + " frames to " + plan_.record);
         }
         if (!plan_.summaryJson.empty()) {
             nlohmann::json summary = SummaryWriter::Build(frames_);

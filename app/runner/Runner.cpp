@@ -7,8 +7,11 @@
 #include "app/runner/GameRun.h"
 #include "app/runner/RunPlan.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 ExitCode Runner::Run(const std::vector<std::string>& args, FrontEnd* desktop) {
+    // Past `ulimit -f` a save, recording or icon write fails and says so; the game goes on.
+    SafeFile::IgnoreFileSizeSignal();
     RunPlan plan;
     std::string error;
     if (!RunPlan::FromArguments(args, plan, error)) {

@@ -1,13 +1,13 @@
 #include "engine/core/Log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
+#include "engine/core/SafeFile.h"
 
 namespace {
 struct LogState {
@@ -27,18 +27,8 @@ LogState& State() {
 }
 // A symlink planted at the log's name is refused, not followed.
 std::FILE* OpenAppend(const std::string& path, long long& size, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = "it is not a regular file";
-        return nullptr;
-    }
-    size = st.st_size;
+    int fd = SafeFile::OpenAppend(path, size, error);
+    if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, "a");
     if (!f) {
         error = std::strerror(errno);

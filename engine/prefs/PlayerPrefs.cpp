@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace {
@@ -68,7 +69,7 @@ struct Writer {
             const std::string target = path;
             lock.unlock();
             std::string why;
-            bool ok = PrefsFile::WriteAtomic(target, doc, why);
+            bool ok = SafeFile::WriteAtomic(target, doc, why);
             lock.lock();
             finished = seq;
             if (ok) {
@@ -206,7 +207,7 @@ void PlayerPrefs::Open(const std::string& dataFolder) {
     if (ec) Debug::LogError("PlayerPrefs: cannot create data folder " + dataFolder + " (" + ec.message() + ")");
     s.path = (std::filesystem::path(dataFolder) / kFileName).string();
     // Left behind by writes that were interrupted; the real file is intact.
-    PrefsFile::RemoveStaleTemps(s.path);
+    SafeFile::RemoveStaleTemps(s.path);
 
     PrefsFile::LoadResult loaded = PrefsFile::Load(s.path);
     if (loaded.status == PrefsFile::LoadStatus::Ok) {

@@ -1,12 +1,7 @@
 #include "engine/prefs/PrefsFile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cfloat>
@@ -16,33 +11,16 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SafeFile.h"
+
 using nlohmann::json;
 
 namespace {
 
 // Anything this large is not a preference file we wrote; refuse it rather than read it all.
-constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
+constexpr size_t kMaxFileSize = 64 * 1024 * 1024;
 
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool SyncFolder(const std::string& path, std::string& error) {
-    int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = ErrnoText("cannot open folder");
-        return false;
-    }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) error = ErrnoText("cannot sync folder");
-    ::close(fd);
-    return ok;
-}
 
 // NaN and infinities have no JSON number form; they are kept as their bit pattern so that every
 // float comes back bit-for-bit.
@@ -172,41 +150,16 @@ bool PrefsFile::Parse(const std::string& text, PrefMap& out, std::string& error)
 
 PrefsFile::LoadResult PrefsFile::Load(const std::string& path) {
     LoadResult r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return r;
-        r.status = LoadStatus::Corrupt;
-        r.error = ErrnoText("unreadable");
-        return r;
-    }
     std::string text;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > kMaxFileSize) {
-        ::close(fd);
-        r.status = LoadStatus::Corrupt;
-        r.error = "too large (" + std::to_string(st.st_size) + " bytes)";
-        return r;
-    }
-    char buf[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            r.status = LoadStatus::Corrupt;
-            r.error = ErrnoText("unreadable");
-            ::close(fd);
+    switch (SafeFile::ReadRegular(path, kMaxFileSize, text, r.error)) {
+        case SafeFile::ReadStatus::Missing:
             return r;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-        if (static_cast<off_t>(text.size()) > kMaxFileSize) {
-            ::close(fd);
+        case SafeFile::ReadStatus::Refused:
             r.status = LoadStatus::Corrupt;
-            r.error = "too large";
             return r;
-        }
+        case SafeFile::ReadStatus::Ok:
+            break;
     }
-    ::close(fd);
     if (!Parse(text, r.values, r.error)) {
         r.status = LoadStatus::Corrupt;
         r.values.clear();
@@ -214,71 +167,6 @@ PrefsFile::LoadResult PrefsFile::Load(const std::string& path) {
     }
     r.status = LoadStatus::Ok;
     return r;
-}
-
-std::string PrefsFile::TempPath(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
-int PrefsFile::RemoveStaleTemps(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    const std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    const std::string prefix = base + ".tmp";
-    DIR* d = ::opendir(folder.c_str());
-    if (!d) return 0;
-    int removed = 0;
-    while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (name.rfind(prefix, 0) != 0) continue;
-        // "<file>.tmp" (older builds) or "<file>.tmp-<pid>-<n>": stale unless that process still runs.
-        bool stale = name == prefix;
-        if (name.size() > prefix.size() + 1 && name[prefix.size()] == '-') {
-            long pid = std::strtol(name.c_str() + prefix.size() + 1, nullptr, 10);
-            stale = pid <= 0 || pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        }
-        if (stale && ::unlink((folder + "/" + name).c_str()) == 0) ++removed;
-    }
-    ::closedir(d);
-    return removed;
-}
-
-bool PrefsFile::WriteAtomic(const std::string& path, const std::string& contents, std::string& error) {
-    // A name of its own: another writer on the same folder never truncates or renames it.
-    const std::string tmp = TempPath(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrnoText("cannot create temporary file");
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = ErrnoText(what);
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return false;
-    };
-    const char* p = contents.data();
-    size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("cannot write temporary file");
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail("cannot sync temporary file");
-    if (::close(fd) != 0) {
-        error = ErrnoText("cannot close temporary file");
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = ErrnoText("cannot replace file");
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Without this the rename itself may not survive a power cut.
-    return SyncFolder(path, error);
 }
 
 std::string PrefsFile::MoveAside(const std::string& path, std::time_t now, std::string& error) {
@@ -295,6 +183,6 @@ std::string PrefsFile::MoveAside(const std::string& path, std::time_t now, std::
         return "";
     }
     std::string ignored;
-    SyncFolder(path, ignored);
+    SafeFile::SyncFolder(path, ignored);
     return target;
 }

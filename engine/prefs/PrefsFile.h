@@ -26,15 +26,6 @@ public:
     static bool Parse(const std::string& text, PrefMap& out, std::string& error);
 
     static LoadResult Load(const std::string& path);
-    // Writes a temporary sibling, syncs it, renames it over `path` and syncs the folder, so a reader
-    // (or a restart after a kill) sees either the old document or the new one, never a mix.
-    static bool WriteAtomic(const std::string& path, const std::string& contents, std::string& error);
-    // A fresh temporary name beside `path`: "<path>.tmp-<pid>-<n>".
-    static std::string TempPath(const std::string& path);
-    // Deletes temporary siblings left by writes that were interrupted: this process's, and those of
-    // processes no longer running. Returns how many.
-    static int RemoveStaleTemps(const std::string& path);
-
     // Renames a rejected file to "<path>.corrupt-YYYYMMDD-HHMMSS" (local time of `now`), adding
     // "-1", "-2"... when that name is taken. Returns the new path, or "" with a reason.
     static std::string MoveAside(const std::string& path, std::time_t now, std::string& error);

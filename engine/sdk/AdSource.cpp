@@ -1,6 +1,8 @@
 #include "engine/sdk/AdSource.h"
 
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -35,11 +37,32 @@ bool KindFromName(const std::string& name, AdKind& kind) {
     return false;
 }
 
+// A missing member reads as empty text; one of another type makes the whole answer unusable.
+bool OptionalText(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+        out.clear();
+        return true;
+    }
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+bool ReadInt(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
+    } else if (!v.is_number_integer() || v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX) {
+        return false;
+    }
+    out = static_cast<int>(v.get<std::int64_t>());
+    return true;
+}
+
 bool ReadCreative(const nlohmann::json& j, AdCreative& c) {
     if (!j.is_object() || !j.contains("id") || !j["id"].is_string()) return false;
     c.id = j["id"].get<std::string>();
-    c.picture = j.value("picture", std::string());
-    c.title = j.value("title", std::string());
+    if (!OptionalText(j, "picture", c.picture) || !OptionalText(j, "title", c.title)) return false;
     auto ecpm = j.find("ecpm");
     c.ecpm = ecpm != j.end() && ecpm->is_number() ? ecpm->get<double>() : 0.0;
     return true;
@@ -135,7 +158,8 @@ bool AdSource::LoadCatalogue(const std::string& path, std::string& error) {
         const auto& j = doc["creatives"][i];
         Entry e;
         if (!ReadCreative(j, e.creative)) {
-            error = path + ": creatives[" + std::to_string(i) + "] needs a text \"id\"";
+            error = path + ": creatives[" + std::to_string(i) +
+                    "] needs a text \"id\" (and text, if any, in \"picture\" and \"title\")";
             return false;
         }
         if (std::string problem = EcpmProblem(e.creative.ecpm); !problem.empty()) {
@@ -155,11 +179,15 @@ bool AdSource::LoadCatalogue(const std::string& path, std::string& error) {
 
 AdFill AdSource::ParseAnswer(const std::string& body) {
     AdFill fill;
-    nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("fill") || !j["fill"].is_boolean()) {
-        fill.error = {kBadAnswer, "malformed ad server answer"};
+    // A failed load, with one line that says why.
+    auto reject = [&fill](const std::string& why) {
+        Debug::LogWarning("Ads: ad server answer rejected: " + why);
+        fill.error = {kBadAnswer, "malformed ad server answer: " + why};
         return fill;
-    }
+    };
+    nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("fill") || !j["fill"].is_boolean())
+        return reject("not an object with a true or false \"fill\"");
     if (j["fill"].get<bool>()) {
         if (j.contains("creative") && ReadCreative(j["creative"], fill.creative)) {
             if (std::string problem = EcpmProblem(fill.creative.ecpm); problem.empty()) {
@@ -168,14 +196,15 @@ AdFill AdSource::ParseAnswer(const std::string& body) {
                 Debug::LogWarning("Ads: ad server answer rejected: " + problem);
                 fill.error = {kBadAnswer, "ad server creative with " + problem};
             }
-        } else {
-            fill.error = {kBadAnswer, "ad server fill without a creative"};
+            return fill;
         }
-        return fill;
+        return reject("a fill without a creative of a text \"id\" (and text \"picture\" and \"title\")");
     }
     auto code = j.find("error");
-    fill.error.code = code != j.end() && code->is_number_integer() ? code->get<int>() : kNoFill;
-    fill.error.message = j.value("message", std::string("No fill"));
+    fill.error = {kNoFill, "No fill"};
+    if (code != j.end() && !ReadInt(*code, fill.error.code)) return reject("\"error\" is not a whole number");
+    if (j.contains("message") && !OptionalText(j, "message", fill.error.message))
+        return reject("\"message\" is not text");
     return fill;
 }
 

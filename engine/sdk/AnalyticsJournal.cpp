@@ -1,5 +1,7 @@
 #include "engine/sdk/AnalyticsJournal.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace {
 struct Shared {
@@ -37,9 +40,22 @@ void Append(Shared& g, const std::string& line) {
     std::error_code ec;
     std::filesystem::create_directories(g.folder, ec);
     std::string path = (std::filesystem::path(g.folder) / AnalyticsJournal::kFileName).string();
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    bool written = f && std::fputs((line + "\n").c_str(), f) >= 0;
-    if (f && std::fclose(f) != 0) written = false;
+    // A link planted at the journal's name is refused, not followed.
+    std::string why;
+    long long size = 0;
+    int fd = SafeFile::OpenAppend(path, size, why);
+    bool written = false;
+    if (fd >= 0) {
+        const std::string text = line + "\n";
+        // One write of the whole line: with O_APPEND it lands at the end in one piece.
+        ssize_t n = ::write(fd, text.data(), text.size());
+        written = n == static_cast<ssize_t>(text.size());
+        if (!written) why = n < 0 ? std::strerror(errno) : "short write";
+        if (::close(fd) != 0 && written) {
+            written = false;
+            why = std::strerror(errno);
+        }
+    }
     if (written) {
         g.failureLogged = false;
         return;
@@ -47,8 +63,7 @@ void Append(Shared& g, const std::string& line) {
     // One line per failing folder, not one per event.
     if (!g.failureLogged) {
         g.failureLogged = true;
-        Debug::LogError("Analytics: cannot write " + path + ": " + std::strerror(errno) +
-                        "; events are kept in memory only");
+        Debug::LogError("Analytics: cannot write " + path + ": " + why + "; events are kept in memory only");
     }
 }
 }  // namespace

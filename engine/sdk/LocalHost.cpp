@@ -1,11 +1,10 @@
 #include "engine/sdk/LocalHost.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 class LocalHost::Preferences : public IHostPreferences {
 public:
@@ -98,20 +97,33 @@ std::map<std::string, int> LocalHost::StoredValues() const {
 
 void LocalHost::Load() {
     if (path_.empty()) return;
-    std::ifstream in(path_);
-    if (!in) return;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    // Left behind by writes that were interrupted; the real file is intact.
+    SafeFile::RemoveStaleTemps(path_);
+    std::string text, why;
+    switch (SafeFile::ReadRegular(path_, 1 << 20, text, why)) {
+        case SafeFile::ReadStatus::Missing:
+            return;
+        case SafeFile::ReadStatus::Refused:
+            Debug::LogWarning("Host: cannot read " + path_ + " (" + why + "); the host preferences start empty");
+            return;
+        case SafeFile::ReadStatus::Ok:
+            break;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         Debug::LogWarning("Host: " + path_ + " is not a JSON object; the host preferences start empty");
         return;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer()) {
-            const auto v = value.get<long long>();
+        if (value.is_number_integer() && !value.is_number_unsigned()) {
+            const auto v = value.get<std::int64_t>();
             if (v >= INT32_MIN && v <= INT32_MAX) {
                 committed_[key] = static_cast<int>(v);
                 continue;
             }
+        } else if (value.is_number_unsigned() && value.get<std::uint64_t>() <= INT32_MAX) {
+            committed_[key] = static_cast<int>(value.get<std::uint64_t>());
+            continue;
         }
         Debug::LogWarning("Host: " + path_ + ": \"" + key + "\" is not a 32-bit integer; ignored");
     }
@@ -122,14 +134,7 @@ void LocalHost::Write() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : committed_) doc[k] = v;
     // Written whole to a side file and renamed, so a crash mid-write leaves the old file.
-    const std::string tmp = path_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        if (!out) {
-            Debug::LogError("Host: could not write " + tmp);
-            return;
-        }
-    }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) Debug::LogError("Host: could not replace " + path_);
+    std::string error;
+    if (!SafeFile::WriteAtomic(path_, doc.dump(2) + "\n", error))
+        Debug::LogError("Host: could not write " + path_ + " (" + error + ")");
 }

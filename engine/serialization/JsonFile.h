@@ -1,6 +1,7 @@
 #pragma once
-// Writes a JSON document to a file through a temporary file beside it, so a failed write never
-// leaves half a file in its place; creates the folder if needed. indent -1 writes one line.
+// Writes a JSON document to a file through a temporary file of its own beside it (SafeFile), so a
+// failed write never leaves half a file in its place and a link planted in the folder is not
+// followed; creates the folder if needed. indent -1 writes one line.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 

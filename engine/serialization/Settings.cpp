@@ -3,14 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Redact.h"
+#include "engine/core/SafeFile.h"
 #include "engine/serialization/JsonFile.h"
 
 using nlohmann::json;
@@ -57,13 +56,22 @@ bool Flatten(const json& v, const std::string& prefix, const std::string& source
     return whole;
 }
 
+// Far beyond any settings file; a larger one is not read at all.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
 // False when the file exists but cannot be used.
 bool LoadFile(const std::string& path, const std::string& source) {
-    std::ifstream in(path);
-    if (!in) return true;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Settings::LoadText(ss.str(), source, path);
+    std::string text, why;
+    switch (SafeFile::ReadRegular(path, kMaxFileBytes, text, why)) {
+        case SafeFile::ReadStatus::Missing:
+            return true;
+        case SafeFile::ReadStatus::Refused:
+            Debug::LogError("Settings: cannot read " + path + " (" + why + "); ignored");
+            return false;
+        case SafeFile::ReadStatus::Ok:
+            break;
+    }
+    return Settings::LoadText(text, source, path);
 }
 }  // namespace
 
@@ -98,8 +106,14 @@ bool Settings::SaveUserValue(const std::string& key, const std::string& value) {
         return false;
     }
     json doc = json::object();
-    if (std::ifstream in(path); in) {
-        doc = json::parse(in, nullptr, false, true);
+    std::string text, why;
+    SafeFile::ReadStatus read = SafeFile::ReadRegular(path, kMaxFileBytes, text, why);
+    if (read == SafeFile::ReadStatus::Refused) {
+        Debug::LogError("Settings: cannot read " + path + " (" + why + "); " + key + " not saved there");
+        return false;
+    }
+    if (read == SafeFile::ReadStatus::Ok) {
+        doc = json::parse(text, nullptr, false, true);
         if (doc.is_discarded() || !doc.is_object()) {
             Debug::LogError("Settings: " + path + " is not a JSON object of settings; " + key + " not saved there");
             return false;

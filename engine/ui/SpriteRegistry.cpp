@@ -27,3 +27,10 @@ void SpriteRegistry::Remove(const std::string& name) { Pictures().erase(name); }
 void SpriteRegistry::Clear() { Pictures().clear(); }
 
 std::size_t SpriteRegistry::Count() { return Pictures().size(); }
+
+std::size_t SpriteRegistry::PixelsUnder(std::string_view prefix) {
+    std::size_t n = 0;
+    for (auto it = Pictures().lower_bound(prefix); it != Pictures().end() && it->first.starts_with(prefix); ++it)
+        n += it->second->pixels.size();
+    return n;
+}

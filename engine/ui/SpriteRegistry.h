@@ -4,6 +4,7 @@
 // Registering a name again replaces its picture everywhere it is shown. Main thread only.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpritePicture.h"
@@ -16,4 +17,6 @@ public:
     static void Remove(const std::string& name);
     static void Clear();
     static std::size_t Count();
+    // Pixels held by the pictures whose names start with `prefix`.
+    static std::size_t PixelsUnder(std::string_view prefix);
 };

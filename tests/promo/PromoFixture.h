@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -50,6 +51,7 @@ public:
         });
         server.server.Get(R"(/icons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
             Count(req.path);
+            if (onIcon) onIcon();
             std::lock_guard<std::mutex> lock(mutex_);
             auto it = icons_.find(req.matches[1]);
             if (it == icons_.end()) {
@@ -107,6 +109,8 @@ public:
         for (const auto& id : ids) SetIcon(id + ".png", PngBytes(8, 8));
     }
 
+    // Runs on the server's thread as each icon is asked for (set before the widgets start).
+    std::function<void()> onIcon;
     LoopbackServer server;
     // Stopped before the members its handlers read are gone.
     ~CatalogueServer() { server.Stop(); }

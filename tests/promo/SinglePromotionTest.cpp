@@ -216,22 +216,34 @@ TEST_F(PromoTest, IconsThatFailOrDoNotDecodeAreNotStoredAndAnotherGameIsShown) {
     EXPECT_EQ(w->id, "com.good");
 }
 
-TEST_F(PromoTest, ARefillKeepsTheEarlierIconWhereTheNewOneFails) {
+// An icon of the older catalogue may show another game than the new entry at its index: where the
+// new one fails it goes, and the next run fetches it as a missing icon.
+TEST_F(PromoTest, ARefillDropsTheEarlierIconWhereTheNewOneFails) {
     server.Publish(1, {"com.a"});
-    server.SetIcon("com.a.png", PngBytes(8, 8, 0xffff0000u));
     SingleCard warm = MakeCard<NativeAdsHandler>(server.Url("/catalogue.json"));
     warm.root->SetActive(true);
     ASSERT_TRUE(Settle());
-    const std::string before = ReadFile(DataFile("NativeAds_0.png"));
+    ASSERT_TRUE(HasFile("NativeAds_0.png"));
     NativeAdsHandler::_updatesChecked = false;
-    server.SetCatalogue(server.Catalogue(2, {"com.a"}));
-    server.SetIcon("com.a.png", "broken");
+    const std::string v2 = server.Catalogue(2, {"com.b"});
+    server.SetCatalogue(v2);
+    server.SetIcon("com.b.png", "broken");
     SingleCard card = MakeCard<NativeAdsHandler>(server.Url("/catalogue.json"));
     card.root->SetActive(true);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(ReadFile(DataFile("NativeAds_0.png")), before);
-    EXPECT_TRUE(card.shown());
-    EXPECT_EQ(SpriteRegistry::Find(card.image->sprite.name)->pixels[0], 0xffff0000u);
+    EXPECT_FALSE(HasFile("NativeAds_0.png"));
+    EXPECT_EQ(ReadFile(DataFile("Tolvix_NativeAds.json")), v2);
+
+    NativeAdsHandler::_updatesChecked = false;
+    server.SetIcon("com.b.png", PngBytes(4, 4));
+    server.ClearCounts();
+    NativeAdsHandler* w = nullptr;
+    SingleCard next = MakeCard<NativeAdsHandler>(server.Url("/catalogue.json"), true, &w);
+    next.root->SetActive(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Requests("/icons/com.b.png"), 1);
+    EXPECT_TRUE(next.shown());
+    EXPECT_EQ(w->id, "com.b");
 }
 
 TEST_F(PromoTest, AServerThatNeverAnswersTimesOutAndLeavesTheCardAlone) {

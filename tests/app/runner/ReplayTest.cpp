@@ -2,6 +2,7 @@
 // through --replay to the same summary (outcome, coins, time, distance, speed, screens), in a data
 // folder of the replay's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -104,4 +105,59 @@ TEST(Replay, TheKeptReplayOfAWonLevelWinsItAgainAndBadFilesAreRefused) {
         EXPECT_EQ(again.RunJunction({"--headless", "--replay", bad}), 2) << text;
     }
     EXPECT_EQ(again.RunJunction({"--headless", "--replay", kept, "--level", "2"}), 2);
+}
+
+// Whatever sits at the recording's path is checked before it is read: members of the wrong type,
+// absurd nesting, a FIFO or a device are a usage error with a reason, never an abort or a hang.
+TEST(Replay, HostileRecordingsAreRefusedBeforeTheyCost) {
+    Harness h;
+    const std::string head = R"({"format":"junction-express recording","version":1,"scene":"","mode":"",)"
+                             R"("autopilot":false,"script":"","end_after_level":true,)";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string bad[] = {
+        R"({"format":"junction-express recording","version":[1]})",
+        R"({"format":"junction-express recording","version":"1"})",
+        R"({"format":5,"version":1})",
+        head + R"("prefs":)" + deep + R"(,"frames":[]})",
+        head + R"("prefs":null,"frames":[[0.02,1280,720,["key",1e30,1,0,0,0]]]})",
+        head + R"("prefs":null,"frames":[[0.02,1e12,720]]})",
+        head + R"("prefs":null,"frames":[[0.02,1280,720,["move",0,1e39,0,0,0]]]})",
+        head + R"("prefs":null,"level":"1","frames":[]})",
+        head + R"("prefs":null,"frames":{"0":[0.02,1280,720]}})",
+    };
+    const std::string path = h.dataDir + "/bad.json";
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 90));
+        std::ofstream(path, std::ios::trunc) << text;
+        InputRecording r;
+        std::string error;
+        EXPECT_FALSE(r.Read(path, error));
+        EXPECT_NE(error.find("not a recording of this game"), std::string::npos) << error;
+    }
+    const std::string fifo = h.dataDir + "/fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& special : {fifo, std::string("/dev/zero"), h.dataDir}) {
+        SCOPED_TRACE(special);
+        InputRecording r;
+        std::string error;
+        EXPECT_FALSE(r.Read(special, error));
+        EXPECT_NE(error.find("cannot read the recording"), std::string::npos) << error;
+    }
+    EXPECT_EQ(h.RunJunction({"--headless", "--replay", fifo}), 2);
+}
+
+// A save file the store cannot use is no part of a recording: a drive that started from a
+// 100,000-deep prefs.json is recorded (and replayed) as one from the defaults.
+TEST(Replay, ADriveFromAnAbsurdlyDeepSaveFileIsRecordedAndReplays) {
+    Harness h;
+    std::ofstream(h.dataDir + "/prefs.json") << std::string(100000, '[') << std::string(100000, ']');
+    const std::string rec = h.dataDir + "/drive.json";
+    EXPECT_EQ(h.RunJunction({"--headless", "--level", "1", "--frames", "30", "--record", rec}), 3);
+    InputRecording r;
+    std::string error;
+    ASSERT_TRUE(r.Read(rec, error)) << error;
+    EXPECT_TRUE(r.prefs.is_null());
+    EXPECT_EQ(r.frames.size(), 30u);
+    Harness again;
+    EXPECT_EQ(again.RunJunction({"--headless", "--replay", rec}), 3);
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsFile.h"
 
@@ -242,7 +243,7 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndRemoved) {
     PlayerPrefs::Open(dir);
     PlayerPrefs::SetInt("coins", 10);
     PlayerPrefs::Close();
-    WriteFile(PrefsFile::TempPath(file), R"({"version":1,"values":{"coins":{"t":"i","v":9)");
+    WriteFile(SafeFile::TempPath(file), R"({"version":1,"values":{"coins":{"t":"i","v":9)");
     PlayerPrefs::Open(dir);
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
     EXPECT_EQ(Entries(), std::vector<std::string>{PlayerPrefs::kFileName});
