@@ -25,6 +25,7 @@
 #include "engine/ui/Toast.h"
 #include "menus/AdCalls.h"
 #include "menus/LoadingProgress.h"
+#include "progress/PrefsManager.h"
 
 namespace {
 using Format = AppmetricaAnalytics::AdFormat;
@@ -371,6 +372,12 @@ void AdsManager::ShowAdIfReady() {
     auto sdk = SdkServices::Mediation();
     if (!sdk->IsReady(AdKind::AppOpen, AppOpenAdUnitId)) {
         LoadAppOpen();
+        return;
+    }
+    // A first start asks for the player's consent (the privacy dialog, the consent form) before any
+    // ad: an app-open ad over that question would be the game's first words.
+    if (PrefsManager::GetPrivacyPolicy() == 0 || AdStage::ConsentShowing()) {
+        Debug::Log("AdsManager: no app-open ad before the player has answered the privacy dialog");
         return;
     }
     AdStage::LabelNext("AppOpen");

@@ -30,6 +30,7 @@ float Seconds(const char* key, float fallback) {
 void AdSetup::Install(const std::string& assetRoot, bool window) {
     AdStage::Install();
     AdStage::autoClose = !window;
+    AdStage::inWindow = window;
     AdStage::videoSeconds = Seconds("ads.video_seconds", 10.0f);
     AdStage::closeButtonAfter = Seconds("ads.close_after_seconds", 3.0f);
     AdStage::interstitialSeconds = Seconds("ads.interstitial_seconds", 5.0f);

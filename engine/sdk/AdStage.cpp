@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,10 @@ void Finish(bool completed) {
                       : "");
     Debug::Log(line);
     if (ad.onClosed) ad.onClosed();
+    if (AdStage::inWindow && !Application::isPaused) {
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+    }
 }
 }  // namespace
 

@@ -39,6 +39,10 @@ public:
     static inline float closeButtonAfter = 3.0f;
     static inline float interstitialSeconds = 5.0f;  // how long a headless interstitial stays
     static inline bool autoClose = false;
+    // In a window the ad is drawn inside the game, so nothing else tells the game it was covered
+    // and came back, as a phone's ad screen does: closing a full-screen ad then pauses and resumes
+    // the application (its "back from an ad" handling runs as the ad goes).
+    static inline bool inWindow = false;
 
     // Puts a full-screen ad up; false (and nothing shown) while another one is showing.
     static bool Show(FullScreenAd ad);

@@ -199,6 +199,45 @@ TEST_F(AdsManagerTest, TheFirstResumeAndOneAfterAVideoShowNoAppOpenAd) {
     EXPECT_TRUE(AdStage::View(AdKind::MRec));
 }
 
+// In the window an ad never takes the focus away, so its close is the return from it: the next time
+// the player leaves the window and comes back, the app-open ad greets them. That return was once
+// spent on clearing the "back from an ad" flag.
+TEST_F(AdsManagerTest, InTheWindowTheFirstReturnAfterAnAdShowsTheAppOpenAd) {
+    AdStage::inWindow = true;
+    AdsManager* m = MakeManager();
+    auto leaveAndReturn = [&] {
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+    };
+    m->ShowInterstitial();
+    ASSERT_TRUE(AdStage::FullScreenShowing());
+    h.StepSeconds(3.5f);
+    AdStage::Close();
+    EXPECT_FALSE(AdStage::FullScreenShowing()) << "the close itself brings no app-open ad";
+    EXPECT_FALSE(AdsManager::isInterstialAdPresent);
+    leaveAndReturn();
+    ASSERT_TRUE(AdStage::FullScreenShowing());
+    EXPECT_EQ(AdStage::Current()->kind, AdKind::AppOpen);
+}
+
+// On a first start the privacy question comes first: no app-open ad while it is unanswered (the
+// menu's privacy dialog, or the consent form), one at the next chance once it is answered.
+TEST_F(AdsManagerTest, NoAppOpenAdBeforeThePrivacyQuestionIsAnswered) {
+    PrefsManager::SetPrivacyPolicy(0);
+    AdsManager* m = MakeManager();
+    ASSERT_TRUE(primary->IsReady(AdKind::AppOpen, "appopen"));
+    m->ShowAdIfReady();
+    EXPECT_FALSE(AdStage::FullScreenShowing());
+    PrefsManager::SetPrivacyPolicy(1);
+    ASSERT_TRUE(AdStage::AskConsent(nullptr));
+    m->ShowAdIfReady();
+    EXPECT_FALSE(AdStage::FullScreenShowing());
+    AdStage::AnswerConsent(true);
+    m->ShowAdIfReady();
+    ASSERT_TRUE(AdStage::FullScreenShowing());
+    EXPECT_EQ(AdStage::Current()->kind, AdKind::AppOpen);
+}
+
 TEST_F(AdsManagerTest, TheFirstAppOpenQueryThatFindsNothingLoadsNothingMore) {
     Fill({AdKind::Interstitial, AdKind::Rewarded});
     AdsManager* m = MakeManager();

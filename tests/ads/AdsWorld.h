@@ -50,6 +50,7 @@ protected:
         Fill(kAllKinds);
         AdStage::Reset();
         AdStage::autoClose = false;
+        AdStage::inWindow = false;
         AdStage::videoSeconds = 10.0f;
         AdStage::closeButtonAfter = 3.0f;
         AdStage::interstitialSeconds = 5.0f;
@@ -61,6 +62,7 @@ protected:
         AdsManager::isRectBannerAdPresent = false;
         Toast::Clear();
         PlayerPrefs::DeleteAll();
+        PrefsManager::SetPrivacyPolicy(1);  // a returning player: app-open ads may show
         GameObject::Create("firebasecall")->AddComponent<firebasecall>();
         h.Step(2);
     }
