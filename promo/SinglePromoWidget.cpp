@@ -1,18 +1,16 @@
 #include "promo/SinglePromoWidget.h"
 
-#include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "promo/PromoFileStore.h"
 
 namespace {
-uint32_t Uniform(uint32_t n) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<uint32_t>(0, n - 1)(engine);
-}
+// The run's seeded generator, so a replay shows the same promotion.
+uint32_t Uniform(uint32_t n) { return static_cast<uint32_t>(Random::Range(0, static_cast<int>(n))); }
 }  // namespace
 
 Routine SinglePromoWidget::updateUI(bool forceReplace) {

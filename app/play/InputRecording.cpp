@@ -86,6 +86,7 @@ nlohmann::json InputRecording::ToJson() const {
     if (level) j["level"] = *level;
     if (train) j["train"] = *train;
     if (frameLimit) j["frame_limit"] = *frameLimit;
+    j["seed"] = seed;
     // A frame is [dt, width, height, events...], an event [kind, code, x, y, dx, dy]: compact,
     // since a 15-minute drive has 54 000 frames.
     nlohmann::json list = nlohmann::json::array();
@@ -164,6 +165,13 @@ bool InputRecording::Parse(const std::string& text, const std::string& name, std
     if (!optionalInt("level", level) || !optionalInt("train", train) || !optionalInt("frame_limit", frameLimit))
         return bad("\"level\", \"train\" and \"frame_limit\" must be integers");
     if (frameLimit && *frameLimit < 0) return bad("a negative frame limit");
+    // Recordings made before the seed was kept ran on the generator's fixed default.
+    seed = Random::kDefaultSeed;
+    if (const nlohmann::json* stored = member("seed")) {
+        int value = 0;
+        if (!ReadInt(*stored, value) || value < 0) return bad("\"seed\" must be a whole number from 0");
+        seed = static_cast<uint32_t>(value);
+    }
     const nlohmann::json* storedPrefs = member("prefs");
     if (!storedPrefs || !(storedPrefs->is_object() || storedPrefs->is_null()))
         return bad("\"prefs\" must be an object or null");

@@ -4,10 +4,13 @@
 // input events fed before it. Written by --record (and by the Keep replay button), played back by
 // --replay to the same outcome: the game is stepped with the same frame times and fed the same
 // events at the same frames.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 class InputFeed;
 
@@ -34,7 +37,9 @@ public:
     std::string script;  // the control script's text, empty without one
     bool endAfterLevel = true;
     std::optional<int> frameLimit;  // the drive's --frames; a replay runs on past the recorded frames to it
-    nlohmann::json prefs;           // the preference store at the start (null: none)
+    // The run's random seed; recordings made before it was kept had the generator's fixed default.
+    uint32_t seed = Random::kDefaultSeed;
+    nlohmann::json prefs;  // the preference store at the start (null: none)
     std::vector<RecordedFrame> frames;
 
     // Recording: events go to the frame being gathered, which a step closes.

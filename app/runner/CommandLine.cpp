@@ -26,6 +26,7 @@ const std::array<Group, 3>& Groups() {
              {"--frames", "N", "frames to run (default: 600 headless, until a driven level ends, 60 for a"},
              {"", "", "screenshot, until the window closes)"},
              {"--dt", "SECONDS", "fixed frame time headless and for a screenshot (default 1/60)"},
+             {"--seed", "N", "seed the run's random choices with N, 0 to 2147483647 (default: the clock)"},
              {"--data-dir", "DIR", "saves, log and analytics (default $XDG_DATA_HOME/junction-express)"},
              {"--assets", "DIR", "the asset folder (default: the source tree's assets)"},
              {"--config", "DIR", "the folder of settings.json (default: the source tree's config)"},

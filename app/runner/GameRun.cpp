@@ -20,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SafeFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -81,6 +82,12 @@ bool GameRun::Prepare() {
     }
     prepared_ = true;
     folder_ = folder;
+    // One generator for the whole run: the clock's choice unless told, the recorded one on a replay.
+    seed_ = plan_.replay ? plan_.replay->seed
+            : plan_.seed
+                ? static_cast<uint32_t>(*plan_.seed)
+                : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+    Random::InitState(seed_);
     // A replay starts from the saves its drive started from, in a folder of its own: the player's
     // saves are not touched.
     if (plan_.replay) {
@@ -93,6 +100,7 @@ bool GameRun::Prepare() {
         // Every drive is recorded as it goes, so the end screens can keep it.
         recording_ = std::make_unique<InputRecording>();
         recording_->scene = plan_.scene;
+        recording_->seed = seed_;
         recording_->prefs = ReadPrefsFile(folder);
         if (plan_.play) {
             recording_->level = plan_.play->level;
@@ -124,6 +132,7 @@ bool GameRun::Prepare() {
         return false;
     }
     Debug::Log("Assets: " + SceneLoader::assetRoot());
+    Debug::Log("Random seed " + std::to_string(seed_));
     AdSetup::Install(plan_.assetRoot, plan_.display == Display::Window);
     AdSetup::InstallRemoteSettings(plan_.configDir);
     return true;
@@ -233,6 +242,7 @@ ExitCode GameRun::Finish() {
         }
         if (!plan_.summaryJson.empty()) {
             nlohmann::json summary = SummaryWriter::Build(frames_);
+            summary["seed"] = seed_;
             if (session_) session_->AddTo(summary);
             // The whole run's screens, menus included.
             if (flow_) flow_->AddTo(summary);

@@ -68,4 +68,5 @@ private:
     bool started_ = false;
     bool finished_ = false;
     int frames_ = 0;
+    uint32_t seed_ = 0;  // the run's random seed, in the summary and the recording
 };

@@ -56,8 +56,8 @@ bool PlanPlay(const CommandLine& cl, PlayPlan& play, std::string& error) {
 }
 // The recording says who drove and how long: nothing on the command line may say otherwise.
 bool PlanReplay(const CommandLine& cl, RunPlan& plan, std::string& error) {
-    for (const char* flag :
-         {"--level", "--mode", "--train", "--autopilot", "--script", "--scene", "--record", "--frames", "--dt"})
+    for (const char* flag : {"--level", "--mode", "--train", "--autopilot", "--script", "--scene", "--record",
+                             "--frames", "--dt", "--seed"})
         if (cl.Has(flag)) {
             error = std::string("--replay plays what it recorded; ") + flag + " does not go with it";
             return false;
@@ -118,6 +118,14 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
             return false;
         }
         plan.frameLimit = frames;
+    }
+    if (cl.Has("--seed")) {
+        int seed = 0;
+        if (!WholeNumber(cl.Value("--seed"), 0, 2147483647, seed)) {
+            error = "--seed expects a whole number from 0 to 2147483647, got \"" + cl.Value("--seed") + "\"";
+            return false;
+        }
+        plan.seed = seed;
     }
     if (cl.Has("--dt")) {
         std::string v = cl.Value("--dt");

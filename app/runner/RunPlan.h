@@ -38,6 +38,7 @@ struct RunPlan {
     Display display = Display::Window;
     std::string scene;               // empty: build index 0
     std::optional<int> frameLimit;   // empty: until the window closes
+    std::optional<int> seed;         // --seed N; empty: from the clock (a replay: the recording's)
     float frameTime = 1.0f / 60.0f;  // headless and screenshot frames
     std::string dataDir;             // empty: the XDG data folder
     std::string assetRoot, configDir;

@@ -4,7 +4,7 @@
 
 namespace {
 std::mt19937& Gen() {
-    static std::mt19937 g(12345u);
+    static std::mt19937 g(Random::kDefaultSeed);
     return g;
 }
 }  // namespace

@@ -5,6 +5,8 @@
 
 class Random {
 public:
+    // What the generator starts from until InitState is called (tests, tools).
+    static constexpr uint32_t kDefaultSeed = 12345u;
     static void InitState(uint32_t seed);
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

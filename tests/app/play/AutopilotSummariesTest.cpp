@@ -21,7 +21,8 @@ void Compare(const std::string& name, std::vector<std::string> args) {
     SCOPED_TRACE(name);
     Harness h;
     std::string summary = h.dataDir + "/summary.json";
-    args.insert(args.end(), {"--headless", "--autopilot", "--summary-json", summary});
+    // A fixed seed: the run's random choices (and the seed itself) are in the summary.
+    args.insert(args.end(), {"--headless", "--autopilot", "--seed", "12345", "--summary-json", summary});
     ASSERT_EQ(h.RunJunction(args), 0);
     std::string expected = std::string(JX_SOURCE_DIR) + "/tests/app/play/summaries/" + name + ".json";
     if (std::getenv("JX_WRITE_SUMMARIES")) {

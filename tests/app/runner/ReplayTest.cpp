@@ -8,12 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/play/InputRecording.h"
 #include "app/runner/GameRun.h"
 #include "app/runner/RunPlan.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
+#include "gameplay/scenery/ChangeEnviroment.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -160,4 +164,49 @@ TEST(Replay, ADriveFromAnAbsurdlyDeepSaveFileIsRecordedAndReplays) {
     EXPECT_EQ(r.frames.size(), 30u);
     Harness again;
     EXPECT_EQ(again.RunJunction({"--headless", "--replay", rec}), 3);
+}
+
+namespace {
+// The terrain texture set a run of level 4 picks, and the run's summary.
+int TerrainSet(std::vector<std::string> args, const std::string& summary) {
+    RunPlan plan;
+    std::string error;
+    args.insert(args.end(), {"--headless", "--summary-json", summary});
+    if (!RunPlan::FromArguments(args, plan, error)) return -2;
+    GameRun run(plan);
+    if (!run.Start()) return -3;
+    for (int f = 0; f < 30; ++f) run.Step(1.0f / 60);
+    int set = ChangeEnviroment::Instance ? ChangeEnviroment::Instance->selectedtexture : -1;
+    run.Finish();
+    return set;
+}
+}  // namespace
+
+// One generator for the run: seeded by --seed, else by the clock; the seed is in the summary and
+// in the recording, and a replay makes the same random choices as the drive it plays.
+TEST(Replay, TheSeedMakesTheRunsRandomChoicesAndAReplayMakesThemAgain) {
+    Harness h;
+    std::string summary = h.dataDir + "/summary.json", rec = h.dataDir + "/drive.json";
+    std::set<int> sets;
+    for (int seed = 1; seed <= 12; ++seed) {
+        int set = TerrainSet({"--level", "4", "--data-dir", h.dataDir, "--seed", std::to_string(seed)}, summary);
+        ASSERT_GE(set, 0);
+        sets.insert(set);
+        EXPECT_EQ(ReadJson(summary)["seed"], seed);
+        EXPECT_EQ(TerrainSet({"--level", "4", "--data-dir", h.dataDir, "--seed", std::to_string(seed)}, summary), set);
+    }
+    EXPECT_EQ(sets.size(), 3u) << "every texture set is chosen by some seed";
+
+    // Unseeded, recorded, then replayed.
+    int drive = TerrainSet({"--level", "4", "--data-dir", h.dataDir, "--record", rec}, summary);
+    nlohmann::json seed = ReadJson(summary)["seed"];
+    ASSERT_TRUE(seed.is_number_unsigned());
+    EXPECT_EQ(ReadJson(rec)["seed"], seed);
+    EXPECT_EQ(TerrainSet({"--replay", rec}, summary), drive);
+    EXPECT_EQ(ReadJson(summary)["seed"], seed);
+
+    RunPlan plan;
+    std::string error;
+    EXPECT_FALSE(RunPlan::FromArguments({"--headless", "--seed", "-1"}, plan, error));
+    EXPECT_FALSE(RunPlan::FromArguments({"--headless", "--replay", rec, "--seed", "3"}, plan, error));
 }
