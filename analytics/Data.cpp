@@ -24,6 +24,8 @@ const Data::Reward kRewards[] = {
     {9, "Coins_TrainSelection", "Rewarded_Coins_TrainSelection", {"Rewarded", "Coins", "TrainSelection"}, 500},
     {10, "Coins_PauseButton", "Rewarded_Coins_PauseButton", {"Rewarded", "Coins", "PauseButton"}, 500},
     {11, "UnlockCoinsMode", "Rewarded_UnlockCoinsMode", {"Rewarded", "UnlockCoinsMode"}, 0},
+    // The showroom's unlock-by-video: the train shown is unlocked once the video completes.
+    {12, "Unlock_Train", "Rewarded_Unlock_Train", {"Rewarded", "UnlockTrain"}, 0},
 };
 }  // namespace
 

@@ -80,9 +80,13 @@ void DogSelectionManager::Register() {
         .Method("SelectDogPlay", &D::SelectDogPlay)
         .Method("TurnOffDustParricles", &D::TurnOffDustParricles)
         .Method("Offsuccess", &D::Offsuccess)
-        .Method("TryTrainOnVideo", &D::TryTrainOnVideo);
+        .Method("TryTrainOnVideo", &D::TryTrainOnVideo)
+        .Method("UnlockOnVideo", &D::UnlockOnVideo);
     Data::grants[7] = [] {
         if (DogSelectionManager::instance) DogSelectionManager::instance->OnTryClicked();
+    };
+    Data::grants[12] = [] {
+        if (DogSelectionManager::instance) DogSelectionManager::instance->UnlockedOnWatchVideo();
     };
 }
 
@@ -431,11 +435,15 @@ void DogSelectionManager::TurnOffDustParricles() {
 
 void DogSelectionManager::Offsuccess() { TurnOffDustParricles(); }
 
-void DogSelectionManager::TryTrainOnVideo() {
+void DogSelectionManager::TryTrainOnVideo() { RequestVideo(7); }
+
+void DogSelectionManager::UnlockOnVideo() { RequestVideo(12); }
+
+void DogSelectionManager::RequestVideo(int placement) {
     if (!AdCalls::HasAdsManager()) {
         Toast::Show("No video available right now");
         return;
     }
-    Data::AdType = 7;
+    Data::AdType = placement;
     AdCalls::ShowRewardedAd();
 }

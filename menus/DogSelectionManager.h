@@ -93,6 +93,9 @@ public:
     void Offsuccess();
     // The try flow's request: a rewarded video of placement 7; its reward calls OnTryClicked.
     void TryTrainOnVideo();
+    // The unlock-by-video request: a rewarded video of placement 12; its reward calls
+    // UnlockedOnWatchVideo.
+    void UnlockOnVideo();
 
     // Hides the lock overlay of every unlocked train: at start, and when a reward unlocks trains.
     void RefreshLocks();
@@ -101,6 +104,7 @@ public:
 
 private:
     void Success_purchase();
+    void RequestVideo(int placement);
     void ShowMessage(const std::string& text);
     void StartGame();
     void RestartSelectionSound();

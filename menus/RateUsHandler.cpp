@@ -5,6 +5,7 @@
 #include "analytics/firebasecall.h"
 #include "common/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "progress/PrefsManager.h"
 
@@ -34,6 +35,12 @@ void Send(const std::string& name) {
 }  // namespace
 
 void RateUsHandler::OnEnable() {
+    // A player who answered once is not asked again (read without writing the key, as GetRateUs would).
+    if (PlayerPrefs::GetInt(PrefsManager::rateUsValue, 0) == 1) {
+        if (RatePannel) RatePannel->SetActive(false);
+        if (Hand) Hand->SetActive(false);
+        return;
+    }
     // The level-complete stars would show through the prompt.
     if (levelCompleteStars) levelCompleteStars->SetActive(false);
 }

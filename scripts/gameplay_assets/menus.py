@@ -176,7 +176,9 @@ def main_menu_canvas():
         btn("Settings", (70, -45), (120, 56), "#3A4A6A", "SETTINGS", bind(MENU, "ShowConformSettingsPanel"),
             anchor=(0, 1), font=20),
         at("Buttons", (0.5, 0.5), (0, -30), (420, 360), [pop_in(0.1)], [
-            btn("Play", (0, 130), (360, 90), "#20A040", "PLAY", bind(DOG, "OnMainMenuPlayClicked"), font=40,
+            # The mode panel opens with its video-for-coins button.
+            btn("Play", (0, 130), (360, 90), "#20A040", "PLAY",
+                bind(DOG, "OnMainMenuPlayClicked") + bind(DOG, "OnModeSelection"), font=40,
                 extra=[enter_key()]),
             btn("Daily", (0, 30), (360, 70), "#D08A10", "DAILY REWARDS",
                 bind(CAL, "OpenPanel")),
@@ -187,6 +189,7 @@ def main_menu_canvas():
         # The list of the maker's other games (the MoreGames prefab's panel).
         btn("MoreGamesButton", (140, 55), (240, 64), "#3060C0", "MORE GAMES", bind("#MoreGames:MoreAppsHandler", "ShowList"),
             anchor=(0, 0), font=24),
+        # The timed rewards only report a claim (they pay nothing), so their button stays out of the menu.
         at("Gift", (1, 0), (-130, 60), (220, 80), [
             comp("Image", color="#00000090"),
             comp("TimedRewards", rewards=[{"unit": "coins", "reward": 100}, {"unit": "coins", "reward": 250},
@@ -194,7 +197,7 @@ def main_menu_canvas():
                  claimButton=m + "Gift/Claim:Button", timerText=m + "Gift/Timer:Text")], [
             btn("Claim", (0, 12), (200, 44), "#8040C0", "FREE GIFT",
                 bind("#MenuCanvas/Gift:TimedRewards", "ClaimReward"), font=20),
-            text("Timer", (0, -25), (200, 26), "", 18, "#E0D0FF")]),
+            text("Timer", (0, -25), (200, 26), "", 18, "#E0D0FF")], active=False),
         settings_panel(),
         controls_panel(),
         daily_panel(),

@@ -15,7 +15,10 @@ def train_panel(i):
     if i > 0:
         kids.append(stretch("Lock", [], [
             text("Price", (0, 20), (340, 40), "LOCKED - %d COINS" % price, 24, "#FFD060", True),
-            btn("Buy", (0, -30), (220, 56), "#D08A10", "BUY %d" % price, bind(DOG, "UnlockDog", price), font=22)]))
+            btn("Buy", (90, -30), (170, 56), "#D08A10", "BUY %d" % price, bind(DOG, "UnlockDog", price), font=22)]
+            # Trains 1..7 may also be unlocked by watching a video.
+            + ([btn("Video", (-90, -30), (170, 56), "#8040C0", "VIDEO UNLOCK", bind(DOG, "UnlockOnVideo"), font=20)]
+               if i <= 7 else [])))
     else:
         kids.append(stretch("Lock", [], [], active=False))
     kids.append(text("Name", (0, 70), (340, 50), TRAIN_NAMES[i].upper(), 32, "#FFFFFF", True))

@@ -299,7 +299,7 @@ TEST_F(AdsManagerTest, RewardedAndAppOpenImpressionsNameTheirPlacements) {
         std::string placement;
     };
     AdsManager* m = MakeManager();
-    for (Case c : {Case{6, "Coins_Store"}, Case{12, ""}}) {
+    for (Case c : {Case{6, "Coins_Store"}, Case{13, ""}}) {
         custom->Clear();
         Data::AdType = c.adType;
         m->ShowRewardedAd();

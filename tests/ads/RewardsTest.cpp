@@ -24,8 +24,9 @@ TEST_F(Rewards, EachPlacementCodeNamesItsPlacementAndOnlyKnownOnesReport) {
                                                  {9, "Coins_TrainSelection"},
                                                  {10, "Coins_PauseButton"},
                                                  {11, "UnlockCoinsMode"},
+                                                 {12, "Unlock_Train"},
                                                  {1, ""},
-                                                 {12, ""}};
+                                                 {13, ""}};
     for (auto [code, name] : names) EXPECT_EQ(Data::RewardedPlacement(code), name) << code;
     // 0 and 8 grant and report nothing.
     for (int code : {0, 8}) {

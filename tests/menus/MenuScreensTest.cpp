@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/UIRaycaster.h"
+#include "menus/AdCalls.h"
 #include "menus/DogSelectionManager.h"
 #include "menus/LevelSelecionHandler.h"
 #include "menus/MainMenuManager.h"
@@ -392,6 +393,37 @@ TEST(Showroom, ADailyTrainIsNotSoldAgain) {
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 5000);
     EXPECT_FALSE(MenuScene::Shown(kRoom + "NotCash"));
     EXPECT_TRUE(MenuScene::Shown(kRoom + "Play"));
+}
+
+// The mode panel's video-for-coins and the showroom's unlock-by-video are on screen where a player
+// looks for them, and pay once their video is watched; the timed gift, which pays nothing, is not.
+TEST(Showroom, VideoButtonsAreReachableAndPayAfterTheirVideo) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    std::vector<int> asked;
+    AdCalls::showRewardedAd = [&] {
+        asked.push_back(Data::AdType);
+        Data::RewardedAdWatched();
+    };
+    EXPECT_FALSE(MenuScene::Shown("MenuCanvas/Gift"));
+    PrefsManager::SetCoinsValue(100);
+    ASSERT_TRUE(m.Click("MenuCanvas/Buttons/Play"));
+    Data::AdType = 0;
+    EXPECT_TRUE(m.Click(kModes + "WatchVideo"));
+    EXPECT_EQ(Data::AdType, 3) << "a level-selection coins video";
+    Data::RewardedAdWatched();
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 600);
+
+    ASSERT_TRUE(m.Click(kModes + "Modes/Challenge"));
+    ASSERT_TRUE(m.Click(kLevel + "1"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.Click(kRoom + "Next"));
+    EXPECT_TRUE(m.Click(kRoom + "Panel3/Lock/Video"));
+    EXPECT_EQ(asked, (std::vector<int>{12}));
+    EXPECT_EQ(PrefsManager::GetPlayerThreeState(), 1);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 600) << "free of coins";
+    EXPECT_FALSE(MenuScene::Shown(kRoom + "Panel3/Lock"));
+    EXPECT_TRUE(MenuScene::Shown(kRoom + "Play"));
+    AdCalls::showRewardedAd = nullptr;
 }
 
 TEST(Showroom, StatisticsBarsRefillAndTheHornWaitsForTheLastPress) {

@@ -250,6 +250,16 @@ TEST(RatingPrompt, ThreeStarsCloseFiveAskTheStore) {
     }
 }
 
+// Once answered, the prompt stays closed on every later level-complete screen.
+TEST(RatingPrompt, APlayerWhoRatedIsNotAskedAgain) {
+    RatingWorld w;
+    w.rate->FillImage(0.4f);
+    w.panel->SetActive(true);  // the next level's complete screen
+    w.h.Step(3);
+    EXPECT_FALSE(w.panel->activeSelf());
+    EXPECT_TRUE(w.levelStars->activeSelf());
+}
+
 TEST(HostBridge, FirstRunMarksTheHostFileAndEveryLoadIsReported) {
     Harness h;
     auto host = std::make_shared<LocalHost>(h.dataDir);
