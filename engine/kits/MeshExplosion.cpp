@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace {
@@ -15,28 +17,48 @@ constexpr float kBounce = 0.3f;
 
 GameObject* MeshExplosion::Explode(GameObject* target, float force) {
     if (!target) return nullptr;
-    auto shapes = target->GetComponentsInChildren<ShapeRenderer>();
-    if (shapes.empty()) return nullptr;
+    // Shapes and models alike: each piece starts where its part's middle is.
+    struct Part {
+        Transform* t;
+        ShapeRenderer* shape;
+        MeshRenderer* model;
+        Vector3 center;
+        float height;
+    };
+    std::vector<Part> parts;
+    for (ShapeRenderer* s : target->GetComponentsInChildren<ShapeRenderer>())
+        parts.push_back({s->transform, s, nullptr, s->center, s->size.y});
+    for (MeshRenderer* m : target->GetComponentsInChildren<MeshRenderer>())
+        parts.push_back({m->transform, nullptr, m, m->center(), m->size().y});
+    if (parts.empty()) return nullptr;
     GameObject* root = GameObject::Create(target->name + " pieces");
     auto* kit = root->AddComponent<MeshExplosion>();
     kit->force = force;
     Vector3 middle;
-    for (ShapeRenderer* s : shapes) middle += s->transform->TransformPoint(s->center);
-    middle = middle / static_cast<float>(shapes.size());
+    for (const Part& p : parts) middle += p.t->TransformPoint(p.center);
+    middle = middle / static_cast<float>(parts.size());
     unsigned k = 0;
-    for (ShapeRenderer* s : shapes) {
-        GameObject* piece = GameObject::Create(s->gameObject->name, root->transform);
-        piece->transform->SetPosition(s->transform->TransformPoint(s->center));
-        piece->transform->SetRotation(s->transform->rotation());
-        piece->transform->localScale = s->transform->lossyScale();
-        auto* copy = piece->AddComponent<ShapeRenderer>();
-        copy->shape = s->shape;
-        copy->size = s->size;
-        copy->color = s->color;
-        copy->emissive = s->emissive;
-        copy->segments = s->segments;
-        copy->material = s->material;
-        Vector3 out = piece->transform->position() - middle;
+    for (const Part& part : parts) {
+        GameObject* piece = GameObject::Create(part.t->gameObject->name, root->transform);
+        piece->transform->SetRotation(part.t->rotation());
+        piece->transform->localScale = part.t->lossyScale();
+        if (ShapeRenderer* s = part.shape) {
+            piece->transform->SetPosition(part.t->TransformPoint(s->center));
+            auto* copy = piece->AddComponent<ShapeRenderer>();
+            copy->shape = s->shape;
+            copy->size = s->size;
+            copy->color = s->color;
+            copy->emissive = s->emissive;
+            copy->segments = s->segments;
+            copy->material = s->material;
+        } else {
+            // A model draws about its own origin: the piece stands there.
+            piece->transform->SetPosition(part.t->position());
+            auto* copy = piece->AddComponent<MeshRenderer>();
+            copy->model = part.model->model;
+            copy->color = part.model->color;
+        }
+        Vector3 out = part.t->TransformPoint(part.center) - middle;
         // A fixed scatter per piece, so the same crash looks the same every run.
         ++k;
         Vector3 jitter{std::sin(k * 12.9898f), 0.5f + 0.5f * std::fabs(std::sin(k * 78.233f)), std::cos(k * 37.719f)};
@@ -46,7 +68,7 @@ GameObject* MeshExplosion::Explode(GameObject* target, float force) {
         p.velocity = dir.normalized() * force + Vector3{0, force * 0.6f, 0};
         p.spinAxis = Vector3{jitter.z, 1.0f, jitter.x}.normalized();
         p.spin = 200.0f + 90.0f * static_cast<float>(k % 5);
-        p.rest = 0.5f * std::fabs(s->size.y * piece->transform->localScale.y);
+        p.rest = 0.5f * std::fabs(part.height * piece->transform->localScale.y);
         kit->pieces_.push_back(p);
     }
     target->SetActive(false);

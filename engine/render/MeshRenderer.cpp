@@ -27,4 +27,8 @@ const Mesh& MeshRenderer::mesh() {
     return *mesh_;
 }
 
+Vector3 MeshRenderer::size() { return mesh().boundsMax - mesh().boundsMin; }
+
+Vector3 MeshRenderer::center() { return (mesh().boundsMax + mesh().boundsMin) * 0.5f; }
+
 const std::vector<MeshRenderer*>& MeshRenderer::all() { return Registry(); }

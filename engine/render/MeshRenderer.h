@@ -20,6 +20,10 @@ public:
     // The model's mesh (the grey stand-in when it did not load); read on first use and again after
     // `model` changes.
     const Mesh& mesh();
+    // The model's bounding box in the object's own axes (reads the model): for colliders and
+    // pieces that stand in for it.
+    Vector3 size();
+    Vector3 center();
     // Every live mesh renderer, enabled or not, for the renderers.
     static const std::vector<MeshRenderer*>& all();
 

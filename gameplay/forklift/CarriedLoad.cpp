@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "gameplay/driving/LevelManger.h"
@@ -35,7 +36,10 @@ void CarriedLoad::Start() {
         return;
     }
     car_ = last->transform;
-    if (auto* part = last->GetComponentInChildren<ShapeRenderer>()) part_ = part->transform;
+    if (auto* part = last->GetComponentInChildren<ShapeRenderer>())
+        part_ = part->transform;
+    else if (auto* model = last->GetComponentInChildren<MeshRenderer>())
+        part_ = model->transform;
     transform->SetPosition(car_->TransformPoint(offset));
     transform->SetRotation(car_->rotation());
     last_ = transform->position();
@@ -92,6 +96,9 @@ void CarriedLoad::Release() {
         if (auto* shape = GetComponent<ShapeRenderer>()) {
             box->size = shape->size;
             box->center = shape->center;
+        } else if (auto* model = GetComponent<MeshRenderer>()) {
+            box->size = model->size();
+            box->center = model->center();
         }
     }
 }

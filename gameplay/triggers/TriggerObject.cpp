@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SmoothFollow.h"
@@ -302,10 +303,19 @@ void TriggerObject::Crashed() {
 
 void TriggerObject::BreakApart() {
     Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer);
-    // Collected first: detaching parts changes the hierarchy being walked.
-    std::vector<ShapeRenderer*> parts = gameObject->GetComponentsInChildren<ShapeRenderer>();
-    for (ShapeRenderer* part : parts) {
-        GameObject* piece = part->gameObject;
+    // Collected first: detaching parts changes the hierarchy being walked. Each drawn part, a shape
+    // or a model, becomes a loose piece boxed by what it draws.
+    struct Part {
+        GameObject* piece;
+        Vector3 size, center;
+    };
+    std::vector<Part> parts;
+    for (ShapeRenderer* s : gameObject->GetComponentsInChildren<ShapeRenderer>())
+        parts.push_back({s->gameObject, s->size, s->center});
+    for (MeshRenderer* m : gameObject->GetComponentsInChildren<MeshRenderer>())
+        parts.push_back({m->gameObject, m->size(), m->center()});
+    for (const Part& part : parts) {
+        GameObject* piece = part.piece;
         auto* body = piece->GetComponent<Rigidbody>();
         if (!body) body = piece->AddComponent<Rigidbody>();
         body->isKinematic = false;
@@ -314,8 +324,8 @@ void TriggerObject::BreakApart() {
         for (BoxCollider* box : piece->GetComponents<BoxCollider>()) hasSolidBox = hasSolidBox || !box->isTrigger;
         if (!hasSolidBox) {
             auto* box = piece->AddComponent<BoxCollider>();
-            box->size = part->size;
-            box->center = part->center;
+            box->size = part.size;
+            box->center = part.center;
         }
         piece->transform->SetParent(nullptr, true);
         piece->layer = kDebrisLayer;

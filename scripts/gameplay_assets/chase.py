@@ -9,8 +9,9 @@ ROAD_X = 45
 ROAD_FROM, ROAD_TO = 500, 1240
 
 
-def figure(name, colour, pos, components, tag=None, children=(), turn=0, active=None):
-    """A walking figure: legs and arms (children 0 to 3) that the animator swings, body and head."""
+def figure(name, colour, pos, components, tag=None, children=(), turn=0, active=None, model=None):
+    """A walking figure: legs and arms (children 0 to 3) that the animator swings, body and head
+    (a model's torso and head when named: the police's cap and badge, the thief's mask)."""
     limbs = [
         part("legL", "Box", (0.35, 1.0, 0.35), "#303848", (-0.22, 0.5, 0), center=(0, -0.5, 0)),
         part("legR", "Box", (0.35, 1.0, 0.35), "#303848", (0.22, 0.5, 0), center=(0, -0.5, 0)),
@@ -22,6 +23,8 @@ def figure(name, colour, pos, components, tag=None, children=(), turn=0, active=
         l["transform"]["position"][1] += 1.0 if l["name"].startswith("leg") else 0.0
     body = [part("torso", "Box", (0.9, 1.0, 0.5), colour, (0, 1.5, 0)),
             part("head", "Sphere", (0.55, 0.6, 0.55), "#E8C0A0", (0, 2.3, 0))]
+    if model:
+        body = [obj("torso", [comp("MeshRenderer", model=model)])]
     return obj(name, components, limbs + body + list(children), pos=[r(pos[0]), 0, r(pos[1])],
                rot=[0, turn, 0] if turn else None, tag=tag, active=active)
 
@@ -55,8 +58,7 @@ def getaway_car():
         trigger((2.4, 2, 4.6), (0, 1, 0)),
         comp("Rigidbody", isKinematic=True, useGravity=False),
     ], [
-        part("body", "Box", (2.2, 0.8, 4.6), "#202020", (0, 0.8, 0)),
-        part("cabin", "Box", (1.9, 0.7, 2.4), "#5A6A80", (0, 1.55, -0.3)),
+        obj("body", [comp("MeshRenderer", model="getaway_car")]),
         flames("blueFlames", [0.3, 0.6, 1, 0.9]),
         flames("yellowFlames", [1, 0.8, 0.2, 0.9]),
     ] + wheels, pos=[ROAD_X, 0, ROAD_FROM + 10])
@@ -113,11 +115,11 @@ def level_13():
         f = {"nextDestination": "#ChaseScene/wp%d" % (k + 1)} if k + 1 < len(route) else {}
         waypoints.append(obj("wp%d" % k, [trigger((3, 4, 3), (0, 2, 0)), comp("WaypointReached", **f)],
                              pos=[r(x), 0, r(z)]))
-    thief = figure("Thief", "#202020", route[0], [
+    thief = figure("Thief", "#202020", route[0], model="thief", components=[
         comp("NavMeshAgent", speed=4.2, angularSpeed=540), walker(RUNNING),
         trigger((0.8, 2.4, 0.8), (0, 1.2, 0)), comp("Rigidbody", isKinematic=True, useGravity=False),
     ], tag="Enemy", children=[obj("chasePoint", pos=[0, 0, -0.6], tag="PlayerPoint")])
-    police = figure("Policeman", "#1A3A8A", (route[0][0] - 14, route[0][1] - 16), [
+    police = figure("Policeman", "#1A3A8A", (route[0][0] - 14, route[0][1] - 16), model="police", components=[
         comp("PoliceCatchManager"), comp("NavMeshAgent", speed=5, angularSpeed=540), walker(POLICE_STATES),
         trigger((0.8, 2.4, 0.8), (0, 1.2, 0)), comp("Rigidbody", isKinematic=True, useGravity=False),
     ], tag="Police")

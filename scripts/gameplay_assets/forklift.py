@@ -18,12 +18,12 @@ def heading(c, d):
     return math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
 
 
-def loaded_car(name, z, colour):
+def loaded_car(name, z, model):
     return obj(name, [
-        comp("ShapeRenderer", shape="Box", size=[2.0, 0.8, 3.8], color=colour),
+        comp("MeshRenderer", model=model),
         comp("PropsTrigger", layermask=GROUND_LAYER),
         comp("CarriedLoad", offset=[0, 4.85, z]),
-    ], [part("cabin", "Box", (1.7, 0.6, 2.0), "#7A8AA0", (0, 0.7, -0.2))])
+    ])
 
 
 def forklift(pos):
@@ -33,10 +33,7 @@ def forklift(pos):
         trigger((2.4, 3, 3.6), (0, 1.5, 0)),
         comp("Rigidbody", isKinematic=True, useGravity=False),
     ], [
-        part("body", "Box", (2.2, 1.4, 3.0), "#F0B020", (0, 1.1, -0.3)),
-        part("seat", "Box", (1.2, 0.9, 1.0), "#303030", (0, 2.2, -0.6)),
-        part("mast", "Box", (1.8, 4.2, 0.3), "#404040", (0, 2.3, 1.3)),
-        part("roof", "Box", (2.2, 0.15, 2.2), "#303030", (0, 3.6, -0.5)),
+        obj("body", [comp("MeshRenderer", model="forklift")]),
         # The forks move between -0.1 and 0.1 of their rig's height: the rig is scaled up ten times.
         obj("liftRig", children=[obj("forks", [
             comp("ShapeRenderer", shape="Box", size=[0.16, 0.01, 0.12], color="#202020", center=[0, 0, 0.05])], [
@@ -79,12 +76,12 @@ def level_17():
                                sortingOrder=-1)], pos=[r(end[0] + 30), 0.02, r(end[2])])]
     f = c.beside(bay, 8)
     yard.append(forklift(f))
-    for k, (dz, colour) in enumerate(((-2.3, "#C03030"), (2.3, "#3070C0"))):
-        yard.append(loaded_car("loadedCar%d" % k, dz, colour))
+    for k, (dz, model) in enumerate(((-2.3, "loaded_car_red"), (2.3, "loaded_car_blue"))):
+        yard.append(loaded_car("loadedCar%d" % k, dz, model))
     # A turntable showing the next car to be loaded; its sign turns with it.
     t = c.beside(bay - 30, 24)
     yard.append(obj("turntable", [comp("ShapeRenderer", shape="Cylinder", size=[7, 0.4, 7], color="#606060")], [
-        part("car", "Box", (2.2, 1.0, 4.2), "#30A050", (0, 0.9, 0))], pos=[r(t[0]), 0.2, r(t[2])]))
+        obj("car", [comp("MeshRenderer", model="loaded_car_green")], pos=[0, 0.6, 0])], pos=[r(t[0]), 0.2, r(t[2])]))
     yard.append(obj("turntableSign", [comp("ShapeRenderer", shape="Box", size=[3, 1.2, 0.2], color="#FFE080",
                                            label="LOADING")], pos=[r(t[0]), 4, r(t[2])]))
     yard.append(obj("turntableDrive", [comp("CamRotate", camObj="#Yard/turntableSign", target="#Yard/turntable",

@@ -92,6 +92,33 @@ class Model:
             j = (i + 1) % n
             self.face([left[i], left[j], right[j], right[i]], color, glow, mid)
 
+    def loft(self, sections, color, profile=None, glow=False, caps=True):
+        """A hull through cross-sections along Z: each (z, half width, bottom y, top y[, x]) shapes
+        the profile (unit points round the section, an octagon unless given). Noses, fuselages,
+        car bodies."""
+        prof = profile or [(math.cos(math.pi * (k + 0.5) / 4), math.sin(math.pi * (k + 0.5) / 4)) for k in range(8)]
+        rings = []
+        for sec in sections:
+            z, hw, y0, y1 = sec[:4]
+            x = sec[4] if len(sec) > 4 else 0.0
+            cy, hh = (y0 + y1) / 2, (y1 - y0) / 2
+            rings.append([(x + hw * px, cy + hh * py, z) for px, py in prof])
+        n = len(prof)
+        for a, b in zip(rings, rings[1:]):
+            mid = tuple(sum(p[i] for p in a + b) / (2 * n) for i in range(3))
+            for k in range(n):
+                j = (k + 1) % n
+                quad = [a[k], a[j], b[j], b[k]]
+                # Where a section shrinks to a point, the quad is a triangle.
+                pts = [p for i, p in enumerate(quad) if p != quad[i - 1]]
+                if len(pts) >= 3:
+                    self.face(pts, color, glow, mid)
+        if caps:
+            for ring, other in ((rings[0], rings[1]), (rings[-1], rings[-2])):
+                if len(set(ring)) > 2:
+                    inside = tuple(sum(p[i] for p in ring + other) / (2 * n) for i in range(3))
+                    self.face(ring, color, glow, inside)
+
     def cylinder(self, radius, height, at, color, axis="y", segments=12, glow=False, top_radius=None):
         """Along Y (or "x" / "z"), centred at `at`; a cone when top_radius is 0."""
         top = radius if top_radius is None else top_radius

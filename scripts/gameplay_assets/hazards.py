@@ -4,7 +4,11 @@ ahead, so a train far over the limit runs into it); levels 7 and 9 stop the trai
 of a plane crossing; level 3 hands the view to a cut-scene camera at its crossing; level 12 opens
 with a cinematic camera flying its waypoints over a navigation mesh; level 15 opens with an intro
 camera. The scene-wide pieces (the hit camera control) are in scene_objects()."""
-from .format import comp, obj, part, r, trigger
+from .format import comp, obj, r, trigger
+
+
+def model(name):
+    return comp("MeshRenderer", model=name)
 
 WITHOUT_CUTSCENE = (5, 6, 8, 11, 14)
 WITH_CUTSCENE = (7, 9)
@@ -19,18 +23,11 @@ def helicopter(name, path, speed, lifetime):
         trigger((7, 4, 12), (0, 0, 0)),
         comp("Rigidbody", isKinematic=True, useGravity=False),
     ], [
-        part("body", "Sphere", (4, 3.4, 7), "#D03028", (0, 0, 0)),
-        part("canopy", "Sphere", (3, 2.2, 3), "#90C8F0", (0, 0.6, 2.4)),
-        part("tail", "Box", (0.8, 0.9, 7), "#D03028", (0, 0.6, -6)),
-        part("fin", "Box", (0.3, 2.2, 1.5), "#F0F0F0", (0, 1.6, -9.2)),
-        part("skidL", "Box", (0.3, 0.3, 6), "#303030", (-1.6, -2.1, 0)),
-        part("skidR", "Box", (0.3, 0.3, 6), "#303030", (1.6, -2.1, 0)),
-        obj("rotor", [comp("RotateTyres", speed=900, ForwardY=True)], [
-            part("blade0", "Box", (14, 0.12, 0.7), "#202020", (0, 0, 0)),
-            part("blade1", "Box", (0.7, 0.12, 14), "#202020", (0, 0, 0)),
-        ], pos=[0, 2.1, 0]),
-        obj("tailRotor", [comp("RotateTyres", speed=1200, ForwardX=True)], [
-            part("blade", "Box", (0.1, 3, 0.4), "#202020", (0, 0, 0))], pos=[0.5, 1.2, -9.2]),
+        obj("body", [model("helicopter")]),
+        obj("rotor", [comp("RotateTyres", speed=900, ForwardY=True)], [obj("blades", [model("helicopter_rotor")])],
+            pos=[0, 2.1, 0]),
+        obj("tailRotor", [comp("RotateTyres", speed=1200, ForwardX=True)],
+            [obj("blade", [model("helicopter_tail_rotor")], rot=[0, 0, 90])], pos=[0.5, 1.2, -9.2]),
         obj("beacon", [comp("ShapeRenderer", shape="Sphere", size=[0.5, 0.5, 0.5], color="#FF3020", emissive=True),
                        comp("Light", color="#FF3020", intensity=0, range=12),
                        comp("LightAnimation", lightIntenseCurve=light_curve, m_DefaultIntensity=0,
@@ -47,13 +44,9 @@ def plane(name, path, speed, lifetime):
         trigger((16, 3, 12), (0, 0, 0)),
         comp("Rigidbody", isKinematic=True, useGravity=False),
     ], [
-        part("fuselage", "Cylinder", (2.6, 14, 2.6), "#F0F0F0", (0, 0, 0), rot=[90, 0, 0]),
-        part("nose", "Cone", (2.6, 2.5, 2.6), "#F0F0F0", (0, 0, 8.2), rot=[90, 0, 0]),
-        part("wing", "Box", (18, 0.3, 3), "#2A6FB0", (0, -0.3, 0.5)),
-        part("tailplane", "Box", (6, 0.2, 1.5), "#2A6FB0", (0, 0.3, -6.5)),
-        part("fin", "Box", (0.3, 3, 2), "#D03028", (0, 1.8, -6.6)),
-        obj("propeller", [comp("RotateTyres", speed=1400, ForwardZ=True)], [
-            part("blade", "Box", (0.3, 4, 0.15), "#202020", (0, 0, 0))], pos=[0, 0, 9.6]),
+        obj("body", [model("plane")]),
+        obj("propeller", [comp("RotateTyres", speed=1400, ForwardZ=True)],
+            [obj("blade", [model("propeller")], rot=[90, 0, 0])], pos=[0, 0, 9.8]),
         obj("trail", [comp("ParticleSystem", rateOverTime=25, startLifetime=2.5, startSpeed=0.5, startSize=1,
                            endSize=3, startColor=[1, 1, 1, 0.6], endColor=[1, 1, 1, 0], spreadAngle=5)],
             pos=[0, 0, -7.5]),

@@ -7,17 +7,13 @@ from .format import comp, obj, part, shape, trigger, write
 
 
 def bogie(name, z):
-    # Two axles whose wheels run on the rails (the track's gauge is 1.435).
-    wheels = []
-    for k, wz in enumerate((-0.8, 0.8)):
-        for side, wx in (("L", -0.78), ("R", 0.78)):
-            wheels.append(part("wheel%s%d" % (side, k), "Cylinder", (0.9, 0.14, 0.9), "#1C1C1C", (wx, 0.45, wz),
-                               rot=[0, 0, 90], segments=8))
-    return obj(name, [comp("SplineMover")], [
-        part("frame", "Box", (2.2, 0.45, 2.8), "#30343A", (0, 0.95, 0)),
-        part("sideL", "Box", (0.12, 0.5, 2.6), "#24272C", (-1.0, 0.6, 0)),
-        part("sideR", "Box", (0.12, 0.5, 2.6), "#24272C", (1.0, 0.6, 0)),
-    ] + wheels)
+    # Two axles whose wheels run on the rails (the track's gauge is 1.435); the frame is the piece
+    # a crash throws, the mover stays on the line.
+    return obj(name, [comp("SplineMover")], [obj("frame", [model("bogie")])])
+
+
+def model(name, color=None):
+    return comp("MeshRenderer", model=name, **({"color": color} if color else {}))
 
 
 def car_components():
@@ -27,24 +23,14 @@ def car_components():
 
 
 def prefab_loco():
-    # A diesel: the long hood ahead of the cab, roof gear on it, windows all round the cab.
+    # The body (its model: hood, cab, lamps, underframe) rides 2.5 above the rails. The top view's
+    # anchor rides on the body, so after a crash it follows the body's flight instead of the empty
+    # car running on along the line.
     return obj("Loco", car_components(), [
-        # The top view's anchor rides on the body, so after a crash it follows the body's flight
-        # instead of the empty car running on along the line.
-        obj("body", [shape("Box", (3.0, 2.8, 9.4), "#C03030")], [obj("cam3", pos=[0, -2.5, 0])], pos=[0, 2.5, 0]),
-        part("stripe", "Box", (3.05, 0.35, 9.45), "#F0E0A0", (0, 1.9, 0)),
-        part("cab", "Box", (3.1, 1.3, 3.2), "#404650", (0, 4.5, -2.6)),
-        part("cabRoof", "Box", (3.2, 0.2, 3.4), "#2A2E36", (0, 5.25, -2.6)),
-        part("cabFront", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -0.98)),
-        part("cabBack", "Box", (2.6, 0.7, 0.05), "#9CC8E8", (0, 4.6, -4.22)),
-        obj("exhaust", [comp("ShapeRenderer", shape="Cylinder", size=[0.45, 0.7, 0.45], color="#2A2A2A", segments=8),
-                        comp("ParticleSystem", rateOverTime=5, startLifetime=1.4, startSpeed=3, startSize=0.4,
+        obj("body", [model("loco_0")], [obj("cam3", pos=[0, -2.5, 0])], pos=[0, 2.5, 0]),
+        obj("exhaust", [comp("ParticleSystem", rateOverTime=5, startLifetime=1.4, startSpeed=3, startSize=0.4,
                              endSize=1.3, startColor=[0.6, 0.6, 0.62, 0.35], endColor=[0.85, 0.85, 0.87, 0],
                              spreadAngle=10, gravity=[0, 1.5, 0], maxParticles=12)], pos=[0, 4.2, 2.2]),
-        part("grille", "Box", (3.06, 0.9, 2.2), "#2E2E2E", (0, 3.0, 1.6)),
-        part("rail", "Box", (3.3, 0.1, 9.0), "#202020", (0, 1.12, 0)),
-        part("nose", "Box", (2.6, 1.6, 1.2), "#C03030", (0, 1.9, 5.0)),
-        part("lamp", "Sphere", (0.5, 0.5, 0.5), "#FFF4C0", (0, 2.9, 5.65), emissive=True),
         bogie("front", 4),
         bogie("back", -4),
     ])
@@ -52,9 +38,7 @@ def prefab_loco():
 
 def prefab_wagon():
     return obj("Wagon", car_components(), [
-        part("body", "Box", (3.0, 3.0, 9.4), "#2A6FB0", (0, 2.6, 0)),
-        part("roof", "Box", (3.2, 0.3, 9.6), "#D8D8D8", (0, 4.25, 0)),
-        part("windows", "Box", (3.05, 0.7, 7.8), "#A8D4F0", (0, 3.2, 0)),
+        obj("body", [model("wagon_0")], pos=[0, 2.6, 0]),
         bogie("front", 4),
         bogie("back", -4),
     ])
@@ -127,7 +111,8 @@ def prefab_station():
         # Entered from its near edge (3 before the stop); deep enough for a train slowed to 5 to brake
         # to rest inside it.
         obj("StopZone", [trigger((10, 8, 14), (0, 2, 4))], tag="Finish"),
-        part("Platform", "Box", (6, 1.0, 56), "#B8B0A0", (6.5, 0.5, z0 + 28)),
+        # The platform, its canopy and the building, in one model.
+        obj("Platform", [model("station")]),
         obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],
             [part("postA", "Cylinder", (0.2, 4.6, 0.2), "#404040", (-2.0, -2.3, 0.2)),
              part("postB", "Cylinder", (0.2, 4.6, 0.2), "#404040", (2.0, -2.3, 0.2))],
@@ -139,20 +124,6 @@ def prefab_station():
             part("flagB", "Box", (0.1, 1.0, 1.6), "#40C040", (9.2, 5.4, z0 + 46.8), emissive=True),
             part("string", "Box", (0.05, 0.05, 34), "#F0F0F0", (9.2, 5.05, z0 + 29)),
         ] + bunting + crowd, active=False),
-        part("Edge", "Box", (0.4, 0.04, 56), "#F0D020", (3.8, 1.0, z0 + 28)),
-        part("Shelter", "Box", (6.4, 0.3, 20), "#7A4030", (7.0, 5.0, mid)),
-        part("ShelterPostA", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid - 9)),
-        part("ShelterPostB", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid)),
-        part("ShelterPostC", "Cylinder", (0.3, 4, 0.3), "#404040", (9.0, 3, mid + 9)),
-        part("ShelterBack", "Box", (0.2, 2.6, 18), "#D8CFC0", (9.3, 2.3, mid)),
-        part("Bench", "Box", (0.8, 0.5, 4), "#8A5A30", (8.4, 1.25, mid - 4)),
-        part("Building", "Box", (8, 5, 16), "#D9C8A8", (14.5, 2.5, mid)),
-        part("BuildingRoof", "Box", (9, 0.6, 17), "#8B3A2A", (14.5, 5.3, mid)),
-        part("Door", "Box", (0.1, 2.4, 1.6), "#5A3A20", (10.45, 2.2, mid)),
-        part("WindowA", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid - 6)),
-        part("WindowB", "Box", (0.1, 1.2, 2.2), "#A8D4F0", (10.45, 2.8, mid + 6)),
-        part("Clock", "Cylinder", (1.0, 0.1, 1.0), "#F8F8F8", (10.5, 4.2, mid), rot=[0, 0, 90]),
-        part("Buffer", "Box", (3, 1.2, 0.6), "#D03030", (0, 0.8, 60)),
         stop_marker(),
     ] + waiting)
 
@@ -184,14 +155,7 @@ def prefab_signal():
     """Signal beside the line, and the train it lets cross ahead of it on its own track. The lamps face
     the oncoming train (-Z); dark lenses show where the unlit one is."""
     return obj("Signal", children=[
-        part("pole", "Cylinder", (0.35, 7, 0.35), "#303030", (0, 3.5, 0)),
-        part("base", "Box", (1.2, 0.5, 1.2), "#808080", (0, 0.25, 0)),
-        part("head", "Box", (1.3, 2.6, 0.6), "#1A1A1A", (0, 7.2, 0)),
-        part("plate", "Box", (1.9, 3.2, 0.08), "#F0F0F0", (0, 7.2, 0.34)),
-        part("lensRed", "Sphere", (0.8, 0.8, 0.4), "#401010", (0, 7.8, -0.3), segments=10),
-        part("lensGreen", "Sphere", (0.8, 0.8, 0.4), "#103818", (0, 6.6, -0.3), segments=10),
-        part("hoodRed", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 8.3, -0.55)),
-        part("hoodGreen", "Box", (1.0, 0.12, 0.6), "#1A1A1A", (0, 7.1, -0.55)),
+        obj("post", [model("signal")]),
         lamp("red", "#FF2020", (0, 7.8, -0.4)),
         lamp("green", "#30FF50", (0, 6.6, -0.4)),
         obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 0], "to": [0, 0, 45], "duration": 1.5})],
@@ -199,13 +163,9 @@ def prefab_signal():
         obj("crossing", [comp("SplineTrack", points=[[-170, 0, 40], [0, 0, 40], [170, 0, 40]])]),
         obj("SecondTrain", [comp("TrainManager", enabled=False, isAiTrain=True, Spline="#crossing:SplineTrack",
                                  Position=45)], [
-            {"prefab": "Loco", "name": "car0",
-             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#2E7D32")]},
-                           {"object": "nose", "components": [comp("ShapeRenderer", color="#2E7D32")]}]},
-            {"prefab": "Wagon", "name": "car1",
-             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#8D6E63")]}]},
-            {"prefab": "Wagon", "name": "car2",
-             "overrides": [{"object": "body", "components": [comp("ShapeRenderer", color="#8D6E63")]}]},
+            {"prefab": "Loco", "name": "car0", "overrides": [{"object": "body", "components": [model("loco_crossing")]}]},
+            {"prefab": "Wagon", "name": "car1", "overrides": [{"object": "body", "components": [model("wagon_crossing")]}]},
+            {"prefab": "Wagon", "name": "car2", "overrides": [{"object": "body", "components": [model("wagon_crossing")]}]},
         ], active=False),
     ])
 
@@ -213,32 +173,23 @@ def prefab_signal():
 def prefab_barrier():
     # The arm stands up (80 degrees); played forward it comes down across the line. The road crosses
     # just beyond it; the barrier stands 4.5 right of the line, so the line is at x = -4.5.
-    stripes = [part("bar%d" % k, "Box", (0.95, 0.3, 0.3), "#F03030" if k % 2 == 0 else "#F4F4F4",
-                    (-0.475 - 0.95 * k, 0, 0)) for k in range(10)]
     return obj("Barrier", children=[
-        part("post", "Cylinder", (0.5, 2.6, 0.5), "#E0E0E0", (0, 1.3, 0)),
-        part("box", "Box", (0.8, 1.0, 0.6), "#D8D8D8", (0, 1.1, 0)),
+        obj("post", [model("barrier_post")]),
         obj("arm", [comp("RotationTween", enabled=False, **{"from": [0, 0, 80], "to": [0, 0, 0], "duration": 1.5})],
-            stripes, pos=[0, 2.2, 0], rot=[0, 0, 80]),
-        part("lampPlate", "Box", (1.4, 0.7, 0.1), "#151515", (0.9, 3.2, -0.3)),
-        part("lensRed", "Sphere", (0.45, 0.45, 0.3), "#401010", (0.6, 3.2, -0.38), segments=8),
-        part("lensGreen", "Sphere", (0.45, 0.45, 0.3), "#103818", (1.2, 3.2, -0.38), segments=8),
+            [obj("bar", [model("barrier_arm")])], pos=[0, 2.2, 0], rot=[0, 0, 80]),
         lamp("red", "#FF2020", (0.6, 3.2, -0.45), 0.5),
         lamp("green", "#30FF50", (1.2, 3.2, -0.45), 0.5),
         part("road", "Box", (70, 0.06, 7), "#4A4C50", (-4.5, 0.03, 6), sortingOrder=-1),
         part("roadLineA", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 3.2), sortingOrder=-1),
         part("roadLineB", "Box", (70, 0.1, 0.4), "#E8E8E8", (-4.5, 0.05, 8.8), sortingOrder=-1),
-        part("signPost", "Cylinder", (0.2, 3.2, 0.2), "#707070", (2.5, 1.6, 2.2)),
-        part("crossA", "Box", (1.9, 0.3, 0.08), "#F4F4F4", (2.5, 3.0, 2.1), rot=[0, 0, 35]),
-        part("crossB", "Box", (1.9, 0.3, 0.08), "#E03030", (2.5, 3.0, 2.05), rot=[0, 0, -35]),
+        obj("sign", [model("crossing_sign")], pos=[2.5, 0, 2.2]),
     ])
 
 
 def board(tag, component, label, color, frame="#D02020"):
     # The number is on the sign's +Z face, turned round to meet the train; the frame is behind it.
     return obj("Board", [trigger((10, 8, 2), (0, 2, 0)), component], [
-        part("pole", "Cylinder", (0.25, 4, 0.25), "#505050", (5.5, 2, 0)),
-        part("frame", "Box", (2.3, 2.3, 0.1), frame, (5.5, 4.6, 0.12)),
+        obj("post", [model("board_post" if frame == "#D02020" else "board_post_square")]),
         obj("sign", [shape("Box", (1.8, 1.8, 0.15), color, label=label, labelColor="#101010")],
             pos=[5.5, 4.6, 0], rot=[0, 180, 0]),
     ], tag=tag)

@@ -35,20 +35,23 @@ def sound_player():
         tag="SoundManager")
 
 
+# Where each train's exhaust smokes: over the hood, from the steam engine's chimney, or nowhere
+# (the electric and the high-speed units).
+EXHAUST = {0: [0, 4.2, 2.2], 2: [0, 4.7, 4.6], 3: [0, 3.6, 2.4], 5: [0, 4.7, -3.0], 6: [0, 4.5, 3.5]}
+
+
 def train_entry(i):
-    cars, loco, stripe, cab, wagon, height = TRAIN_LOOKS[i]
-    sr = lambda **f: [comp("ShapeRenderer", **f)]
+    cars = TRAIN_LOOKS[i][0]
+    mesh = lambda name: [comp("MeshRenderer", model=name)]
+    exhaust = {"object": "car0/exhaust", "active": False}
+    if i in EXHAUST:
+        exhaust = {"object": "car0/exhaust", "transform": {"position": EXHAUST[i]}}
     e = {"prefab": "Train", "name": "Train%d" % i, "active": i == 0, "overrides": [
-        {"object": "car0/body", "components": sr(color=loco, size=[3.0, height, 9.4])},
-        {"object": "car0/nose", "components": sr(color=loco)},
-        {"object": "car0/stripe", "components": sr(color=stripe)},
-        {"object": "car0/cab", "components": sr(color=cab)},
-    ]}
+        {"object": "car0/body", "components": mesh("loco_%d" % i)}, exhaust]}
     extra = []
     for k in range(1, cars):
         extra.append({"prefab": "Wagon", "name": "car%d" % k, "overrides": [
-            {"object": "body", "components": sr(color=wagon)},
-            {"object": "windows", "components": sr(color=stripe if k % 2 else "#A8D4F0")}]})
+            {"object": "body", "components": mesh("wagon_%d" % i)}]})
     if extra:
         e["children"] = extra
     return e

@@ -105,18 +105,28 @@ def thing(name, shapes_, pos, turn=0, children=None, components=None, active=Non
                active=active)
 
 
+ROCKS = {"rock": "rock_a", "rock2": "rock_b", "ROCK3": "rock_c", "rock4": "rock_a", "rock5": "rock_b"}
+TREES = ("tree", "tree_pine", "tree_broad")
+HOUSE_MODELS = ("house_cream", "house_brick", "house_blue", "house_yellow")
+
+
+def model(name, color=None):
+    return comp("MeshRenderer", model=name, **({"color": color} if color else {}))
+
+
 def rock(name, pos, size, rng):
     mat = rng.choice(("rock", "rock2", "ROCK3", "rock4", "rock5"))
-    return thing(name, [shape("Sphere", size, mat, segments=7)], (pos[0], size[1] * 0.3, pos[2]), rng.uniform(0, 360))
+    o = thing(name, [model(ROCKS[mat])], (pos[0], 0, pos[2]), rng.uniform(0, 360))
+    o["transform"]["scale"] = [r(v) for v in size]
+    return o
 
 
 def tree(name, pos, rng, scale=1.0):
     h = rng.uniform(5, 8) * scale
-    return thing(name, [], pos, rng.uniform(0, 360), children=[
-        obj("trunk", [shape("Cylinder", (0.6 * scale, h * 0.45, 0.6 * scale), None, "#6B4226", segments=6)],
-            pos=[0, r(h * 0.22), 0]),
-        obj("crown", [shape("Cone", (h * 0.6, h * 0.75, h * 0.6), "tree", segments=8)], pos=[0, r(h * 0.68), 0]),
-    ])
+    # The models stand about 7.5 tall; which of them grows here follows from its height.
+    o = thing(name, [model(TREES[int(h * 10) % len(TREES)])], pos, rng.uniform(0, 360))
+    o["transform"]["scale"] = [r(h / 7.5)] * 3
+    return o
 
 
 def house(name, pos, turn, rng, w=None, d=None):
@@ -124,13 +134,13 @@ def house(name, pos, turn, rng, w=None, d=None):
     d = d or rng.uniform(6, 9)
     h = rng.uniform(4.5, 7)
     roof = rng.choice(("#A0402A", "#7A3020", "#505860", "#8A5A30"))
-    return thing(name, [shape("Box", (w, h, d), rng.choice(("wall2", "wall3")), center=(0, h / 2, 0))], pos, turn,
-                 children=[obj("roof", [shape("Cone", (max(w, d) * 1.15, 3.2, max(w, d) * 1.15), None, roof,
-                                               segments=4)], pos=[0, r(h + 1.6), 0], rot=[0, 45, 0]),
-                           obj("door", [shape("Box", (1.4, 2.4, 0.1), None, "#4A3020")],
-                               pos=[0, 1.2, r(d / 2 + 0.05)]),
-                           obj("window", [shape("Box", (1.6, 1.2, 0.1), None, "#F4E8A0", emissive=True)],
-                               pos=[r(w / 4), r(h * 0.6), r(d / 2 + 0.05)])])
+    kind = ("#A0402A", "#7A3020", "#505860", "#8A5A30").index(roof)
+    rng.choice(("wall2", "wall3"))
+    # One or two storeys by its height, stretched to its plot.
+    storeys = 2 if h > 5.8 else 1
+    o = thing(name, [model(HOUSE_MODELS[(kind & 2) | (storeys - 1)])], pos, turn)
+    o["transform"]["scale"] = [r(w / 8), 1, r(d / 7)]
+    return o
 
 
 def windmill(name, pos, turn):

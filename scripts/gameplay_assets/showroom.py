@@ -1,7 +1,6 @@
 """The train showroom: the eight trains on a turntable with their panels, statistics bars, prices and
 the buttons that browse, buy, try and play them."""
-from .format import comp, obj, part
-from .scene import TRAIN_LOOKS
+from .format import comp, obj
 from .promo import promo_card
 from .screens import bind, ui
 from .menu_widgets import (DARK, DOG, PANEL, TRAIN_NAMES, TRAIN_PRICES, at, back_key, btn, coin_badge, enter_key, pop_in,
@@ -83,13 +82,12 @@ def showroom_canvas():
 
 
 def showroom_loco(i):
-    cars, body, stripe, cab, wagon, height = TRAIN_LOOKS[i]
+    # The same models the train drives with: the body 2.5 over the rails, a bogie at each end.
+    mesh = lambda name: [comp("MeshRenderer", model=name)]
     return obj("Train%d" % i, None, [
-        part("body", "Box", (3.0, height, 9.4), body, (0, 0.4 + height / 2, 0)),
-        part("nose", "Box", (3.0, height * 0.6, 1.6), body, (0, 0.4 + height * 0.3, 5.4)),
-        part("stripe", "Box", (3.05, 0.35, 9.45), stripe, (0, 0.4 + height * 0.45, 0)),
-        part("cab", "Box", (2.8, 1.3, 3.0), cab, (0, 0.4 + height + 0.6, -2.6)),
-        part("wheels", "Box", (2.6, 0.8, 8.0), "#202020", (0, 0.4, 0)),
+        obj("body", mesh("loco_%d" % i), pos=[0, 2.62, 0]),
+        obj("front", mesh("bogie"), pos=[0, 0.12, 4]),
+        obj("back", mesh("bogie"), pos=[0, 0.12, -4]),
     ], active=i == 0)
 
 

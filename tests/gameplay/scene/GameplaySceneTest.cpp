@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ShapeRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineMover.h"
 #include "engine/spline/SplineTrack.h"
 #include "engine/ui/Button.h"
@@ -84,7 +84,7 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
         EXPECT_NE(clip, nullptr);
 
     // Each train: cars with a body and two bogie movers, four camera views, the look of its own.
-    std::set<std::string> looks;  // the leading car's colour and height
+    std::set<std::string> looks;  // the leading car's model
     for (int i = 0; i < kTrains; ++i) {
         GameObject* t = lm->Players[i].get();
         ASSERT_NE(t, nullptr);
@@ -101,10 +101,9 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
         EXPECT_TRUE(trigger->cameraOrbit && trigger->fade && trigger->levelCompleteSticker && trigger->gameplayCanvas);
         auto* body = t->transform->Find("car0/body");
         ASSERT_NE(body, nullptr);
-        auto* look = body->gameObject->GetComponent<ShapeRenderer>();
+        auto* look = body->gameObject->GetComponent<MeshRenderer>();
         ASSERT_NE(look, nullptr);
-        looks.insert(std::to_string(look->color.r) + "," + std::to_string(look->color.g) + "," +
-                     std::to_string(look->color.b) + "," + std::to_string(look->size.y));
+        looks.insert(look->model);
     }
     EXPECT_EQ(looks.size(), static_cast<size_t>(kTrains));
 }
