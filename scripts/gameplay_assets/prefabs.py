@@ -37,10 +37,12 @@ def prefab_loco():
 
 
 def prefab_wagon():
+    # The body is the third child: the crossing's cut-scene camera keeps the second car's third
+    # child (its middle) in frame.
     return obj("Wagon", car_components(), [
-        obj("body", [model("wagon_0")], pos=[0, 2.6, 0]),
         bogie("front", 4),
         bogie("back", -4),
+        obj("body", [model("wagon_0")], pos=[0, 2.6, 0]),
     ])
 
 
