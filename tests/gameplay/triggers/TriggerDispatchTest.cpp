@@ -6,6 +6,7 @@
 #include "engine/kits/VehicleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "gameplay/driving/MDJunctionControl.h"
 #include "gameplay/triggers/ChangeHeight.h"
@@ -128,15 +129,21 @@ TEST(TriggerDispatch, CrashBreaksActivePartsApartInTheirOwnAxes) {
     roof->transform->localRotation = Quaternion::Euler(0, 90, 0);
     GameObject* spare = CabWorld::Hidden("spare", car->transform);
     spare->AddComponent<ShapeRenderer>();
+    // A model part flies too, boxed by what it draws (here the 1 m stand-in of a missing model).
+    GameObject* cab = GameObject::Create("cab", car->transform);
+    cab->AddComponent<MeshRenderer>()->model = "no-such-model";
+    cab->transform->localPosition = {0, 100, 0};
 
     w.train->Speed = 20;
     w.Enter(CabWorld::Zone(Tags::Hardel));
-    for (GameObject* part : {body, roof}) {
+    for (GameObject* part : {body, roof, cab}) {
         EXPECT_EQ(part->transform->parent(), nullptr);
         ASSERT_NE(part->GetComponent<Rigidbody>(), nullptr);
         ASSERT_NE(part->GetComponent<BoxCollider>(), nullptr);
     }
     EXPECT_EQ(body->GetComponent<BoxCollider>()->size, Vector3(3, 4, 10));
+    EXPECT_EQ(cab->GetComponent<BoxCollider>()->size, Vector3(1, 1, 1));
+    EXPECT_EQ(cab->GetComponent<BoxCollider>()->center, Vector3(0, 0.5f, 0));
     EXPECT_EQ(spare->transform->parent(), car->transform);
     EXPECT_EQ(spare->GetComponent<Rigidbody>(), nullptr);
 
