@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,9 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace {
+constexpr Vector2 kBannerSize{320, 36};
+constexpr Vector2 kMrecSize{300, 250};
+
 struct View {
     Ref<GameObject> root, banner, mrec, full;
     Ref<Image> bannerImage, mrecImage, creative;
@@ -81,9 +86,8 @@ void Build() {
     canvas->keyboardNavigation = false;
     DontDestroyOnLoad(root);
     v.root = root;
-    // Low enough to leave the read-outs at the top of the cab clear.
-    v.bannerImage = AdView("Banner", root->transform, {0.5f, 1}, {320, 36}, v.banner);
-    v.mrecImage = AdView("MRec", root->transform, {0, 0}, {300, 250}, v.mrec);
+    v.bannerImage = AdView("Banner", root->transform, {0.5f, 1}, kBannerSize, v.banner);
+    v.mrecImage = AdView("MRec", root->transform, {0, 0}, kMrecSize, v.mrec);
     v.banner->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     v.mrec->GetComponent<RectTransform>()->pivot = {0, 0};
 
@@ -138,10 +142,82 @@ void Build() {
     v.consent = consent;
 }
 
-void ShowView(GameObject* go, Image* img, const AdCreative* c) {
+// The window rect of a UI object, in pixels.
+::Rect OnScreen(const RectTransform* rt) {
+    Canvas* canvas = rt->canvas();
+    ::Rect r = rt->CanvasRect();
+    if (!canvas) return r;
+    Vector2 a = canvas->CanvasToScreen(r.min()), b = canvas->CanvasToScreen(r.max());
+    return ::Rect::MinMax(a.x, a.y, b.x, b.y);
+}
+
+// What an ad view must leave clear: every control and every text shown by the screens below.
+std::vector<::Rect> Taken(const Canvas* own) {
+    std::vector<::Rect> out;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        if (canvas == own) continue;
+        for (Selectable* s : canvas->gameObject->GetComponentsInChildren<Selectable>())
+            if (auto* rt = s->GetComponent<RectTransform>(); rt && s->enabled()) out.push_back(OnScreen(rt));
+        for (Text* t : canvas->gameObject->GetComponentsInChildren<Text>())
+            if (auto* rt = t->GetComponent<RectTransform>(); rt && t->enabled() && !t->text.empty() && t->color.a > 0)
+                out.push_back(OnScreen(rt));
+    }
+    return out;
+}
+
+bool Clear(const ::Rect& r, const std::vector<::Rect>& taken) {
+    for (const ::Rect& t : taken) {
+        ::Rect both = ::Rect::Intersect(r, t);
+        if (both.width > 0.5f && both.height > 0.5f) return false;
+    }
+    return true;
+}
+
+// Banner first at the top centre, the MREC at the bottom left, as the networks place them; where
+// that would cover a control or a read-out of the screen below, the nearest free place along the
+// window's edges (top and bottom, then the sides), at full size or a little smaller; with none
+// free the view waits, hidden, until the screen changes.
+std::vector<Vector2> Spots(Vector2 first) {
+    std::vector<Vector2> out{first};
+    auto row = [&](float y, float from) {
+        for (int k = 0; k <= 16; ++k) {  // outward from `from`: from, from + 1/16, from - 1/16, ...
+            float x = from + (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) / 16.0f;
+            if (x >= 0 && x <= 1) out.push_back({x, y});
+        }
+    };
+    auto column = [&](float x) {
+        for (int k = 0; k <= 8; ++k) out.push_back({x, static_cast<float>(k) / 8.0f});
+    };
+    row(first.y, first.x);
+    row(1 - first.y, first.x);
+    column(0);
+    column(1);
+    return out;
+}
+
+bool Place(GameObject* go, Vector2 first, Vector2 size, std::vector<::Rect>& taken) {
+    auto* rt = go->GetComponent<RectTransform>();
+    for (float scale : {1.0f, 0.75f}) {
+        rt->sizeDelta = size * scale;
+        for (Vector2 spot : Spots(first)) {
+            rt->SetAnchors(spot, spot);
+            rt->pivot = spot;
+            rt->anchoredPosition = {0, 0};
+            ::Rect r = OnScreen(rt);
+            if (Clear(r, taken)) {
+                taken.push_back(r);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ShowView(GameObject* go, Image* img, const AdCreative* c, bool placed) {
     if (!go) return;
     if (c && img) img->sprite.name = c->picture;
-    if (go->activeSelf() != (c != nullptr)) go->SetActive(c != nullptr);
+    bool on = c != nullptr && placed;
+    if (go->activeSelf() != on) go->SetActive(on);
 }
 
 std::string Seconds(float s) { return std::to_string(static_cast<int>(std::ceil(s))); }
@@ -154,8 +230,12 @@ void AdStageView::Sync() {
         if (!anything) return;
         Build();
     }
-    ShowView(v.banner, v.bannerImage, AdStage::View(AdKind::Banner));
-    ShowView(v.mrec, v.mrecImage, AdStage::View(AdKind::MRec));
+    const AdCreative* banner = AdStage::View(AdKind::Banner);
+    const AdCreative* mrec = AdStage::View(AdKind::MRec);
+    std::vector<::Rect> taken;
+    if (banner || mrec) taken = Taken(v.root->GetComponent<Canvas>());
+    ShowView(v.banner, v.bannerImage, banner, banner && Place(v.banner.get(), {0.5f, 1}, kBannerSize, taken));
+    ShowView(v.mrec, v.mrecImage, mrec, mrec && Place(v.mrec.get(), {0, 0}, kMrecSize, taken));
     if (v.consent->activeSelf() != AdStage::ConsentShowing()) v.consent->SetActive(AdStage::ConsentShowing());
     const FullScreenAd* ad = AdStage::Current();
     if (v.full->activeSelf() != (ad != nullptr)) v.full->SetActive(ad != nullptr);
