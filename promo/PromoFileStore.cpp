@@ -90,8 +90,10 @@ long long PromoFileStore::IconBytes(int count, int except) const {
     return total;
 }
 
+long long PromoFileStore::IconRoom(int index, int count) const { return kMaxCacheBytes - IconBytes(count, index); }
+
 bool PromoFileStore::WriteImage(int index, std::string_view bytes, int count, std::string* error) const {
-    if (IconBytes(count, index) + static_cast<long long>(bytes.size()) > kMaxCacheBytes) {
+    if (static_cast<long long>(bytes.size()) > IconRoom(index, count)) {
         if (error) *error = "the icon cache would grow past " + std::to_string(kMaxCacheBytes) + " bytes";
         return false;
     }

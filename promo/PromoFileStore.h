@@ -37,6 +37,8 @@ public:
     bool WriteSettingsFile(std::string_view text, std::string* error = nullptr) const;
     // Also false when the icons of entries 0..count-1 would then take more than kMaxCacheBytes.
     bool WriteImage(int index, std::string_view bytes, int count, std::string* error = nullptr) const;
+    // What the icon of `index` may weigh before the icons of entries 0..count-1 pass kMaxCacheBytes.
+    long long IconRoom(int index, int count) const;
     void DeleteImage(int index) const;
     // Empty when the file is missing, not a regular file or larger than a download may be.
     std::string ReadSettingsFile() const;

@@ -140,7 +140,11 @@ Routine PromoWidget::downloadImage(int index, bool& result) {
     const ObjectId self = id();
     result = false;
     if (!_currentDesc || index < 0 || index >= static_cast<int>(_currentDesc->Items.size())) co_return;
-    HttpRequest request = HttpRequest::Get(_currentDesc->Items[index].IconUrl, {}, iconOptions);
+    // No more is fetched than the cache could keep.
+    HttpOptions options = iconOptions;
+    const long long room = store().IconRoom(index, _currentDesc->AppsCount);
+    if (room < static_cast<long long>(options.maxBodyBytes)) options.maxBodyBytes = room > 0 ? room : 0;
+    HttpRequest request = HttpRequest::Get(_currentDesc->Items[index].IconUrl, {}, options);
     // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice.
     WaitUntil done{[request] { return request.isDone(); }};
     co_await done;

@@ -44,7 +44,10 @@ TEST_F(PromoTest, TheIconsOfOneCatalogueStayUnderTheCachesCap) {
     EXPECT_TRUE(HasFile("IconAds_0.png"));
     EXPECT_FALSE(HasFile("IconAds_23.png"));
     EXPECT_LE(IconBytes(h.dataDir, "IconAds_"), PromoFileStore::kMaxCacheBytes);
-    EXPECT_GE(Log::Count("the icon cache would grow past"), 1);
+    // Refused as it arrives (no more is fetched than would fit) or before it is written.
+    EXPECT_GE(
+        Log::Count("IconLinkHandler: WWW error: response larger than") + Log::Count("the icon cache would grow past"),
+        1);
     EXPECT_TRUE(card.shown());
 }
 
