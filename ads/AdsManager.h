@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "menus/AdCalls.h"
 
 class GameObject;
@@ -17,7 +18,7 @@ struct AdInfo;
 class AdsManager : public Component {
 public:
     static void Register();
-    static inline AdsManager* Insatance = nullptr;
+    static inline SceneInstance<AdsManager> Insatance;
 
     bool IsRewardedLoaded = false;
     // Seconds since the last paced interstitial attempt; scaled time, so a paused game holds it.
@@ -33,14 +34,14 @@ public:
     bool isIAdLoaded = false;
     int interstitialRetryAttempt = 0;
     int rewardedRetryAttempt = 0;
-    static inline bool isBannerAdPresent = false;
-    static inline bool isRectBannerAdPresent = false;
+    static inline RunStatic<bool> isBannerAdPresent = false;
+    static inline RunStatic<bool> isRectBannerAdPresent = false;
     // A rewarded request is being served by a primary interstitial: the reward is due when it closes.
     bool RewardedGiven = false;
     bool isShowAd = true;
     bool isFirstTimeCall = false;
     // Something full-screen was put in front of the game: the next resume shows no app-open ad.
-    static inline bool& isInterstialAdPresent = AdCalls::interstitialPresent;
+    static inline RunStatic<bool>& isInterstialAdPresent = AdCalls::interstitialPresent;
 
     void Awake() override;
     void Start() override;

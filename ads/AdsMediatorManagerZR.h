@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class AdMob_InterstitialHandler;
 class AdMob_RewardedVideoHandler;
@@ -15,7 +16,7 @@ class AdMob_RewardedInderstitialHandler;
 class AdsMediatorManagerZR : public Component {
 public:
     static void Register();
-    static inline AdsMediatorManagerZR* instance = nullptr;
+    static inline SceneInstance<AdsMediatorManagerZR> instance;
 
     std::vector<std::string> interstitalAdUnitIds;
     std::vector<std::string> rewardAdUnitIds;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsType.h"
+#include "engine/core/RunStatic.h"
 #include "engine/sdk/AnalyticsTypes.h"
 
 struct AdInfo;
@@ -41,7 +42,7 @@ public:
 
 private:
     static void AppendQuoted(const std::string& text);
-    static inline std::string builder_;
+    static inline RunStatic<std::string> builder_;
 };
 
 const char* ToString(AppmetricaAnalytics::AdFormat format);

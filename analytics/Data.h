@@ -9,15 +9,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunStatic.h"
 
 class Data : public Component {
 public:
     static void Register();
 
     // Placement code of the current or last rewarded request.
-    static inline int AdType = 0;
+    static inline RunStatic<int> AdType = 0;
     // Raised when the 1000-coin video reward is granted.
-    static inline Event<> OnRewardedUser;
+    static inline RunStatic<Event<>> OnRewardedUser;
 
     // One rewarded placement code: the request's name, what a delivery sends and reports, and the
     // coins it pays here. A code without an event grants nothing.
@@ -41,10 +42,10 @@ public:
     // "Coins_MainMenu" for 2 ... "UnlockCoinsMode" for 11; "" for any other code.
     static std::string RewardedPlacement(int adType);
     // The placement codes granted this run, oldest first (the headless summary's "rewards").
-    static inline std::vector<int> granted;
+    static inline RunStatic<std::vector<int>> granted;
 
-    static inline Event<int, int, int> completeReported;              // level, coins, train
-    static inline Event<int, std::string, std::string> failReported;  // level, mode, reason
+    static inline RunStatic<Event<int, int, int>> completeReported;              // level, coins, train
+    static inline RunStatic<Event<int, std::string, std::string>> failReported;  // level, mode, reason
 
     static void SendCompleteEvent(int currentLevel, int currentCoin, int currentPlayer);
     static void SendFailEvent(int currentLevel, const std::string& Mode, const std::string& levelFailReason);

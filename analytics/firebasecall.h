@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/RunStatic.h"
 #include "engine/sdk/DependencyStatus.h"
 
 class IRemoteConfig;
@@ -15,9 +16,9 @@ struct RemoteFetchResult;
 class firebasecall : public Component {
 public:
     static void Register();
-    static inline firebasecall* Instance = nullptr;
+    static inline SceneInstance<firebasecall> Instance;
     // Seconds between two paced interstitials; 0 (pacing off) until the remote value is in.
-    static inline std::int64_t adTimer = 0;
+    static inline RunStatic<std::int64_t> adTimer = 0;
 
     float Timer = 0.0f;
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;

@@ -2,6 +2,7 @@
 // The one sound player: music, effects and a second channel (the engine sound), kept across scenes.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class AudioClip;
 class AudioSource;
@@ -10,7 +11,7 @@ class GameObject;
 class SoundManager : public Component {
 public:
     static void Register();
-    static inline SoundManager* Instance = nullptr;
+    static inline SceneInstance<SoundManager> Instance;
 
     Ref<GameObject> resource;    // carries the effects channel
     Ref<GameObject> resources2;  // carries the second channel

@@ -4,16 +4,18 @@
 // ad manager.
 #include <functional>
 
+#include "engine/core/RunStatic.h"
+
 class AdCalls {
 public:
-    static inline std::function<bool()> appOpenReady;
-    static inline std::function<void()> showAdIfReady;
-    static inline std::function<void()> showRewardedAd;
-    static inline std::function<void()> hideBanner;
-    static inline std::function<void()> hideMRecAdBanner;
+    static inline RunStatic<std::function<bool()>> appOpenReady;
+    static inline RunStatic<std::function<void()>> showAdIfReady;
+    static inline RunStatic<std::function<void()>> showRewardedAd;
+    static inline RunStatic<std::function<void()>> hideBanner;
+    static inline RunStatic<std::function<void()>> hideMRecAdBanner;
     // Something full-screen was put in front of the game: the next resume shows no app-open ad.
     // The orchestrator's `isInterstialAdPresent` is this flag.
-    static inline bool interstitialPresent = true;
+    static inline RunStatic<bool> interstitialPresent = true;
 
     static bool AppOpenReady() { return appOpenReady && appOpenReady(); }
     static void ShowAdIfReady() { Call(showAdIfReady); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "menus/Specification.h"
 
 class Button;
@@ -18,7 +19,7 @@ class Transform;
 class DogSelectionManager : public Component {
 public:
     static void Register();
-    static inline DogSelectionManager* instance = nullptr;
+    static inline SceneInstance<DogSelectionManager> instance;
     static constexpr int kTrains = 8;
 
     // The try keys of trains 1..7 ("train2Tried" is train 1).

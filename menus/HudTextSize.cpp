@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatic.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -37,7 +38,7 @@ float HudTextSize::Current() {
     float clamped = std::isfinite(v) && v > 0 ? std::clamp(v, kMin, kMax) : kMin;
     if (clamped != v) {
         // Once per bad value, however often it is read.
-        static std::string warned;
+        static RunStatic<std::string> warned;
         if (warned != text) {
             warned = text;
             Debug::LogWarning("Settings: hud.text_scale \"" + text + "\" is outside " + Percent(kMin) + " to " +

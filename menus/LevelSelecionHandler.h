@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class Text;
@@ -13,7 +14,7 @@ class Text;
 class LevelSelecionHandler : public Component {
 public:
     static void Register();
-    static inline LevelSelecionHandler* Instance = nullptr;
+    static inline SceneInstance<LevelSelecionHandler> Instance;
     static constexpr const char* kTrainingLocked =
         "Complete 5 Levels of Challenge Mode to play Training Mode, or Watch Video to unlock!";
     static constexpr const char* kFreeLocked = "Coin mode will unlock on Day 4, or Watch Video to unlock!";

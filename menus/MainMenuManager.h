@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class Slider;
@@ -14,7 +15,7 @@ class Text;
 class MainMenuManager : public Component {
 public:
     static void Register();
-    static inline MainMenuManager* instance = nullptr;
+    static inline SceneInstance<MainMenuManager> instance;
 
     Ref<GameObject> soundOn, soundOff;
     Ref<GameObject> ExitDialog;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunStatic.h"
 // A small relay that publishes the values of up to ten on-screen sliders for gameplay code to read
 // (the forklift's lift lever is the seventh). Each slider's change event is bound to its handler.
 #include "engine/core/Component.h"
@@ -11,8 +12,16 @@ public:
     static void Register();
 
     Ref<Slider> slider1, slider2, slider3, slider4, slider5, slider6, slider7, slider8, slider9, slider10;
-    static inline float Slider1Val = 0.0f, Slider2Val = 0.0f, Slider3Val = 0.0f, Slider4Val = 0.0f, Slider5Val = 0.0f,
-                        Slider6Val = 0.0f, Slider7Val = 0.0f, Slider8Val = 0.0f, Slider9Val = 0.0f, Slider10Val = 0.0f;
+    static inline RunStatic<float> Slider1Val = 0.0f;
+    static inline RunStatic<float> Slider2Val = 0.0f;
+    static inline RunStatic<float> Slider3Val = 0.0f;
+    static inline RunStatic<float> Slider4Val = 0.0f;
+    static inline RunStatic<float> Slider5Val = 0.0f;
+    static inline RunStatic<float> Slider6Val = 0.0f;
+    static inline RunStatic<float> Slider7Val = 0.0f;
+    static inline RunStatic<float> Slider8Val = 0.0f;
+    static inline RunStatic<float> Slider9Val = 0.0f;
+    static inline RunStatic<float> Slider10Val = 0.0f;
 
     void Slider1Value();
     void Slider2Value();

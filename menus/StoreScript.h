@@ -5,14 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class Text;
 
 class StoreScript : public Component {
 public:
     static void Register();
-    static inline StoreScript* instance = nullptr;
-    static inline int storeVideoButtonNumber = 0;
+    static inline SceneInstance<StoreScript> instance;
+    static inline RunStatic<int> storeVideoButtonNumber = 0;
 
     std::vector<int> numberOfvideo;
     std::vector<int> reward;

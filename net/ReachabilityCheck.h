@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/RunStatic.h"
 #include "engine/net/Ping.h"
 
 class ReachabilityCheck : public Component {
@@ -25,7 +26,7 @@ public:
     void CheckPing(const std::string& ip, Callback callback);
 
     // Makes the pings; tests put a double here.
-    static inline std::function<Ping(const std::string& ip, int timeoutMs)> makePing;
+    static inline RunStatic<std::function<Ping(const std::string& ip, int timeoutMs)>> makePing;
 
 private:
     Routine Check(std::string ip, Callback callback, bool internet);

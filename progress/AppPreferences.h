@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunStatic.h"
+
 class IHostPreferences;
 
 class AppPreferences {
 public:
     static constexpr const char* kClassName = "com.velmora.pref.AppPreferences";
-    static inline std::shared_ptr<IHostPreferences> appPreferences;
+    static inline RunStatic<std::shared_ptr<IHostPreferences>> appPreferences;
 
     static int GetInt(const std::string& key, int value);
     static void SetInt(const std::string& key, int value);
@@ -18,5 +20,5 @@ public:
 
 private:
     static void EnsureInitialised();
-    static inline bool initialised_ = false;
+    static inline RunStatic<bool> initialised_ = false;
 };

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunStatic.h"
+
 class IHostInitializer;
 class Scene;
 
@@ -15,8 +17,8 @@ public:
     static constexpr const char* kInitializerClass = "com.velmora.pref.Initializer";
     static constexpr const char* kSavedStatistics = "isSavedStatistis";
 
-    static inline std::shared_ptr<IHostInitializer> hostInitializer;
-    static inline std::string mActivity;
+    static inline RunStatic<std::shared_ptr<IHostInitializer>> hostInitializer;
+    static inline RunStatic<std::string> mActivity;
 
     static void StartListening();
     static void OnLevelFinishedLoading(Scene* scene, int mode);
@@ -30,8 +32,8 @@ public:
 private:
     static void EnsureInitialised();
     static void ReportScene();
-    static inline bool initialised_ = false;
-    static inline uint32_t listener_ = 0;
+    static inline RunStatic<bool> initialised_ = false;
+    static inline RunStatic<uint32_t> listener_ = 0;
 };
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 // the fixed entries of an ItemLoader until a downloaded one is available, and the more-games
 // button shown only while the list has rows.
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "promo/PromoWidget.h"
 
 class Button;
@@ -13,7 +14,7 @@ using MoreAppsDescriptor = CrossPromoDescriptor;
 class MoreAppsHandler : public PromoWidget {
 public:
     static void Register();
-    static inline bool _updatesChecked = false;
+    static inline RunStatic<bool> _updatesChecked = false;
 
     Ref<Button> _moreAppsBtn;
     // The panel the more-games button opens (the list's scroll view, a title, a close button).

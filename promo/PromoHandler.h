@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "promo/SinglePromoWidget.h"
@@ -12,7 +13,7 @@ template <class Self>
 class PromoHandler : public SinglePromoWidget {
 public:
     // Set once this run has started the class's descriptor download; shared by every instance.
-    static inline bool _updatesChecked = false;
+    static inline RunStatic<bool> _updatesChecked = false;
     // The scene field of the close control.
     static constexpr std::string_view kCloseField = "closeButton";
 

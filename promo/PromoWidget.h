@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/RunStatic.h"
 #include "engine/net/HttpOptions.h"
 #include "engine/serialization/ComponentRegistry.h"
 #include "promo/CrossPromoDescriptor.h"
@@ -32,8 +33,8 @@ public:
     std::optional<CrossPromoDescriptor> _currentDesc;
 
     // Limits of the downloads; tests shorten them.
-    static inline HttpOptions descriptorOptions{5000, 15000, 256 * 1024, 5};
-    static inline HttpOptions iconOptions{5000, 15000, 1024 * 1024, 5};
+    static inline RunStatic<HttpOptions> descriptorOptions{{5000, 15000, 256 * 1024, 5}};
+    static inline RunStatic<HttpOptions> iconOptions{{5000, 15000, 1024 * 1024, 5}};
 
     void Awake() override;
 

@@ -37,7 +37,7 @@ void SinglePromoWidget::Fill() {
     Sprite sprite;
     while (!candidates.empty() && sprite.empty()) {
         uint32_t n = static_cast<uint32_t>(candidates.size());
-        uint32_t k = (pick ? pick : Uniform)(n);
+        uint32_t k = (pick ? static_cast<uint32_t (*)(uint32_t)>(pick) : Uniform)(n);
         if (k >= n) k = n - 1;
         randomNumberofApps = candidates[k];
         std::string why;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "promo/PromoWidget.h"
 
 class Button;
@@ -25,7 +26,7 @@ public:
     void Close();
 
     // Which entry a fill shows; tests replace it. Gets the number of candidates, returns 0..n-1.
-    static inline uint32_t (*pick)(uint32_t n) = nullptr;
+    static inline RunStatic<uint32_t (*)(uint32_t n)> pick;
 
 protected:
     Routine CatalogueUpdate(std::string responseJson) override { return updateNativeAds(std::move(responseJson)); }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <sstream>
 
-#include "analytics/Data.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/AdSource.h"
 #include "engine/sdk/AdStage.h"
@@ -34,7 +33,6 @@ void AdSetup::Install(const std::string& assetRoot, bool window) {
     AdStage::videoSeconds = Seconds("ads.video_seconds", 10.0f);
     AdStage::closeButtonAfter = Seconds("ads.close_after_seconds", 3.0f);
     AdStage::interstitialSeconds = Seconds("ads.interstitial_seconds", 5.0f);
-    Data::granted.clear();
 
     float load = Seconds("ads.load_seconds", 0.5f);
     std::string server = Settings::Get("ad_server_url");

@@ -37,9 +37,7 @@
 #include "engine/serialization/Settings.h"
 #include "gameplay/screens/ReplayKeeper.h"
 #include "menus/StoreLinks.h"
-#include "progress/AppPreferences.h"
 #include "progress/ControlBindings.h"
-#include "progress/PrefListner.h"
 
 namespace {
 constexpr const char* kRunObjects = "RunObjects";
@@ -123,8 +121,6 @@ bool GameRun::Prepare() {
     // The desktop's host (its preference file in the data folder) and review (the store page).
     SdkServices::SetHost(std::make_shared<LocalHost>(folder));
     SdkServices::SetReview(std::make_shared<LocalReviewService>(StoreLinks::DetailsPage()));
-    AppPreferences::Reset();
-    Velmora::PrefListner::Reset();
     if (plan_.showSettings) Debug::Log("Settings:\n" + Settings::Describe());
     EngineSetup::Install(folder);
     if (!SceneLoader::Install(plan_.assetRoot, &error)) {

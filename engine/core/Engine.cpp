@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunStatic.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -191,6 +192,8 @@ void Engine::Reset() {
     Engine::loading = false;
     Time::Reset();
     for (size_t i = 0; i < gSystems.size(); ++i) gSystems[i]->Reset();
+    // After the objects went: their OnDestroy may still have cleared what they published.
+    RunStatics::ResetAll();
 }
 
 void Engine::Shutdown() {

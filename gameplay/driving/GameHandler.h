@@ -2,6 +2,7 @@
 // The driver's cab: throttle, brake, horn, camera, junction arrows and the tutorial prompts.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "engine/ui/Sprite.h"
 
 class GameObject;
@@ -13,7 +14,7 @@ class SmoothFollow;
 class GameHandler : public Component {
 public:
     static void Register();
-    static inline GameHandler* Instance = nullptr;
+    static inline SceneInstance<GameHandler> Instance;
 
     Ref<MDJunctionControl> conjuction;
     int junctionValue = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class SplineTrack;
@@ -13,7 +14,7 @@ class Text;
 class LevelManger : public Component {
 public:
     static void Register();
-    static inline LevelManger* instance = nullptr;
+    static inline SceneInstance<LevelManger> instance;
 
     std::vector<Ref<GameObject>> Levels;
     std::vector<Ref<GameObject>> Players;

@@ -3,13 +3,14 @@
 // normal view behind the train (at a "NormalCamera" zone).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 
 class FlyingVehicleHitCameraControl : public Component {
 public:
     static void Register();
-    static inline FlyingVehicleHitCameraControl* Instance = nullptr;
+    static inline SceneInstance<FlyingVehicleHitCameraControl> Instance;
 
     Ref<GameObject> mainCamera;
 

@@ -4,13 +4,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 
 class FlyingVehicleHitController : public Component {
 public:
     static void Register();
-    static inline Event<> onFlyingVehicleHit;
+    static inline RunStatic<Event<>> onFlyingVehicleHit;
 
     Ref<GameObject> gameplayCanvas;
     Ref<GameObject> otherThatHit;  // state

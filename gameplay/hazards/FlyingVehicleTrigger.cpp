@@ -58,7 +58,7 @@ void FlyingVehicleTrigger::OnTriggerEnter(Collider& other) {
 
 void FlyingVehicleTrigger::PauseForCutScene() {
     Show(cutSceneCamera, true);
-    if (auto* cams = FlyingVehicleHitCameraControl::Instance) cams->MakeTopCamera();
+    if (auto* cams = FlyingVehicleHitCameraControl::Instance.get()) cams->MakeTopCamera();
     Show(mainCamera, false);
     Show(gameplayCanvas, false);
 }

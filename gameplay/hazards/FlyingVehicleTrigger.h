@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class Slider;
@@ -12,7 +13,7 @@ class Slider;
 class FlyingVehicleTrigger : public Component {
 public:
     static void Register();
-    static inline FlyingVehicleTrigger* Instance = nullptr;
+    static inline SceneInstance<FlyingVehicleTrigger> Instance;
 
     Ref<GameObject> flyingVehicle;
     Ref<GameObject> cutSceneCamera, mainCamera, gameplayCanvas;

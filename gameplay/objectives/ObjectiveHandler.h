@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "gameplay/objectives/Level.h"
 
 class GameObject;
@@ -16,7 +17,7 @@ class Text;
 class ObjectiveHandler : public Component {
 public:
     static void Register();
-    static inline ObjectiveHandler* instance = nullptr;
+    static inline SceneInstance<ObjectiveHandler> instance;
 
     std::vector<Level> AllObjectives;  // index = level number - 1; entry 19 also serves the coin mode
     Ref<Image> toFade;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 #include "engine/render/Texture.h"
 #include "engine/serialization/RecordFwd.h"
 
@@ -22,7 +23,7 @@ struct TerrainTexture {
 class ChangeEnviroment : public Component {
 public:
     static void Register();
-    static inline ChangeEnviroment* Instance = nullptr;
+    static inline SceneInstance<ChangeEnviroment> Instance;
 
     std::vector<TerrainTexture> TerrainTextures;
     Ref<TerrainData> terraindata;

@@ -4,6 +4,7 @@
 // offers the next level, a replay or the menu.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class Text;
@@ -12,7 +13,7 @@ class LevelCompleteScript : public Component {
 public:
     static void Register();
     // Set when the player chose replay; read by the level template spawner of the next scene.
-    static inline bool oneTimeInstantiate = false;
+    static inline RunStatic<bool> oneTimeInstantiate = false;
 
     int reward = 0;
     Ref<Text> timetocompleteLevel;

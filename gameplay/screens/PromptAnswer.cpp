@@ -43,13 +43,13 @@ int PromptAnswer::SafeArrow(const TrackChanger& changer) {
 void PromptAnswer::OnEnable() { enabledFrame_ = Time::frameCount; }
 
 void PromptAnswer::OnDisable() {
-    GameHandler* c = cab ? cab.get() : GameHandler::Instance;
+    GameHandler* c = cab ? cab.get() : GameHandler::Instance.get();
     if (braking_ && c) c->breakeUp();
     braking_ = false;
 }
 
 void PromptAnswer::Update() {
-    GameHandler* c = cab ? cab.get() : GameHandler::Instance;
+    GameHandler* c = cab ? cab.get() : GameHandler::Instance.get();
     if (!c) return;
     if (braking_ && !Input::GetKey(KeyCode::Return)) {
         braking_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class Text;
 
@@ -14,7 +15,7 @@ class ReplayKeeper : public Component {
 public:
     static void Register();
     // Writes the recording; its path, or empty with error. Unset: nothing records this run.
-    static inline std::function<std::string(std::string& error)> keeper;
+    static inline RunStatic<std::function<std::string(std::string& error)>> keeper;
 
     Ref<Text> status;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class Text;
@@ -16,7 +17,7 @@ enum class ProgressionStatus;
 class UIManagerObject : public Component {
 public:
     static void Register();
-    static inline UIManagerObject* instance = nullptr;
+    static inline SceneInstance<UIManagerObject> instance;
 
     Ref<GameObject> rcc_canvas;
     Ref<GameObject> ObjectivePanel;

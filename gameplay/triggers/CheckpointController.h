@@ -7,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class Checkpoint;
 
 class CheckpointController : public Component {
 public:
     static void Register();
-    static inline Event<> onCheckpointTaken;
+    static inline RunStatic<Event<>> onCheckpointTaken;
 
     std::vector<Ref<Checkpoint>> CheckpointsList;
     Ref<Checkpoint> CurrentCheckpoint;

@@ -6,13 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class Text;
 
 class TimeController : public Component {
 public:
     static void Register();
-    static inline bool isTimeOver = false;
+    static inline RunStatic<bool> isTimeOver = false;
 
     Ref<Text> timecounterText;
     Ref<Text> TimeUptext;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunStatic.h"
 
 class GameObject;
 class SmoothFollow;
@@ -16,9 +17,9 @@ class VehicleController;
 class TriggerObject : public Component {
 public:
     static void Register();
-    static inline TriggerObject* Instance = nullptr;
+    static inline SceneInstance<TriggerObject> Instance;
     // Raised at a "NormalCamera" zone; the flying-vehicle camera control listens to it.
-    static inline Event<> onNormalCamera;
+    static inline RunStatic<Event<>> onNormalCamera;
 
     std::vector<Ref<GameObject>> allCameras;  // view anchors; entry 3 is the crash and top view
     float forceValue = 1.0f;

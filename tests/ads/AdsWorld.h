@@ -54,12 +54,6 @@ protected:
         AdStage::videoSeconds = 10.0f;
         AdStage::closeButtonAfter = 3.0f;
         AdStage::interstitialSeconds = 5.0f;
-        firebasecall::adTimer = 0;
-        Data::AdType = 0;
-        Data::granted.clear();
-        AdsManager::isInterstialAdPresent = true;
-        AdsManager::isBannerAdPresent = false;
-        AdsManager::isRectBannerAdPresent = false;
         Toast::Clear();
         PlayerPrefs::DeleteAll();
         PrefsManager::SetPrivacyPolicy(1);  // a returning player: app-open ads may show

@@ -161,13 +161,6 @@ protected:
         Settings::Reset();
         Settings::Set("application_id", kOwnId);
         Settings::Set("store_host", "https://store.test");
-        SelfCrossPromotionHandler::_updatesChecked = false;
-        NativeAdsHandler::_updatesChecked = false;
-        IconLinkHandler::_updatesChecked = false;
-        GameLink2Handler::_updatesChecked = false;
-        GameLink3Handler::_updatesChecked = false;
-        MoreAppsHandler::_updatesChecked = false;
-        SinglePromoWidget::pick = nullptr;
         SpriteRegistry::Clear();
         PromoWidget::descriptorOptions = HttpOptions{2000, 4000, 256 * 1024, 5};
         PromoWidget::iconOptions = HttpOptions{2000, 4000, 1024 * 1024, 5};

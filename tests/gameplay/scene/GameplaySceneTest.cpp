@@ -183,7 +183,7 @@ TEST(GameplayScene, AutopilotStopsAtTheStationOfLevelOne) {
     ASSERT_NE(arrival, nullptr);
     bool stickerShown = false, ready = false;
     int frames = s.Drive(6000, [&] {
-        if (auto* t = TriggerObject::Instance; t && Up(t->levelCompleteSticker)) stickerShown = true;
+        if (auto* t = TriggerObject::Instance.get(); t && Up(t->levelCompleteSticker)) stickerShown = true;
         // Creeping in, the guidance says the train is slow enough to stop.
         if (GameObject* stop = Find("GameplayCanvas/GuideStop"); Up(stop))
             ready = ready || stop->GetComponent<Text>()->text == "BELOW 5: READY TO STOP";
