@@ -1,6 +1,8 @@
 #include "gameplay/triggers/TriggerObject.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "common/Show.h"
 #include "common/SoundManager.h"
@@ -119,124 +121,131 @@ void TriggerObject::OnDisable() {
 
 void TriggerObject::OnTriggerEnter(Collider& other) {
     GameObject* zone = other.gameObject;
-    const std::string& t = zone->tag();
     TrainManager* train = GetComponent<TrainManager>();
     float speed = train ? train->Speed : 0.0f;
-
-    // Each check stands alone: none of them stops the later ones.
-    if (t == Tags::NormalCamera) onNormalCamera.Invoke();
-
-    if (t == Tags::Finish) {
-        if (Open() && speed < kStopSpeed) {
-            StationStop(zone);
-        } else if (PrefsManager::GetCurrentLevel() <= kLastSlowedLevel && train) {
-            // Too fast: slowed to 5 at once; the train must still come to rest inside the zone.
-            if (train->slider) train->slider->SetValue(0.0f);
-            train->Speed = kStopSpeed;
-            if (Open()) slowedAt_ = zone;
-        }
-    }
-
-    if (t == Tags::Failed && Open()) {
-        IsOnce = false;
-        if (auto* vehicle = GetComponentInParent<VehicleController>()) {
-            offAudio(vehicle);
-            vehicle->SetEnabled(false);
-        } else {
-            Debug::LogWarning("TriggerObject: no vehicle controller on " + gameObject->path() + " to silence");
-        }
-        ShowFailAfter(kCrashedStatement);
-    }
-
-    if (t == Tags::Coin) {
-        zone->SetActive(false);
-        Show(coinEffect, true);
-        if (LevelManger* level = LevelManger::instance) level->AddCoins(kCoinValue);
-        // The coin level's objective counts its coins as the enemies of a Kill objective.
-        if (ObjectiveHandler* objectives = ObjectiveHandler::instance) objectives->EnemyKilled();
-        PrefsManager::AddCoins(kCoinValue);
-        Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
-    }
-
-    if (t == Tags::Hardel && speed > kStopSpeed && Open()) {
-        IsOnce = false;
-        Crashed();
-        // A hurdle that is something else (a roadblock, a buffer stop) says what it was.
-        auto* own = zone->GetComponent<FailStatement>();
-        ShowFailAfter(own && !own->statement.empty() ? own->statement.c_str() : kHurdleStatement);
-    }
-
-    if (t == Tags::ChangeTrack) {
-        auto* changer = zone->GetComponent<TrackChanger>();
-        if (GameHandler* cab = Cab(); cab && changer) {
-            cab->conjuction =
-                changer->trackChangerObject ? changer->trackChangerObject->GetComponent<MDJunctionControl>() : nullptr;
-            cab->junctionValue = changer->junctionValue;
-            cab->CheckConjuction();
-        }
-        Destroy(zone);
-    }
-
-    if (t == Tags::EndTrackChange) {
-        if (GameHandler* cab = Cab()) cab->conjuction = nullptr;
-        ResetTurnArrows();
-        Destroy(zone);
-    }
-
-    if (t == Tags::TPointRight) {
-        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand6);
-        Destroy(zone);
-    }
-
-    if (t == Tags::TPoint1) {
-        if (GameHandler* cab = Cab()) {
-            int level = PrefsManager::GetCurrentLevel();
-            ShowPrompt(level == 3 || level == 4 ? cab->hand6 : cab->hand2);
-        }
-        Destroy(zone);
-    }
-
-    if (t == Tags::TPoint2) {
-        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3);
-        Destroy(zone);
-    }
-
-    if (t == Tags::BrakeTrigger) {
-        if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3New);
-        Destroy(zone);
-    }
-
-    if (t == Tags::SpeedLimit) {
-        if (auto* board = zone->GetComponent<ChangeSpeedLimit>(); board && LevelManger::instance)
-            LevelManger::instance->ChangeSpeedLimit(board->limit);
-    }
-
-    if (t == Tags::SignalNext) {
-        if (auto* signal = zone->GetComponent<SignalManager>()) signal->MakeSignalRed();
-    }
-
-    if (t == Tags::MakeSignalGreen) {
-        if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalGreen();
-        Destroy(zone);
-        Debug::Log("Make Signal Green");
-    }
-
-    if (t == Tags::HardleNext) {
-        // Only the zone's colliders go: its barrier must live on to open by itself 10 s later.
-        if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalRed();
-        for (Collider* c : zone->GetComponents<Collider>()) Destroy(c);
-    }
-
-    if (t == Tags::SignalEnd) {
-        if (auto* line = zone->GetComponent<SignalEnd>()) line->SignalBreake();
-    }
-
-    if (t == Tags::ChangeHeight) {
-        if (auto* board = zone->GetComponent<ChangeHeight>()) {
-            board->UpdateHeight();
-            updateHeight = static_cast<float>(board->changeHeight);
-        }
-    }
+    // What each tag does; a zone carries one tag, so one handler at the most runs.
+    using Handler = void (*)(TriggerObject & self, GameObject * zone, TrainManager * train, float speed);
+    static const std::map<std::string_view, Handler> handlers = {
+        {Tags::NormalCamera, [](TriggerObject&, GameObject*, TrainManager*, float) { onNormalCamera.Invoke(); }},
+        {Tags::Finish,
+         [](TriggerObject& self, GameObject* zone, TrainManager* train, float speed) {
+             if (self.Open() && speed < kStopSpeed) {
+                 self.StationStop(zone);
+             } else if (PrefsManager::GetCurrentLevel() <= kLastSlowedLevel && train) {
+                 // Too fast: slowed to 5 at once; the train must still come to rest inside the zone.
+                 if (train->slider) train->slider->SetValue(0.0f);
+                 train->Speed = kStopSpeed;
+                 if (self.Open()) self.slowedAt_ = zone;
+             }
+         }},
+        {Tags::Failed,
+         [](TriggerObject& self, GameObject*, TrainManager*, float) {
+             if (!self.Open()) return;
+             self.IsOnce = false;
+             if (auto* vehicle = self.GetComponentInParent<VehicleController>()) {
+                 self.offAudio(vehicle);
+                 vehicle->SetEnabled(false);
+             } else {
+                 Debug::LogWarning("TriggerObject: no vehicle controller on " + self.gameObject->path() +
+                                   " to silence");
+             }
+             ShowFailAfter(kCrashedStatement);
+         }},
+        {Tags::Coin,
+         [](TriggerObject& self, GameObject* zone, TrainManager*, float) {
+             zone->SetActive(false);
+             Show(self.coinEffect, true);
+             if (LevelManger* level = LevelManger::instance) level->AddCoins(kCoinValue);
+             // The coin level's objective counts its coins as the enemies of a Kill objective.
+             if (ObjectiveHandler* objectives = ObjectiveHandler::instance) objectives->EnemyKilled();
+             PrefsManager::AddCoins(kCoinValue);
+             self.Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
+         }},
+        {Tags::Hardel,
+         [](TriggerObject& self, GameObject* zone, TrainManager*, float speed) {
+             if (speed <= kStopSpeed || !self.Open()) return;
+             self.IsOnce = false;
+             self.Crashed();
+             // A hurdle that is something else (a roadblock, a buffer stop) says what it was.
+             auto* own = zone->GetComponent<FailStatement>();
+             ShowFailAfter(own && !own->statement.empty() ? own->statement.c_str() : kHurdleStatement);
+         }},
+        {Tags::ChangeTrack,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             auto* changer = zone->GetComponent<TrackChanger>();
+             if (GameHandler* cab = Cab(); cab && changer) {
+                 cab->conjuction = changer->trackChangerObject
+                                       ? changer->trackChangerObject->GetComponent<MDJunctionControl>()
+                                       : nullptr;
+                 cab->junctionValue = changer->junctionValue;
+                 cab->CheckConjuction();
+             }
+             Destroy(zone);
+         }},
+        {Tags::EndTrackChange,
+         [](TriggerObject& self, GameObject* zone, TrainManager*, float) {
+             if (GameHandler* cab = Cab()) cab->conjuction = nullptr;
+             self.ResetTurnArrows();
+             Destroy(zone);
+         }},
+        {Tags::TPointRight,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (GameHandler* cab = Cab()) ShowPrompt(cab->hand6);
+             Destroy(zone);
+         }},
+        {Tags::TPoint1,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (GameHandler* cab = Cab()) {
+                 int level = PrefsManager::GetCurrentLevel();
+                 ShowPrompt(level == 3 || level == 4 ? cab->hand6 : cab->hand2);
+             }
+             Destroy(zone);
+         }},
+        {Tags::TPoint2,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3);
+             Destroy(zone);
+         }},
+        {Tags::BrakeTrigger,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (GameHandler* cab = Cab()) ShowPrompt(cab->hand3New);
+             Destroy(zone);
+         }},
+        {Tags::SpeedLimit,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (auto* board = zone->GetComponent<ChangeSpeedLimit>(); board && LevelManger::instance)
+                 LevelManger::instance->ChangeSpeedLimit(board->limit);
+         }},
+        {Tags::SignalNext,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (auto* signal = zone->GetComponent<SignalManager>()) signal->MakeSignalRed();
+         }},
+        {Tags::MakeSignalGreen,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalGreen();
+             Destroy(zone);
+             Debug::Log("Make Signal Green");
+         }},
+        {Tags::HardleNext,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             // Only the zone's colliders go: its barrier must live on to open by itself 10 s later.
+             if (auto* barrier = zone->GetComponent<HardleManger>()) barrier->MakeSignalRed();
+             for (Collider* c : zone->GetComponents<Collider>()) Destroy(c);
+         }},
+        {Tags::SignalEnd,
+         [](TriggerObject&, GameObject* zone, TrainManager*, float) {
+             if (auto* line = zone->GetComponent<SignalEnd>()) line->SignalBreake();
+         }},
+        {Tags::ChangeHeight,
+         [](TriggerObject& self, GameObject* zone, TrainManager*, float) {
+             if (auto* board = zone->GetComponent<ChangeHeight>()) {
+                 board->UpdateHeight();
+                 self.updateHeight = static_cast<float>(board->changeHeight);
+             }
+         }},
+    };
+    auto handler = handlers.find(zone->tag());
+    if (handler != handlers.end()) handler->second(*this, zone, train, speed);
 }
 
 void TriggerObject::OnTriggerStay(Collider& other) {
