@@ -1,5 +1,7 @@
 #include "menus/ControlsPanel.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/ComponentRegistry.h"
@@ -64,10 +66,37 @@ void ControlsPanel::Update() {
     for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
         auto key = static_cast<KeyCode>(k);
         if (!Input::GetKeyDown(key)) continue;
-        // The new key alone: a second key of the old binding would surprise the player.
-        ControlBindings::Bind(ControlBindings::Actions()[listening_].name, {key, KeyCode::None});
+        const std::string note = Assign(ControlBindings::Actions()[listening_], key);
         listening_ = -1;
         Refresh();
+        if (hint && !note.empty()) hint->text = note;
         return;
     }
+}
+
+std::string ControlsPanel::Assign(const ControlBindings::Action& action, KeyCode key) {
+    // Enter answers prompts and presses the focused button; Tab moves the focus.
+    if (key == KeyCode::Return || key == KeyCode::Tab)
+        return KeyBindings::Describe({key, KeyCode::None}) + " is kept for the menus: choose another key";
+    const KeyBindings::Binding old = KeyBindings::Get(action.name);
+    // A key works one action: the action that had it takes this one's old key in exchange.
+    std::string note;
+    for (const auto& other : ControlBindings::Actions()) {
+        if (std::string(other.name) == action.name) continue;
+        KeyBindings::Binding b = KeyBindings::Get(other.name);
+        if (b.key != key && b.altKey != key) continue;
+        if (b.key == key) b.key = old.key;
+        if (b.altKey == key) b.altKey = old.key;
+        if (b.altKey == b.key) b.altKey = KeyCode::None;
+        if (b.key == KeyCode::None) std::swap(b.key, b.altKey);
+        if (b.key == KeyCode::None)
+            return KeyBindings::Describe({key, KeyCode::None}) + " is the only key of " + other.label +
+                   ": give it another first";
+        ControlBindings::Bind(other.name, b);
+        note = KeyBindings::Describe({key, KeyCode::None}) + " was on " + other.label + ": it now has " +
+               KeyBindings::Describe(b);
+    }
+    // The new key alone: a second key of the old binding would surprise the player.
+    ControlBindings::Bind(action.name, {key, KeyCode::None});
+    return note;
 }

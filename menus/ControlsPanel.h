@@ -1,12 +1,14 @@
 #pragma once
 // The controls section of the settings: one row per remappable action showing its keys. A row's
 // button listens for the next key pressed and binds it to that action (Esc cancels); Reset puts
-// every key back. Changes act at once and are saved (ControlBindings).
+// every key back. A key works one action: taking one another action has swaps their keys, and
+// Enter and Tab stay the menus'. Changes act at once and are saved (ControlBindings).
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "progress/ControlBindings.h"
 
 class Text;
 
@@ -28,5 +30,7 @@ public:
 
 private:
     void Refresh();
+    // Binds `key` to the action; a note for the hint when it moved or refused a key, else empty.
+    std::string Assign(const ControlBindings::Action& action, KeyCode key);
     int listening_ = -1;
 };

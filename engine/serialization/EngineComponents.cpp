@@ -39,6 +39,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyCap.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -236,6 +237,7 @@ void RegisterUIComponents() {
         .Field("mode", &KeyShortcut::mode)
         .Field("rate", &KeyShortcut::rate)
         .Field("onlyWhenOnTop", &KeyShortcut::onlyWhenOnTop);
+    R::Register<KeyCap>("KeyCap");
 }
 
 void RegisterAudioComponents() {

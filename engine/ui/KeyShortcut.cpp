@@ -24,6 +24,15 @@ bool KeyShortcut::WentUp() const {
     return (k != KeyCode::None && Input::GetKeyUp(k)) || (alt != KeyCode::None && Input::GetKeyUp(alt));
 }
 
+void KeyShortcut::Use(KeyCode key) {
+    usedKey_ = key;
+    usedFrame_ = Time::frameCount;
+}
+
+bool KeyShortcut::Used(KeyCode key) {
+    return key != KeyCode::None && usedKey_ == key && usedFrame_ == Time::frameCount;
+}
+
 void KeyShortcut::Update() {
     switch (mode) {
         case Mode::Click:
@@ -32,8 +41,13 @@ void KeyShortcut::Update() {
                 break;
             if (WentDown())
                 if (auto* b = GetComponent<Button>();
-                    b && b->IsInteractable() && (!onlyWhenOnTop || UINavigation::IsOnTop(b)))
+                    b && b->IsInteractable() && (!onlyWhenOnTop || UINavigation::IsOnTop(b))) {
+                    auto [k, alt] = Keys();
+                    const KeyCode pressed = k != KeyCode::None && Input::GetKeyDown(k) ? k : alt;
+                    if (Used(pressed)) break;
+                    Use(pressed);
                     b->Click();
+                }
             break;
         case Mode::Hold: {
             auto* b = GetComponent<Button>();

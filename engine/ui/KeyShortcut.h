@@ -25,10 +25,18 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+    // One key press is one action: a click by a key this frame uses the key up, so a control shown
+    // by that click (a dialog's next panel) or the focused control does not take it too.
+    static void Use(KeyCode key);
+    static bool Used(KeyCode key);
+    // The keys in force: the action's binding when it has one, else key and altKey.
     KeyBindings::Binding Keys() const;
+
+private:
     bool Down() const;
     bool WentDown() const;
     bool WentUp() const;
     bool holding_ = false;
+    static inline KeyCode usedKey_ = KeyCode::None;
+    static inline int usedFrame_ = -1;
 };

@@ -195,5 +195,10 @@ void UINavigation::Update() {
         if (left) Move(-1, 0);
         if (right) Move(1, 0);
     }
-    if (Input::GetKeyDown(KeyCode::Return)) Submit();
+    // Enter works at once: with no focus shown it presses the screen's default control.
+    if (Input::GetKeyDown(KeyCode::Return) && !KeyShortcut::Used(KeyCode::Return)) {
+        if (!selected()) Move(0, 0);
+        KeyShortcut::Use(KeyCode::Return);
+        Submit();
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/spline/SplineConnection.h"
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/spline/SplineTrack.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/screens/DriveGuide.h"
@@ -56,6 +57,9 @@ void PromptAnswer::Update() {
         c->breakeUp();
     }
     if (!Input::GetKeyDown(KeyCode::Return) || Time::frameCount == enabledFrame_) return;
+    const bool answering =
+        Up(c->hand1) || Up(c->hand2) || Up(c->hand3) || Up(c->hand3New) || Up(c->hand4) || Up(c->hand5) || Up(c->hand6);
+    if (answering) KeyShortcut::Use(KeyCode::Return);  // the answer alone: no other control takes it
     if (Up(c->hand3) || Up(c->hand3New)) {
         c->breakeDown();
         braking_ = true;

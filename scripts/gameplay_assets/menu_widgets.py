@@ -2,7 +2,7 @@
 buttons, the keys that work the screen on top, the animations screens open with, and the menus' data
 (train names, prices and statistics, the daily rewards)."""
 from .format import comp
-from .screens import keys, ui
+from .screens import key_cap, keys, ui
 
 
 MENU = "#MenuManager:MainMenuManager"
@@ -52,7 +52,7 @@ def btn(name, pos, size, color, caption, on_click=None, anchor=(0.5, 0.5), font=
         img["sprite"] = sprite
     kids = [text("Label", (0, 0), size, caption, font, bold=True)] if caption else []
     return at(name, anchor, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra),
-              kids + list(children), active=active)
+              kids + list(children) + key_cap(size, extra), active=active)
 
 
 def back_key():

@@ -24,6 +24,19 @@ def bind(target, method, arg=None):
     return [b]
 
 
+def key_cap(size, extra):
+    """The key of a button's shortcut, small in its bottom-right corner ("Space", "Esc"), kept up to
+    date with the player's bindings (KeyCap); none for a button without a shortcut."""
+    shortcut = [c for c in extra if c.get("type") == "KeyShortcut" and c.get("fields", {}).get("mode", "Click")
+                in ("Click", "Hold")]
+    if not shortcut:
+        return []
+    w = min(size[0] - 8, 72)
+    return [ui("KeyCap", ((size[0] - w) / 2 - 4, -size[1] / 2 + 10), (w, 16), [
+        comp("Text", text="", fontSize=13, color="#FFFFFFB0", alignment="MiddleRight", raycastTarget=False),
+        comp("KeyCap")])]
+
+
 def button(name, pos, size, color, text, on_click=None, down=None, up=None, sprite=None, extra=(), active=None,
            font=24, children=()):
     fields = {}
@@ -37,8 +50,8 @@ def button(name, pos, size, color, text, on_click=None, down=None, up=None, spri
     if sprite:
         img["sprite"] = sprite
     kids = [label("Label", (0, 0), size, text, font)] if text else []
-    return ui(name, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra), kids + list(children),
-              active=active)
+    return ui(name, pos, size, [comp("Image", **img), comp("Button", **fields)] + list(extra),
+              kids + list(children) + key_cap(size, extra), active=active)
 
 
 def keys(key, alt=None, mode="Click", rate=None, action=None):

@@ -11,8 +11,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/kits/DailyRewards.h"
 #include "engine/kits/UIShine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +58,26 @@ TEST(MainMenu, AFreshInstallOpensWithItsDefaultsAndNoClick) {
     EXPECT_TRUE(m.Click("MenuCanvas/PrivacyDialog/Box/Accept"));
     EXPECT_EQ(PrefsManager::GetPrivacyPolicy(), 1);
     EXPECT_FALSE(MenuScene::Shown("MenuCanvas/PrivacyDialog"));
+}
+
+// One Enter is one action: on a first start it accepts the privacy dialog and leaves the day's
+// reward under it for the next Enter.
+TEST(MainMenu, OneEnterAcceptsThePrivacyDialogAlone) {
+    MenuScene m;
+    ASSERT_TRUE(m.Load()) << m.error;
+    ASSERT_TRUE(MenuScene::Shown("MenuCanvas/PrivacyDialog"));
+    auto enter = [&] {
+        Input::SetKey(KeyCode::Return, true);
+        m.h.Step();
+        Input::SetKey(KeyCode::Return, false);
+        m.h.Step();
+    };
+    enter();
+    EXPECT_EQ(PrefsManager::GetPrivacyPolicy(), 1);
+    EXPECT_TRUE(MenuScene::Shown("MenuCanvas/DailyRewards")) << "the reward is still to claim";
+    EXPECT_FALSE(PlayerPrefs::HasKey(DailyRewards::kLastReward));
+    enter();
+    EXPECT_TRUE(PlayerPrefs::HasKey(DailyRewards::kLastReward));
 }
 
 TEST(MainMenu, SettingsAreStoredAndMuteOutlivesARestart) {

@@ -109,3 +109,32 @@ TEST_F(Navigation, SlidersMoveWithLeftAndRightAndAHudCanvasStaysOutOfIt) {
     EXPECT_EQ(UINavigation::selected(), nullptr);
     EXPECT_NEAR(s->value(), 0.4f, 1e-5f);
 }
+
+// One Enter is one action: the first screen's OK shows a second screen whose own button also
+// answers Enter, and only the first is pressed. A screen with no Enter button takes Enter at once
+// for its first control, with no Tab before it.
+TEST_F(Navigation, OneEnterIsOneActionAndWorksWithoutATabFirst) {
+    int accept = 0, claim = 0, first = 0, second = 0;
+    Button* a = MakeButton("Accept", {640, 300}, &accept);
+    a->gameObject->AddComponent<KeyShortcut>()->key = KeyCode::Return;
+    GameObject* next = Place("Next", {640, 360}, {1280, 720});
+    next->SetActive(false);
+    Button* c = MakeButton("Claim", {640, 200}, &claim, next);
+    c->gameObject->AddComponent<KeyShortcut>()->key = KeyCode::Return;
+    a->onClick.AddListener([&] {
+        a->gameObject->SetActive(false);
+        next->SetActive(true);
+    });
+    Press(KeyCode::Return);
+    EXPECT_EQ(accept, 1);
+    EXPECT_EQ(claim, 0) << "the press that accepted must not claim too";
+    Press(KeyCode::Return);
+    EXPECT_EQ(claim, 1);
+
+    next->SetActive(false);
+    MakeButton("First", {300, 500}, &first);
+    MakeButton("Second", {900, 500}, &second);
+    Press(KeyCode::Return);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}

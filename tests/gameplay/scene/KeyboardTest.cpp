@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/kits/VehicleUIButton.h"
 #include "engine/serialization/Settings.h"
 #include "engine/spline/SmoothFollow.h"
+#include "engine/ui/KeyCap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/driving/GameHandler.h"
@@ -239,6 +241,7 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     auto* panel = panelObject->AddComponent<ControlsPanel>();
     for (size_t i = 0; i < ControlBindings::Actions().size(); ++i)
         panel->rows.push_back(GameObject::Create("Row")->AddComponent<Text>());
+    panel->hint = GameObject::Create("Hint")->AddComponent<Text>();
     panelObject->SetActive(false);
     panelObject->SetActive(true);
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  B");
@@ -254,6 +257,24 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
     EXPECT_EQ(file.value("horn", ""), "G");
     EXPECT_EQ(file.value("brake", ""), "B");
+    // A key bound elsewhere swaps: the horn takes B, the brake the horn's G; Enter stays the menus'.
+    panel->Rebind(5);
+    Tap(KeyCode::B);
+    EXPECT_EQ(panel->rows[5]->text, "Horn:  B");
+    EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  G");
+    EXPECT_EQ(panel->hint->text, "B was on Brake (hold): it now has G");
+    // The buttons' key caps follow.
+    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Horn/KeyCap")->GetComponent<KeyCap>()->Caption(), "B");
+    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Brake/KeyCap")->GetComponent<KeyCap>()->Caption(), "G");
+    panel->Rebind(5);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(KeyBindings::Get("horn").key, KeyCode::B);
+    std::set<KeyCode> used;
+    for (const auto& a : ControlBindings::Actions())
+        for (KeyCode k : {KeyBindings::Get(a.name).key, KeyBindings::Get(a.name).altKey})
+            if (k != KeyCode::None) {
+                EXPECT_TRUE(used.insert(k).second) << a.name << " shares a key";
+            }
     panel->ResetControls();
     EXPECT_EQ(KeyBindings::Get("brake").key, KeyCode::Space);
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  Space");
