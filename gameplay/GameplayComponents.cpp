@@ -27,6 +27,7 @@
 #include "gameplay/driving/TrainManager.h"
 #include "gameplay/forklift/CarriedLoad.h"
 #include "gameplay/forklift/ForkLifter.h"
+#include "gameplay/forklift/LoadingBay.h"
 #include "gameplay/forklift/PropsTrigger.h"
 #include "gameplay/forklift/TriggerParking.h"
 #include "gameplay/hazards/FlyingVehicleHitCameraControl.h"
@@ -102,6 +103,7 @@ void RegisterGameplayComponents() {
     FlyingVehicleTrigger::Register();
     FlyingVehicleTriggerWOCutScene::Register();
     ForkLifter::Register();
+    LoadingBay::Register();
     GameHandler::Register();
     GangThief::Register();
     HardleManger::Register();

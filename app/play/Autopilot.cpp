@@ -171,7 +171,13 @@ void Autopilot::Drive() {
     float slowDown = std::max(kSlowDown, 0.09f * speed * speed + 12.0f + 8.0f * std::max(0.0f, speed - 24.0f));
     if ((station >= 0 && station < slowDown) || (hurdle >= 0 && hurdle < slowDown) || (bay >= 0 && bay < slowDown))
         want = std::min(want, kCreep);
-    if (bay >= 0 && bay < 6.0f) want = 0.0f;
+    // At the bay: brake to a stand and wait there (the loading only goes on while it stands).
+    bool inBay = false;
+    if (GameObject* b = bay_.get()) {
+        float along = Vector3::Dot(b->transform->position() - Front(train_), Heading(train_));
+        inBay = along < 6.0f && along > -10.0f;
+    }
+    if (inBay) want = 0.0f;
     GameObject* stopLine = nullptr;
     float stopAt = Ahead(Tags::SignalEnd, &stopLine);
     if (stopLine && stopAt >= 0 && stopAt < slowDown)
@@ -180,7 +186,7 @@ void Autopilot::Drive() {
     if (stopped_) want = 0.0f;
 
     bool promptBrake = Time::time < promptBrakeUntil_;
-    bool needBrake = promptBrake || stopped_ || train_->Speed > want + 1.0f;
+    bool needBrake = promptBrake || stopped_ || inBay || train_->Speed > want + 1.0f;
     Brake(cab, needBrake);
     if (!needBrake) SetThrottle(cab, want);
 }

@@ -18,12 +18,18 @@ def heading(c, d):
     return math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
 
 
-def loaded_car(name, z, model):
+DECKS = (4.85, 6.35)  # the car carrier's lower and upper deck, over the last car's floor
+
+
+def loaded_car(name, z, model, deck=0, pos=None):
+    """A car on the train's last car; on the upper deck it waits in the yard (`pos`) until the
+    forklift sets it on."""
+    carried = comp("CarriedLoad", enabled=False if pos is not None else None, offset=[0, DECKS[deck], z])
     return obj(name, [
         comp("MeshRenderer", model=model),
         comp("PropsTrigger", layermask=GROUND_LAYER),
-        comp("CarriedLoad", offset=[0, 4.85, z]),
-    ])
+        carried,
+    ], **({"pos": [r(pos[0]), 0.4, r(pos[2])]} if pos is not None else {}))
 
 
 def forklift(pos):
@@ -63,7 +69,8 @@ def level_17():
     lb.zone(bay, name="loadingBay", tag="park", size=[6, 8, 14], children=[
         obj("marking", [comp("ShapeRenderer", shape="Plane", size=[7, 0, 16], material="parkingPoint",
                              sortingOrder=-1)], pos=[0, 0.04, 0])])
-    lb.zone(bay + 30, name="bufferStop", prefab="Hurdle")
+    lb.zone(bay + 30, name="bufferStop", prefab="Hurdle", overrides=[
+        {"components": [comp("FailStatement", statement="Buffer stop hit! \n Stop in the loading bay.")]}])
     # The ground along the line and in the yard: what a dropped load lands on.
     yard = []
     for k, d in enumerate(range(100, int(c.length) + 100, 200)):
@@ -78,6 +85,13 @@ def level_17():
     yard.append(forklift(f))
     for k, (dz, model) in enumerate(((-2.3, "loaded_car_red"), (2.3, "loaded_car_blue"))):
         yard.append(loaded_car("loadedCar%d" % k, dz, model))
+    # The two cars the forklift loads onto the upper deck while the train stands in the bay.
+    waiting = []
+    for k, (dz, model) in enumerate(((-2.3, "loaded_car_green"), (2.3, "loaded_car_red"))):
+        yard.append(loaded_car("yardCar%d" % k, dz, model, deck=1, pos=c.beside(bay - 6 + 12 * k, 15)))
+        waiting.append("#Yard/yardCar%d" % k)
+    yard.append(obj("LoadingWork", [comp("LoadingBay", bay="#zones/loadingBay", forklift="#Yard/Forklift",
+                                         loads=waiting, secondsPerLoad=5)]))
     # A turntable showing the next car to be loaded; its sign turns with it.
     t = c.beside(bay - 30, 24)
     yard.append(obj("turntable", [comp("ShapeRenderer", shape="Cylinder", size=[7, 0.4, 7], color="#606060")], [

@@ -8,10 +8,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Terrain.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/chase/PoliceCatchManager.h"
 #include "gameplay/driving/GameHandler.h"
+#include "gameplay/driving/TrainCarManager.h"
+#include "gameplay/forklift/CarriedLoad.h"
+#include "gameplay/forklift/LoadingBay.h"
+#include "gameplay/forklift/TriggerParking.h"
 #include "gameplay/hazards/FlyingVehicleTrigger.h"
 #include "gameplay/scenery/TextureManger.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
@@ -124,13 +129,41 @@ TEST(HazardScenes, TheLoadingYardIsWonInTheBayAndLostWhenTheCarsFallOff) {
         GameplayScene s;
         ASSERT_TRUE(s.Load(17)) << s.error;
         bool sawLever = false;  // the forklift shows its lever and the bay's gauge
+        bool filledRolling = false, forkliftMoved = false;
+        float fill = 0;
+        s.h.Step(2);  // the level is built as the controller shows it
+        Transform* forklift = GameObject::Find("Forklift")->transform;
+        Vector3 home = forklift->position();
+        Image* gauge = GameplayScene::Train()->GetComponent<TriggerParking>()->image.get();
         int frames = s.Drive(20000, [&] {
             sawLever = sawLever || GameObject::Find("GameplayCanvas/ForkliftPanel/Lift");
+            if (gauge->fillAmount() > fill && GameplayScene::Train()->Speed > 0.05f) filledRolling = true;
+            fill = gauge->fillAmount();
+            forkliftMoved = forkliftMoved || (forklift->position() - home).magnitude() > 3;
             return LevelWon() || LevelLost();
         });
         EXPECT_TRUE(LevelWon()) << "after " << frames << " frames";
         EXPECT_TRUE(Log::Contains("Objectives done: level complete"));
         EXPECT_TRUE(sawLever);
+        // The forklift put both waiting cars on the train's last car while it stood in the bay.
+        EXPECT_TRUE(forkliftMoved);
+        EXPECT_FALSE(filledRolling) << "the gauge filled while the train was moving";
+        EXPECT_LT(GameplayScene::Train()->Speed, 0.05f);
+        auto* bay = GameObject::Find("LoadingWork")->GetComponent<LoadingBay>();
+        EXPECT_EQ(bay->loaded(), 2);
+        Transform* last = GameplayScene::Train()->Cars.back()->transform;
+        for (const char* name : {"yardCar0", "yardCar1"}) {
+            GameObject* car = GameObject::Find(name);
+            Vector3 slot = last->TransformPoint(car->GetComponent<CarriedLoad>()->offset);
+            EXPECT_LT((car->transform->position() - slot).magnitude(), 0.05f) << name;
+        }
+    }
+    {
+        GameplayScene s;  // flat out into the buffer stop past the bay
+        ASSERT_TRUE(s.Load(17)) << s.error;
+        FlatOut(s, 60, 6000);
+        ASSERT_TRUE(LevelLost());
+        EXPECT_EQ(FailText(), "Buffer stop hit! \n Stop in the loading bay.");
     }
     {
         GameplayScene s;  // flat out, then a hard stop: the loaded cars slide off onto the ground
