@@ -34,7 +34,7 @@ const std::array<Group, 3>& Groups() {
              {"--show-settings", "", "log every setting and where it came from (secrets hidden)"},
              {"--summary-json", "FILE", "write a JSON summary at exit"},
              {"--dump-scene", "FILE", "write every object and its field values at exit"},
-             {"--dump-prefs", "FILE", "write the preference store at exit"},
+             {"--dump-prefs", "FILE", "write the preference store at exit (not over a data folder file)"},
              {"--help", "", "this text"},
          }},
         {"driving (any of these plays the gameplay scene unless --scene is given)",
@@ -47,7 +47,7 @@ const std::array<Group, 3>& Groups() {
              {"", "", "while the autopilot drives"},
              {"--record", "FILE", "write the drive's input events and frame times to FILE at the end"},
              {"--replay", "FILE", "play a recorded drive again, in the window or headless (its saves"},
-             {"", "", "go to the replay/ folder of the data folder unless --data-dir is given)"},
+             {"", "", "go to the replay/ folder of the data folder, never over the player's)"},
          }},
         {"window (desktop build)",
          {

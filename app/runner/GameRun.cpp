@@ -67,8 +67,9 @@ bool GameRun::Prepare() {
     Application::quitRequested = false;
     std::string folder, error;
     std::string flag = plan_.dataDir;
-    if (plan_.replay && flag.empty()) {
-        if (!DataFolder::Resolve("", folder, error)) {
+    // A replay plays in a scratch folder of the data folder, never over the player's saves.
+    if (plan_.replay) {
+        if (!DataFolder::Resolve(flag, folder, error)) {
             Debug::LogError(error);
             return false;
         }
@@ -86,8 +87,7 @@ bool GameRun::Prepare() {
                 ? static_cast<uint32_t>(*plan_.seed)
                 : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
     Random::InitState(seed_);
-    // A replay starts from the saves its drive started from, in a folder of its own: the player's
-    // saves are not touched.
+    // A replay starts from the saves its drive started from, in its scratch folder.
     if (plan_.replay) {
         std::error_code ec;
         std::filesystem::remove(folder + "/" + PlayerPrefs::kFileName, ec);
@@ -180,14 +180,23 @@ void GameRun::Step(float realDeltaTime) {
         plan_.replay->Feed(static_cast<size_t>(frames_), input_);
         realDeltaTime = plan_.replay->frames[static_cast<size_t>(frames_)].dt;
     }
-    if (recording_) recording_->EndFrame(realDeltaTime, Screen::width, Screen::height);
+    if (recording_) {
+        recording_->EndFrame(realDeltaTime, Screen::width, Screen::height);
+        if (plan_.record.empty() && recording_->frames.size() >= keptFrameLimit) {
+            Debug::LogWarning("Replay: the drive has run " + std::to_string(recording_->frames.size()) +
+                              " frames; it is no longer kept for KEEP REPLAY");
+            input_.Record(nullptr);
+            recording_.reset();
+            recordingDropped_ = true;
+        }
+    }
     Engine::Step(realDeltaTime);
     ++frames_;
 }
 
 std::string GameRun::KeepReplay(std::string& error) const {
     if (!recording_) {
-        error = "nothing is being recorded";
+        error = recordingDropped_ ? "the drive is too long to keep" : "nothing is being recorded";
         return "";
     }
     char stamp[32];

@@ -52,6 +52,9 @@ public:
     // The drive so far into <data folder>/replays/ (the Keep replay button); the file's path, or
     // empty with error.
     std::string KeepReplay(std::string& error) const;
+    // The frames a drive is kept in memory for that button when no --record asked for it: about
+    // 9 MB, an hour at 60 frames a second. A longer run lets it go rather than grow without end.
+    static inline size_t keptFrameLimit = 216000;
 
 private:
     bool Prepare();
@@ -67,6 +70,7 @@ private:
     bool prepared_ = false;
     bool started_ = false;
     bool finished_ = false;
+    bool recordingDropped_ = false;
     int frames_ = 0;
     uint32_t seed_ = 0;  // the run's random seed, in the summary and the recording
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/runner/CommandLine.h"
+#include "app/runner/DataFolder.h"
 #include "app/runner/InstallLayout.h"
 #include "progress/Modes.h"
 
@@ -175,6 +176,15 @@ bool RunPlan::FromArguments(const std::vector<std::string>& args, RunPlan& plan,
         return false;
     }
     if (cl.Has("--replay") && !PlanReplay(cl, plan, error)) return false;
+    if (!plan.dumpPrefs.empty()) {
+        std::string folder;
+        if (!DataFolder::PathFor(plan.dataDir, folder, error)) return false;
+        if (DataFolder::IsGameFile(folder, plan.dumpPrefs)) {
+            error = "--dump-prefs " + plan.dumpPrefs + " would overwrite the game's own files in the data folder " +
+                    folder + "; give a path outside it";
+            return false;
+        }
+    }
 
     if (!plan.frameLimit) {
         if (plan.display == Display::Headless) plan.frameLimit = plan.play ? kDrivingFrames : kHeadlessFrames;

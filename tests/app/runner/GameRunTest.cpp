@@ -63,6 +63,34 @@ TEST(HeadlessRun, DumpsThePreferenceStore) {
     EXPECT_EQ(dump["Mode"], "free");
 }
 
+// --dump-prefs never writes over the game's own files in the data folder (the store's save above
+// all): a usage error, the file as it was. Other names there are the player's to choose.
+TEST(HeadlessRun, DumpingPrefsOverAFileOfTheDataFolderIsRefused) {
+    Harness h, other;
+    PlayerPrefs::Open(h.dataDir);
+    PlayerPrefs::SetInt("COINSEARNED", 22440);
+    PlayerPrefs::Close();
+    const std::string link = other.dataDir + "/link";
+    std::filesystem::create_directory_symlink(h.dataDir, link);
+    const std::pair<std::string, int> cases[] = {
+        {h.dataDir + "/prefs.json", 2},
+        {h.dataDir + "/replays/../prefs.json", 2},
+        {link + "/prefs.json", 2},
+        {h.dataDir + "/host_prefs.json", 2},
+        {h.dataDir + "/replays/level1.json", 2},
+        {h.dataDir + "/prefs-dump.json", 0},
+        {h.dataDir + "/prefs-dump.json", 0},  // a dump of its own again
+    };
+    for (const auto& [path, code] : cases) {
+        EXPECT_EQ(h.RunJunction({"--headless", "--scene", "Demo", "--frames", "2", "--dump-prefs", path}), code)
+            << path;
+    }
+    PlayerPrefs::Open(h.dataDir);
+    EXPECT_EQ(PlayerPrefs::GetInt("COINSEARNED", 0), 22440);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(Log::Contains("would overwrite the game's own files in the data folder"));
+}
+
 TEST(HeadlessRun, ABrokenSceneExitsNonZeroWithTheError) {
     Harness h;
     std::string assets = h.dataDir + "/assets";

@@ -17,6 +17,7 @@
 #include "app/runner/RunPlan.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "gameplay/scenery/ChangeEnviroment.h"
 #include "tests/support/Harness.h"
 
@@ -71,8 +72,61 @@ TEST(Replay, AKeyboardDriveAtUnevenFrameTimesReplaysToTheSameSummary) {
     std::string second = h.dataDir + "/second.json";
     EXPECT_EQ(h.RunJunction({"--headless", "--replay", rec, "--summary-json", second}), 3);
     EXPECT_EQ(Drive(ReadJson(second)), Drive(a));
-    // In the data folder's replay/ (here --data-dir itself, as the harness gives one).
-    EXPECT_TRUE(std::filesystem::exists(h.dataDir + "/prefs.json"));
+    // In the data folder's replay/.
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir + "/replay/prefs.json"));
+}
+
+// A replay given a player's data folder plays in its replay/ scratch folder: the saves there stay
+// byte for byte, however different the recording's.
+TEST(Replay, AReplayNeverReplacesTheSavesOfItsDataFolder) {
+    Harness a;
+    const std::string rec = a.dataDir + "/drive.json";
+    ASSERT_EQ(a.RunJunction({"--headless", "--level", "1", "--frames", "30", "--record", rec}), 3);
+    Harness h;
+    PlayerPrefs::Open(h.dataDir);
+    PlayerPrefs::SetInt("COINSEARNED", 22440);
+    PlayerPrefs::Close();
+    auto text = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saves = text(h.dataDir + "/prefs.json");
+    ASSERT_NE(saves.find("22440"), std::string::npos);
+    EXPECT_EQ(h.RunJunction({"--headless", "--replay", rec, "--data-dir", h.dataDir}), 3);
+    EXPECT_EQ(text(h.dataDir + "/prefs.json"), saves);
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir + "/replay/prefs.json"));
+}
+
+// Without --record a drive is kept in memory only up to a limit (for KEEP REPLAY), so a run of any
+// length stays in bounded memory; a drive asked for with --record is kept whole.
+TEST(Replay, ADriveKeptOnlyForTheButtonIsLetGoPastItsLimit) {
+    Harness h;
+    const size_t limit = GameRun::keptFrameLimit;
+    GameRun::keptFrameLimit = 100;
+    const std::string rec = h.dataDir + "/drive.json";
+    for (bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        std::vector<std::string> args = {"--headless", "--level", "1", "--data-dir", h.dataDir};
+        if (recorded) args.insert(args.end(), {"--record", rec});
+        RunPlan plan;
+        std::string error;
+        ASSERT_TRUE(RunPlan::FromArguments(args, plan, error)) << error;
+        GameRun run(plan);
+        ASSERT_TRUE(run.Start());
+        for (int f = 0; f < 150; ++f) run.Step(1.0f / 60);
+        const std::string kept = run.KeepReplay(error);
+        EXPECT_EQ(kept.empty(), !recorded) << error;
+        if (!recorded) {
+            EXPECT_EQ(error, "the drive is too long to keep");
+        }
+        run.Finish();
+    }
+    EXPECT_EQ(Log::Count("no longer kept for KEEP REPLAY"), 1);
+    InputRecording whole;
+    std::string error;
+    ASSERT_TRUE(whole.Read(rec, error)) << error;
+    EXPECT_EQ(whole.frames.size(), 150u);
+    GameRun::keptFrameLimit = limit;
 }
 
 // The Keep replay button of the level-complete screen writes the drive so far into replays/;
