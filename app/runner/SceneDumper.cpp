@@ -21,7 +21,8 @@ nlohmann::json SceneDumper::Prefs() {
     std::string file = PlayerPrefs::FilePath();
     if (file.empty()) return out;
     PrefsFile::LoadResult r = PrefsFile::Load(file);
-    for (const auto& [key, value] : r.values) std::visit([&](const auto& v) { out[key] = v; }, value);
+    // Not a structured binding: Clang 14 cannot capture one in the lambda.
+    for (const auto& entry : r.values) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 
