@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
@@ -113,6 +114,15 @@ void RegisterWorldRenderTypes() {
         .Field("range", &Light::range)
         .Field("drawHalo", &Light::drawHalo);
     R::Register<Skybox>("Skybox").Field("material", &Skybox::material);
+    R::Register<Atmosphere>("Atmosphere")
+        .Field("skyTopColor", &Atmosphere::skyTopColor)
+        .Field("skyBottomColor", &Atmosphere::skyBottomColor)
+        .Field("fogColor", &Atmosphere::fogColor)
+        .Field("fogStartDistance", &Atmosphere::fogStartDistance)
+        .Field("fogEndDistance", &Atmosphere::fogEndDistance)
+        .Field("sunDirection", &Atmosphere::sunDirection)
+        .Field("sunIntensity", &Atmosphere::sunIntensity)
+        .Field("ambientIntensity", &Atmosphere::ambientIntensity);
     R::Register<TerrainData>("TerrainData")
         .Field("size", &TerrainData::size)
         .Field("heightmapResolution", &TerrainData::heightmapResolution)

@@ -33,6 +33,8 @@ def prefab_loco():
                              spreadAngle=10, gravity=[0, 1.5, 0], maxParticles=12)], pos=[0, 4.2, 2.2]),
         bogie("front", 4),
         bogie("back", -4),
+        # The headlight's beam on the line ahead (its lamps are the model's).
+        obj("headlight", [comp("Light", color="#FFF4C0", intensity=1.0, range=30, drawHalo=False)], pos=[0, 2.5, 9]),
     ])
 
 
@@ -146,8 +148,10 @@ def stop_marker():
 
 
 def lamp(name, color, pos, size=0.8):
-    """A lit lamp with its glow; the signal managers switch the whole object."""
-    return obj(name, [shape("Sphere", (size, size, size * 0.6), color, emissive=True, segments=10)], [
+    """A lit lamp with its glow and the light it throws round it (seen at night); the signal
+    managers switch the whole object."""
+    return obj(name, [shape("Sphere", (size, size, size * 0.6), color, emissive=True, segments=10),
+                      comp("Light", color=color, intensity=1.2, range=size * 16, drawHalo=False)], [
         part("glow", "Sphere", (size * 2.2, size * 2.2, size * 0.5), color + "50", (0, 0, -0.1), emissive=True,
              segments=10),
     ], pos=list(pos), active=False)

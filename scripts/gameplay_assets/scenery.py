@@ -6,6 +6,7 @@ scene_materials()."""
 import math
 import random
 
+from . import places
 from .format import comp, obj, r
 from .textures import texture_names
 
@@ -121,10 +122,10 @@ def rock(name, pos, size, rng):
     return o
 
 
-def tree(name, pos, rng, scale=1.0):
+def tree(name, pos, rng, scale=1.0, kinds=TREES):
     h = rng.uniform(5, 8) * scale
     # The models stand about 7.5 tall; which of them grows here follows from its height.
-    o = thing(name, [model(TREES[int(h * 10) % len(TREES)])], pos, rng.uniform(0, 360))
+    o = thing(name, [model(kinds[int(h * 10) % len(kinds)])], pos, rng.uniform(0, 360))
     o["transform"]["scale"] = [r(h / 7.5)] * 3
     return o
 
@@ -258,7 +259,7 @@ def dress(lb, n):
         for _ in range(rng.randrange(1, 4)):
             p = free_spot(clear, rng, main, d + 25, 18, 60, CLEAR + 5)
             if p:
-                out.append(tree("tree%d" % k, p, rng, rng.uniform(0.9, 1.4)))
+                out.append(tree("tree%d" % k, p, rng, rng.uniform(0.9, 1.4), places.trees_of(n)))
                 k += 1
         d += rng.uniform(55, 90)
 
@@ -350,6 +351,7 @@ def dress(lb, n):
         **{k: k for k in ("rock", "rock2", "ROCK3", "rock4", "rock5", "path", "path3", "path2", "pathunder",
                           "parkingPoint", "tree", "wall2", "wall3")},
         Terrian1=[ref] * 3 if terrain else [], WaterLevel=[] if terrain else [ref] * 3)]))
+    places.dress(lb, n, clear, out, (free_spot, tree, house, model))
     lb.objects.append(obj("Scenery", children=out))
 
 

@@ -1,0 +1,103 @@
+"""What makes each level of 5 to 19 a place of its own: its trees, what it adds to the common
+scenery (a forest, a bigger town, a hillside of rocks, sheds in the yard) and its time of day
+(an Atmosphere on the level: dusk, night, mist, an overcast sky). Levels 1 to 4 and 20 keep the
+clear day of the scene. At night the trains' headlights and the signals' lamps light what is
+near them."""
+import random
+
+from .format import comp, obj, r
+
+PINES = ("tree_pine", "tree", "tree_pine")
+MIXED = ("tree", "tree_pine", "tree_broad")
+AUTUMN = ("tree_autumn", "tree_broad", "tree_autumn")
+DRY = ("tree_dry", "tree_broad", "tree_dry")
+
+# Sky top, sky at the horizon (and fog), fog start and end, sun direction, sun, ambient.
+DAY = None
+DUSK = ("#3A3A78", "#F0906A", 70, 420, (-0.8, -0.25, 0.5), 0.55, 0.32)
+NIGHT = ("#060A1C", "#1C2440", 40, 260, (-0.3, -0.9, 0.3), 0.12, 0.16)
+MIST = ("#A8B0B8", "#C8CCD0", 10, 170, (-0.4, -0.8, 0.45), 0.45, 0.5)
+OVERCAST = ("#8090A0", "#C0C8D0", 60, 380, (-0.4, -0.8, 0.45), 0.45, 0.45)
+MORNING = ("#6A9AD8", "#F8E0C0", 50, 300, (0.7, -0.35, 0.6), 0.7, 0.42)
+
+# Level: (what it is, trees, extra dressing, time of day).
+PLACES = {
+    5: ("hills at dusk", MIXED, "rocks", DUSK),
+    6: ("pine forest", PINES, "forest", DAY),
+    7: ("the coast", MIXED, "town", DAY),
+    8: ("a misty valley", PINES, "rocks", MIST),
+    9: ("the river's bridges", MIXED, "forest", MORNING),
+    10: ("hills by night", PINES, "rocks", NIGHT),
+    11: ("autumn woods", AUTUMN, "forest", OVERCAST),
+    12: ("the market town", MIXED, "town", DAY),
+    13: ("the chase at dusk", MIXED, "town", DUSK),
+    14: ("forest by night", PINES, "forest", NIGHT),
+    15: ("a misty morning", AUTUMN, "rocks", MIST),
+    16: ("the dry south", DRY, "rocks", DAY),
+    17: ("the loading yard", DRY, "yard", OVERCAST),
+    18: ("the coast at dusk", AUTUMN, "town", DUSK),
+    19: ("the town by night", MIXED, "town", NIGHT),
+}
+
+
+def trees_of(n):
+    return PLACES[n][1] if n in PLACES else MIXED
+
+
+def atmosphere(look):
+    top, horizon, start, end, sun, light, ambient = look
+    return obj("Atmosphere", [comp("Atmosphere", skyTopColor=top, skyBottomColor=horizon, fogColor=horizon,
+                                   fogStartDistance=start, fogEndDistance=end, sunDirection=list(sun),
+                                   sunIntensity=light, ambientIntensity=ambient)])
+
+
+def dress(lb, n, clear, out, helpers):
+    """Adds the level's own dressing to `out` (the Scenery's children) and its time of day to the
+    level. A random stream of its own, so the common scenery keeps its layout."""
+    if n not in PLACES:
+        return
+    _, trees, extra, look = PLACES[n]
+    free_spot, tree, house, model = helpers
+    rng = random.Random("place%d" % n)
+    main = lb.curves["main"]
+    length = main.length
+    if extra == "forest":
+        # Stands of trees close along both sides.
+        d, k = 40.0, 0
+        while d < length - 40:
+            for _ in range(6):
+                p = free_spot(clear, rng, main, d, 14, 70, 13)
+                if p:
+                    out.append(tree("wood%d" % k, p, rng, rng.uniform(0.9, 1.5), trees))
+                    k += 1
+            d += rng.uniform(35, 60)
+    elif extra == "town":
+        # Streets of houses along the first half of the line, facing it.
+        d, k = 80.0, 0
+        while d < length * 0.5:
+            p = free_spot(clear, rng, main, d, 20, 40, 17)
+            if p:
+                out.append(house("street%d" % k, p, rng.uniform(0, 360), rng))
+                k += 1
+            d += rng.uniform(25, 45)
+    elif extra == "rocks":
+        d, k = 50.0, 0
+        while d < length - 40:
+            for _ in range(3):
+                p = free_spot(clear, rng, main, d, 15, 80, 14)
+                if p:
+                    s = rng.uniform(2, 7)
+                    o = obj("crag%d" % k, [model(rng.choice(("rock_a", "rock_b", "rock_c")))],
+                            pos=[r(p[0]), 0, r(p[2])], rot=[0, r(rng.uniform(0, 360)), 0])
+                    o["transform"]["scale"] = [r(s), r(s * rng.uniform(0.6, 1.2)), r(s * rng.uniform(0.8, 1.3))]
+                    out.append(o)
+                    k += 1
+            d += rng.uniform(40, 70)
+    elif extra == "yard":
+        # Sheds along the line.
+        for k in range(6):
+            p = free_spot(clear, rng, main, 150 + k * 90, 22, 35, 18)
+            if p:
+                out.append(house("shed%d" % k, p, rng.uniform(0, 360), rng, 12, 9))
+    if look:
+        lb.objects.append(atmosphere(look))
