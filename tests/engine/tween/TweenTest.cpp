@@ -153,7 +153,7 @@ public:
         if (made) return;
         made = true;
         startTime = Time::time;
-        Tween::Float(0, 1, 1.0f, [this](float) {}).OnComplete([this] { endTime = Time::time; });
+        Tween::Float(0, 1, 1.0f, [](float) {}).OnComplete([this] { endTime = Time::time; });
     }
     bool made = false;
     float startTime = -1, endTime = -1;
