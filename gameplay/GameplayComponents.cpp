@@ -13,6 +13,7 @@
 #include "gameplay/chase/NOS_Filled.h"
 #include "gameplay/chase/OpponentTrigger.h"
 #include "gameplay/chase/PlayerAnimationController.h"
+#include "gameplay/chase/ChasePacer.h"
 #include "gameplay/chase/PoliceCatchManager.h"
 #include "gameplay/chase/PoliceManReached.h"
 #include "gameplay/chase/TestingScript.h"
@@ -127,6 +128,7 @@ void RegisterGameplayComponents() {
     OpponentTrigger::Register();
     PlayerAnimationController::Register();
     PoliceCatchManager::Register();
+    ChasePacer::Register();
     PoliceManReached::Register();
     PropsTrigger::Register();
     RCCButtons::Register();

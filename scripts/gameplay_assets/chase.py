@@ -1,12 +1,16 @@
-"""Level 13, the chase: a getaway car races the train along the road beside the line, taking boost
-pick-ups; at the road's end by the station the thief runs across the square over a navigation mesh
-with the police after him. Arrows point at the thief and at the evidence he dropped, a chase camera
+"""Level 13, the chase: a getaway car races the train along the road beside the line, kept just
+ahead of it where the cab sees it (ChasePacer), taking boost pick-ups; at the road's end by the
+station the thief runs across the square over a navigation mesh with the police after him, the
+scene shown early enough that it plays as the train comes up to the square. Arrows point at the thief and at the evidence he dropped, a chase camera
 follows the car's boost at the start, and a gauge shows its nitro. The level is won at the station
 like every other; it is lost to the clock or to the thieves' roadblock on the line."""
 from .format import comp, obj, part, r, trigger
 
-ROAD_X = 45
-ROAD_FROM, ROAD_TO = 500, 1240
+# The road runs beside the line from the start, near enough for the cab to see the car; the car
+# keeps ahead of the train (ChasePacer) until the roadblock is behind it, then gets away.
+ROAD_X = 30
+ROAD_FROM, ROAD_TO = 80, 1240
+RELEASE_AT = 1100
 
 
 def figure(name, colour, pos, components, tag=None, children=(), turn=0, active=None, model=None):
@@ -50,8 +54,9 @@ def getaway_car():
         endSize=0.2, startColor=colour, endColor=[1, 0.9, 0.3, 0], spreadAngle=12, emissive=True)],
         pos=[0, 0.5, -2.4], rot=[-90, 0, 0], active=False)
     return obj("GetawayCar", [
-        comp("VehicleController", canControl=True, gasInput=1, maxSpeed=21, acceleration=4, isPlayerVehicle=True,
+        comp("VehicleController", canControl=True, gasInput=0, maxSpeed=40, acceleration=8, isPlayerVehicle=True,
              audioMode="Off"),
+        comp("ChasePacer", lead=35, releaseAt=RELEASE_AT, scene="#ChaseScene", sceneFrom=300),
         comp("OpponentTrigger", blueNos="#ChaseRoad/GetawayCar/blueFlames",
              yellowNos="#ChaseRoad/GetawayCar/yellowFlames"),
         comp("CounterUp"),
@@ -155,7 +160,8 @@ def level_13():
     ]
     for o in scene[:-1]:
         o["active"] = False
-    # The chase starts 20 s into the level, as the train nears the square.
-    lb.objects.append(obj("ChaseScene", [comp("ActiveAfterEnable")], scene))
+    # Shown as the train nears the roadblock; the thief starts running 20 s later, as the train
+    # comes up to the square.
+    lb.objects.append(obj("ChaseScene", [comp("ActiveAfterEnable")], scene, active=False))
     lb.objects.append(obj("ChaseHud", [comp("LevelHud", controls=["#/GameplayCanvas/ChasePanel"])]))
     return lb.finish()

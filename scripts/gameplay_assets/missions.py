@@ -48,9 +48,9 @@ LEVEL_DATA = {
     12: ("Points set against you", ("main", "endTrackChangeMain1"), "Keep to the main line at the junction",
          "The points ahead are set for a closed loop on the left. Press the right arrow to keep to the "
          "main line, then mind the level crossing and brake for the hurdle."),
-    13: ("The getaway", ("main",), "Keep up with the getaway car: through the gate by the square",
-         "Thieves are racing you in a getaway car. Stop before their roadblock on the line and keep up "
-         "with them through the gate by the square."),
+    13: ("The getaway", ("main",), "Follow the getaway car to the square: through the gate by it",
+         "Thieves are racing you in a getaway car on the road beside the line. Stop before their "
+         "roadblock on the line, then follow them through the gate by the square."),
     14: ("Checkpoints and signals", ("checkpoints", "checkpoint3"), "Pass the four checkpoints in order",
          "Pass the four checkpoints in order: a signal and a level crossing stand among them."),
     15: ("Three junctions", ("track", "loop3"), "Take the left loop at the third junction",

@@ -1,10 +1,12 @@
 // The flying vehicles, the scenery, the chase and the loading yard as the shipped levels place them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Terrain.h"
@@ -108,18 +110,33 @@ TEST(HazardScenes, TheChaseRunsOnItsNavigationMeshAndIsWonAtTheStation) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(13)) << s.error;
     PoliceCatchManager* police = nullptr;
-    float catchAt = -1;
+    float catchAt = -1, trainAtCatch = 0;
+    int followFrames = 0, carSeen = 0;
+    s.h.Step(2);  // the level is built as the controller shows it
+    GameObject* car = GameObject::Find("Level13/ChaseRoad/GetawayCar");
+    ASSERT_TRUE(car);
     int frames = s.Drive(20000, [&] {
         if (!police) police = FindObjectOfType<PoliceCatchManager>();
-        if (police && police->isCatch && catchAt < 0) catchAt = Time::time;
+        float front = GameplayScene::Train()->Cars[0]->transform->position().z;
+        if (police && police->isCatch && catchAt < 0) catchAt = Time::time, trainAtCatch = front;
+        // While the car is paced (before the road's last stretch), the driver's camera shows it.
+        Camera* cam = Camera::main();
+        if (cam && cam->gameObject->name == "Main Camera" && car->transform->position().z < 1100) {
+            ++followFrames;
+            Vector3 p = cam->transform->InverseTransformPoint(car->transform->position());
+            float t = std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+            if (p.z > 0 && std::fabs(p.x / p.z) < t * 16 / 9 && std::fabs(p.y / p.z) < t) ++carSeen;
+        }
         return LevelWon() || LevelLost();
     });
     EXPECT_TRUE(LevelWon()) << "after " << frames << " frames";
     ASSERT_TRUE(police) << "the chase never started";
     EXPECT_TRUE(NavMesh::built());
-    EXPECT_GT(catchAt, 20.0f);  // the chase starts 20 s in and the police catch the thief
-    GameObject* car = GameObject::Find("Level13/ChaseRoad/GetawayCar");
-    ASSERT_TRUE(car);
+    EXPECT_GT(carSeen, followFrames * 9 / 10) << carSeen << " of " << followFrames << " frames";
+    // The thief is caught in the square (z 1230 to 1320) as the train comes up to it.
+    ASSERT_GT(catchAt, 0.0f);
+    EXPECT_GT(trainAtCatch, 1080.0f);
+    EXPECT_LT(trainAtCatch, 1400.0f);
     EXPECT_GT(car->transform->position().z, 1200.0f);  // it reached the road's end and stopped
     EXPECT_TRUE(GameObject::Find("Level13/ChaseRoad/GetawayCar/blueFlames"));
 }
