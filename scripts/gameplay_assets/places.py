@@ -1,6 +1,7 @@
 """What makes each level of 5 to 19 a place of its own: its trees, what it adds to the common
 scenery (a forest, a bigger town, a hillside of rocks, sheds in the yard) and its time of day
-(an Atmosphere on the level: dusk, night, mist, an overcast sky). Levels 1 to 4 and 20 keep the
+(an Atmosphere on the level: dusk, night, mist, an overcast sky) and weather where it fits
+(falling leaves, drizzle). Levels 1 to 4 and 20 keep the
 clear day of the scene. At night the trains' headlights and the signals' lamps light what is
 near them."""
 import random
@@ -38,6 +39,33 @@ PLACES = {
     18: ("the coast at dusk", AUTUMN, "town", DUSK),
     19: ("the town by night", MIXED, "town", NIGHT),
 }
+
+
+# Weather over the line: leaves falling in the autumn levels, drizzle over the overcast yard.
+WEATHER = {
+    11: dict(startColor=[0.85, 0.45, 0.15, 0.9], endColor=[0.7, 0.35, 0.1, 0], startSize=0.35, endSize=0.35,
+             gravity=[0.4, -1.2, 0], startLifetime=6, rateOverTime=5),
+    15: dict(startColor=[0.8, 0.55, 0.2, 0.9], endColor=[0.6, 0.4, 0.15, 0], startSize=0.3, endSize=0.3,
+             gravity=[0.3, -1.0, 0], startLifetime=6, rateOverTime=4),
+    17: dict(startColor=[0.75, 0.8, 0.9, 0.75], endColor=[0.75, 0.8, 0.9, 0.4], startSize=0.22, endSize=0.22,
+             gravity=[0, -25, 0], startLifetime=0.9, rateOverTime=60),
+}
+
+
+def weather(lb, n):
+    """Emitters high over the line every 80 units, each scattering over a wide circle."""
+    if n not in WEATHER:
+        return
+    main = lb.curves["main"]
+    emitters = []
+    d, k = 40.0, 0
+    while d < main.length:
+        p = main.position(d)
+        emitters.append(obj("sky%d" % k, [comp("ParticleSystem", startSpeed=0.3, spreadAngle=180, shapeRadius=30,
+                                               maxParticles=40, **WEATHER[n])], pos=[r(p[0]), 14, r(p[2])]))
+        d += 80
+        k += 1
+    lb.objects.append(obj("Weather", children=emitters))
 
 
 def trees_of(n):
@@ -101,3 +129,4 @@ def dress(lb, n, clear, out, helpers):
                 out.append(house("shed%d" % k, p, rng.uniform(0, 360), rng, 12, 9))
     if look:
         lb.objects.append(atmosphere(look))
+    weather(lb, n)
