@@ -197,6 +197,15 @@ std::vector<Vector2> Spots(Vector2 first) {
 
 bool Place(GameObject* go, Vector2 first, Vector2 size, std::vector<::Rect>& taken) {
     auto* rt = go->GetComponent<RectTransform>();
+    // A view on screen stays where it is while that place is free: it does not hop about as the
+    // texts below come and go.
+    if (go->activeSelf()) {
+        ::Rect here = OnScreen(rt);
+        if (Clear(here, taken)) {
+            taken.push_back(here);
+            return true;
+        }
+    }
     for (float scale : {1.0f, 0.75f}) {
         rt->sizeDelta = size * scale;
         for (Vector2 spot : Spots(first)) {
