@@ -213,12 +213,15 @@ TEST_F(RemoteSettings, WithoutAnAddressOrShippedSettingsTheFetchSaysNoAddressIsS
 // The settings the game ships stand in when no address is set or its server does not answer: the
 // publisher's interval holds from the first minute on, not 0 (an interstitial on every pause).
 TEST_F(RemoteSettings, TheShippedSettingsPaceWhenNoServerAnswers) {
+    LoopbackServer down;  // answers, but with nothing usable
+    down.server.Get("/c", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+    down.Start();
     for (bool address : {false, true}) {
         SCOPED_TRACE(address);
         auto config = std::make_shared<HttpRemoteConfig>();
         config->SetShipped({{"ADTimer", RemoteValue("60")}});
         SdkServices::SetRemoteConfig(config);
-        Settings::Set("remote_config_url", address ? "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/c" : "");
+        Settings::Set("remote_config_url", address ? down.Url("/c") : "");
         Log::ClearCapture();
         firebasecall* fb = Make();
         EXPECT_TRUE(WaitFor([] { return firebasecall::adTimer == 60; }));
