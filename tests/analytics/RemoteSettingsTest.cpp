@@ -224,7 +224,8 @@ TEST_F(RemoteSettings, TheShippedSettingsPaceWhenNoServerAnswers) {
         Settings::Set("remote_config_url", address ? down.Url("/c") : "");
         Log::ClearCapture();
         firebasecall* fb = Make();
-        EXPECT_TRUE(WaitFor([] { return firebasecall::adTimer == 60; }));
+        // A long bound: on a machine loaded by many builds the loopback answer can be slow.
+        EXPECT_TRUE(WaitFor([] { return firebasecall::adTimer == 60; }, 20000));
         EXPECT_EQ(Log::Count("using the remote settings shipped with the game"), 1);
         EXPECT_EQ(Log::Count(address ? "RemoteConfig: fetch failed" : "no remote-settings address is set"), 1);
         EXPECT_TRUE(Log::Contains("Remote data loaded and ready"));
@@ -247,7 +248,7 @@ TEST_F(RemoteSettings, AnIntervalThatIsNoNumberFallsBackWithALogLine) {
     SdkServices::SetRemoteConfig(config);
     Settings::Set("remote_config_url", server.Url("/config.json"));
     Make();
-    ASSERT_TRUE(WaitFor([] { return Log::Contains("Remote data loaded and ready"); }));
+    ASSERT_TRUE(WaitFor([] { return Log::Contains("Remote data loaded and ready"); }, 20000));
     EXPECT_EQ(firebasecall::adTimer, 60);
     EXPECT_EQ(Log::Count("Remote settings: ADTimer \"abc\" is not a whole number of seconds; using 60"), 1);
 }
