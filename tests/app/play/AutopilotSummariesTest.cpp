@@ -1,7 +1,7 @@
 // The autopilot's summary of every level and of the coin mode, byte for byte as the executable
 // wrote it when the files in summaries/ were made. A change that should move a figure rewrites
 // them in the same commit: JX_WRITE_SUMMARIES=1 build/tests/test_app_play
-// --gtest_filter='AutopilotSummaries.*'. All runs share this process, as they share statics.
+// --gtest_filter='*AutopilotSummaries*'.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,11 +33,18 @@ void Compare(const std::string& name, std::vector<std::string> args) {
 }
 }  // namespace
 
-TEST(AutopilotSummaries, EveryLevelAndTheCoinModeAsBefore) {
-    for (int level = 1; level <= 20; ++level) {
-        char name[16];
-        std::snprintf(name, sizeof name, "level%02d", level);
-        Compare(name, {"--level", std::to_string(level)});
-    }
-    Compare("free", {"--mode", "Free"});
+// One case a level, so that a slow (sanitizer) build spreads them over the cores.
+class AutopilotSummaries : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutopilotSummaries, AsBefore) {
+    const int level = GetParam();
+    if (level == 0) return Compare("free", {"--mode", "Free"});
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d", level);
+    Compare(name, {"--level", std::to_string(level)});
 }
+
+// 1 to 20 are the levels, 0 the coin mode.
+INSTANTIATE_TEST_SUITE_P(EveryLevelAndTheCoinMode, AutopilotSummaries, ::testing::Range(0, 21), [](const auto& info) {
+    return info.param ? "level" + std::to_string(info.param) : std::string("free");
+});
