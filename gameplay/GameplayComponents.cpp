@@ -70,6 +70,7 @@
 #include "gameplay/triggers/HardleManger.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
+#include "gameplay/triggers/StopZone.h"
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TrackChanger.h"
 #include "gameplay/triggers/TriggerObject.h"
@@ -137,6 +138,7 @@ void RegisterGameplayComponents() {
     SecondaryCamera::Register();
     SignalEnd::Register();
     SignalManager::Register();
+    StopZone::Register();
     TestingScript::Register();
     TextureManger::Register();
     TimeController::Register();

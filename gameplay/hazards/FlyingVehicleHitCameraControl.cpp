@@ -31,15 +31,15 @@ void FlyingVehicleHitCameraControl::OnDestroy() {
 
 void FlyingVehicleHitCameraControl::MakeTopCamera() {
     Debug::Log("I worked");
-    Point(63.0f, 22.0f, 3);
+    Point(63.0f, 22.0f, true);
 }
 
 void FlyingVehicleHitCameraControl::MakeNormalCamera() {
     Debug::Log("I worked");
-    Point(20.0f, 5.0f, 0);
+    Point(20.0f, 5.0f, false);
 }
 
-void FlyingVehicleHitCameraControl::Point(float distance, float height, int view) {
+void FlyingVehicleHitCameraControl::Point(float distance, float height, bool top) {
     auto* follow = mainCamera ? mainCamera->GetComponent<SmoothFollow>() : nullptr;
     if (!follow) return;
     follow->distance = distance;
@@ -48,6 +48,8 @@ void FlyingVehicleHitCameraControl::Point(float distance, float height, int view
     FlyingVehicleTrigger* zone = FlyingVehicleTrigger::Instance;
     GameObject* train = zone ? zone->selectedTrain.get() : nullptr;
     auto* dispatcher = train ? train->GetComponentInChildren<TriggerObject>(true) : nullptr;
-    if (dispatcher && view < static_cast<int>(dispatcher->allCameras.size()) && dispatcher->allCameras[view])
-        follow->target = dispatcher->allCameras[view]->transform;
+    if (!dispatcher) return;
+    GameObject* view = top ? dispatcher->topCamera.get()
+                           : (dispatcher->allCameras.empty() ? nullptr : dispatcher->allCameras[0].get());
+    if (view) follow->target = view->transform;
 }

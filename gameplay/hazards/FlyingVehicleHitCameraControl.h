@@ -20,6 +20,7 @@ public:
     void MakeNormalCamera();
 
 private:
-    void Point(float distance, float height, int view);
+    // The top view is the dispatcher's topCamera, the normal one its first view anchor.
+    void Point(float distance, float height, bool top);
     uint32_t listener_ = 0;
 };

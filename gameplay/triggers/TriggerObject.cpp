@@ -37,6 +37,7 @@
 #include "gameplay/triggers/HardleManger.h"
 #include "gameplay/triggers/SignalEnd.h"
 #include "gameplay/triggers/SignalManager.h"
+#include "gameplay/triggers/StopZone.h"
 #include "gameplay/triggers/TimeController.h"
 #include "gameplay/triggers/TrackChanger.h"
 #include "progress/PrefsManager.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr float kStopSpeed = 5.0f;
 constexpr int kLastSlowedLevel = 20;
 constexpr int kCoinValue = 10;
-constexpr int kTopView = 3;
 constexpr float kTopDistance = 40.0f, kTopHeight = 70.0f;
 constexpr float kViewDistance = 20.0f;
 const Vector3 kCrashPush{-50.0f, 150.0f, 150.0f};
@@ -58,7 +58,6 @@ constexpr float kFadeDelay = 7.0f;
 constexpr float kStickerSeconds = 7.0f;
 constexpr float kCoinEffectSeconds = 1.0f;
 constexpr float kCheckpointParticleSeconds = 2.0f;
-constexpr int kArrivalChild = 3;
 const char* const kCrashedStatement = "Crashed! \n Drive Carefully!";
 const char* const kHurdleStatement = "Use Brakes to stop the train on Station";
 const char* const kOvershotStatement = "Overshot the station! \n Brake at the BRAKE board";
@@ -80,6 +79,7 @@ void ShowPrompt(const Ref<GameObject>& hand) {
 void TriggerObject::Register() {
     ComponentRegistry::Register<TriggerObject>("TriggerObject")
         .Field("allCameras", &TriggerObject::allCameras)
+        .Field("topCamera", &TriggerObject::topCamera)
         .Field("forceValue", &TriggerObject::forceValue)
         .Field("coinEffect", &TriggerObject::coinEffect)
         .Field("cameraOrbit", &TriggerObject::cameraOrbit)
@@ -273,9 +273,8 @@ bool TriggerObject::Open() const {
 
 void TriggerObject::StationStop(GameObject* zone) {
     OnLevelCompleteSticker();
-    Transform* station = zone->transform->parent();
-    if (station && station->childCount() > kArrivalChild) {
-        station->GetChild(kArrivalChild)->gameObject->SetActive(true);
+    if (auto* stop = zone->GetComponent<StopZone>(); stop && stop->arrival) {
+        stop->arrival->SetActive(true);
     } else {
         Debug::LogWarning("TriggerObject: the stop zone " + zone->path() + " has no arrival object");
     }
@@ -305,7 +304,8 @@ void TriggerObject::StationStop(GameObject* zone) {
 void TriggerObject::Crashed() {
     Time::timeScale = kCrashTimeScale;
     BreakApart();
-    PointCamera(FollowCamera(), kTopView);
+    if (!topCamera) Debug::LogWarning("TriggerObject: " + gameObject->path() + " has no top camera view");
+    PointCamera(FollowCamera(), topCamera.get());
     if (SoundManager* sound = SoundManager::Instance) sound->PlayOneShotSounds(sound->trainCrush);
     Handheld::Vibrate();  // felt as well as heard and seen
 }
@@ -359,13 +359,13 @@ void TriggerObject::CameraUpdate(SmoothFollow* follow) {
 void TriggerObject::ChangeCamera(SmoothFollow* follow) {
     if (allCameras.empty()) return;
     currentcam = currentcam + 1 >= static_cast<int>(allCameras.size()) ? 0 : currentcam + 1;
-    PointCamera(follow, currentcam);
+    PointCamera(follow, allCameras[currentcam].get());
 }
 
-void TriggerObject::PointCamera(SmoothFollow* follow, int view) {
+void TriggerObject::PointCamera(SmoothFollow* follow, GameObject* view) {
     if (!follow) return;
-    if (view < static_cast<int>(allCameras.size()) && allCameras[view]) follow->target = allCameras[view]->transform;
-    if (view == kTopView) {
+    if (view) follow->target = view->transform;
+    if (view && view == topCamera.get()) {
         follow->distance = kTopDistance;
         follow->height = kTopHeight;
     } else {

@@ -21,7 +21,8 @@ public:
     // Raised at a "NormalCamera" zone; the flying-vehicle camera control listens to it.
     static inline RunStatic<Event<>> onNormalCamera;
 
-    std::vector<Ref<GameObject>> allCameras;  // view anchors; entry 3 is the crash and top view
+    std::vector<Ref<GameObject>> allCameras;  // view anchors, in the order the camera button cycles them
+    Ref<GameObject> topCamera;                // the crash and top view, one of allCameras
     float forceValue = 1.0f;
     Ref<GameObject> coinEffect;
     Ref<GameObject> cameraOrbit;
@@ -64,7 +65,7 @@ public:
 private:
     void StationStop(GameObject* zone);
     void BreakApart();
-    void PointCamera(SmoothFollow* follow, int view);
+    void PointCamera(SmoothFollow* follow, GameObject* view);
     SmoothFollow* FollowCamera() const;
     uint32_t checkpointListener_ = 0;
     // The stop zone of a train that reached it too fast and was slowed to 5: at rest inside it the

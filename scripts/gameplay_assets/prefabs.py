@@ -54,7 +54,8 @@ def prefab_train():
     fx = "#car0/"
     return obj("Train", [
         comp("TrainManager", Position=60, slider="#/GameplayCanvas/Throttle:Slider"),
-        comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "body/cam3"], forceValue=6,
+        comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "body/cam3"],
+             topCamera=fx + "body/cam3", forceValue=6,
              coinEffect=fx + "coinEffect", cameraOrbit=fx + "orbitPoint", gameplayCanvas="#/GameplayCanvas",
              fade="#/Screens/Fade", checkPointPickParticles=fx + "checkpointParticles",
              levelCompleteSticker="#/Screens/Sticker", confetti=fx + "confetti"),
@@ -97,7 +98,7 @@ def person(name, pos, color, turn=0):
 
 
 def prefab_station():
-    # The stop zone's parent shows its fourth child (index 3) when the train stops. The platform is
+    # The stop zone shows the arrival object (flags, bunting, the crowd) when the train stops. The platform is
     # on the right of the line and reaches back from the stop zone, so a stopped train of up to five
     # cars stands along it; everything on it is laid out from z0, the platform's back end.
     z0 = -48
@@ -114,7 +115,7 @@ def prefab_station():
     return obj("Station", children=[
         # Entered from its near edge (3 before the stop); deep enough for a train slowed to 5 to brake
         # to rest inside it.
-        obj("StopZone", [trigger((10, 8, 14), (0, 2, 4))], tag="Finish"),
+        obj("StopZone", [trigger((10, 8, 14), (0, 2, 4)), comp("StopZone", arrival="#Arrival")], tag="Finish"),
         # The platform, its canopy and the building, in one model.
         obj("Platform", [model("station")]),
         obj("Board", [shape("Box", (5, 1.4, 0.2), "#1E3A8A", label="STATION", labelColor="#FFFFFF")],

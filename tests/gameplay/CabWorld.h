@@ -286,6 +286,7 @@ struct CabWorld : DrivingWorld {
         trigger = trainObj->AddComponent<TriggerObject>();
         for (int i = 0; i < 4; ++i)
             trigger->allCameras.push_back(GameObject::Create("view" + std::to_string(i), trainObj->transform));
+        trigger->topCamera = trigger->allCameras[3];
         trigger->coinEffect = Hidden("coinEffect", trainObj->transform);
         trigger->cameraOrbit = GameObject::Create("orbitPoint", trainObj->transform);
         trigger->gameplayCanvas = controls;

@@ -98,7 +98,8 @@ TEST(GameplayScene, LoadsWholeWithEveryArrayAndClipInPlace) {
         auto* trigger = t->GetComponent<TriggerObject>();
         ASSERT_NE(trigger, nullptr);
         EXPECT_GE(trigger->allCameras.size(), 4u);
-        EXPECT_TRUE(trigger->cameraOrbit && trigger->fade && trigger->levelCompleteSticker && trigger->gameplayCanvas);
+        EXPECT_TRUE(trigger->topCamera && trigger->cameraOrbit && trigger->fade && trigger->levelCompleteSticker &&
+                    trigger->gameplayCanvas);
         auto* body = t->transform->Find("car0/body");
         ASSERT_NE(body, nullptr);
         auto* look = body->gameObject->GetComponent<MeshRenderer>();

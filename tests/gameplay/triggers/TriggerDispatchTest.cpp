@@ -13,20 +13,20 @@
 #include "gameplay/triggers/ChangeSpeedLimit.h"
 #include "gameplay/triggers/CheckpointController.h"
 #include "gameplay/triggers/EndTrackChange.h"
+#include "gameplay/triggers/StopZone.h"
 #include "gameplay/triggers/TrackChanger.h"
 #include "tests/gameplay/CabWorld.h"
 
 namespace {
-// A station: the stop zone is the first child, the arrival object the fourth.
+// A station: the stop zone names the arrival object it shows.
 struct Station {
     GameObject* zone;
     GameObject* arrival;
     explicit Station(CabWorld&) {
         GameObject* root = GameObject::Create("station");
-        zone = CabWorld::Zone(Tags::Finish, root->transform);
-        GameObject::Create("platform", root->transform);
-        GameObject::Create("roof", root->transform);
         arrival = CabWorld::Hidden("arrival", root->transform);
+        zone = CabWorld::Zone(Tags::Finish, root->transform);
+        zone->AddComponent<StopZone>()->arrival = arrival;
     }
 };
 }  // namespace
@@ -158,9 +158,24 @@ TEST(TriggerDispatch, CrashBreaksActivePartsApartInTheirOwnAxes) {
     // The roof is turned a quarter round: its own forward is the world's right.
     EXPECT_NEAR(push.x, 150 * dt, 1e-3f);
 
-    EXPECT_EQ(w.follow->target.get(), w.trigger->allCameras[3]->transform);
+    EXPECT_EQ(w.follow->target.get(), w.trigger->topCamera->transform);
     EXPECT_FLOAT_EQ(w.follow->distance, 40);
     EXPECT_FLOAT_EQ(w.follow->height, 70);
+}
+
+// A scene file that leaves out the arrival object or the top view: one line each, and the level
+// still ends.
+TEST(TriggerDispatch, MissingArrivalOrTopViewIsLoggedOnce) {
+    CabWorld w(7);
+    GameObject* bare = CabWorld::Zone(Tags::Finish, GameObject::Create("station")->transform);
+    w.trigger->topCamera = nullptr;
+    Log::ClearCapture();
+    w.train->Speed = 1;
+    w.Enter(bare);
+    EXPECT_FALSE(w.trigger->IsOnce);
+    w.trigger->Crashed();
+    EXPECT_EQ(Log::Count("has no arrival object"), 1);
+    EXPECT_EQ(Log::Count("has no top camera view"), 1);
 }
 
 TEST(TriggerDispatch, FailZoneSilencesTheVehicleOnce) {
