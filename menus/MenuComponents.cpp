@@ -6,6 +6,7 @@
 #include "menus/HudTextSize.h"
 #include "menus/IntegrationTimedRewards.h"
 #include "menus/LevelLockingCheck.h"
+#include "menus/LevelRecord.h"
 #include "menus/LevelSelecionHandler.h"
 #include "menus/LevelSelectionManager.h"
 #include "menus/LoadingProgress.h"
@@ -33,6 +34,7 @@ void RegisterMenuComponents() {
     filled::Register();
     IntegrationTimedRewards::Register();
     LevelLockingCheck::Register();
+    LevelRecord::Register();
     LevelSelecionHandler::Register();
     LevelSelectionManager::Register();
     LoadingProgress::Register();

@@ -1,5 +1,6 @@
 #include "progress/PrefsManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -112,6 +113,16 @@ void PrefsManager::AddExperiance(int amount) {
 }
 int PrefsManager::GetComeFromSplash() { return PlayerPrefs::GetInt(ComeFromSplash, 0); }
 void PrefsManager::SetComeFromSplash(int value) { PlayerPrefs::SetInt(ComeFromSplash, value); }
+
+int PrefsManager::GetBestTime(int level) {
+    return ClampedInt((bestTime + std::to_string(level)).c_str(), 0, 0, INT_MAX);
+}
+int PrefsManager::GetLevelStars(int level) { return ClampedInt((levelStars + std::to_string(level)).c_str(), 0, 0, 3); }
+void PrefsManager::RecordLevelResult(int level, int seconds, int stars) {
+    const int best = GetBestTime(level);
+    if (seconds > 0 && (best == 0 || seconds < best)) PlayerPrefs::SetInt(bestTime + std::to_string(level), seconds);
+    if (stars > GetLevelStars(level)) PlayerPrefs::SetInt(levelStars + std::to_string(level), std::min(stars, 3));
+}
 
 int PrefsManager::GetRateUs() {
     if (!PlayerPrefs::HasKey(rateUsValue)) PlayerPrefs::SetInt(rateUsValue, 0);

@@ -100,8 +100,10 @@ void InputFeed::PointerUp(int button, Vector2 screen) {
 void InputFeed::Wheel(float notches, Vector2 screen) {
     if (recording_) recording_->Add({RecordedEvent::Wheel, 0, screen.x, screen.y, notches});
     Input::AddAxisDelta("Mouse ScrollWheel", notches * kWheelAxisPerNotch);
+    // A list that only scrolls sideways (the level tiles) takes the wheel sideways: down is onward.
     if (ScrollRect* scroll = UIRaycaster::HitScrollRect(CanvasPointFor(screen)))
-        scroll->ScrollBy({0, -notches * kWheelScrollUnits});
+        scroll->ScrollBy(scroll->vertical || !scroll->horizontal ? Vector2{0, -notches * kWheelScrollUnits}
+                                                                 : Vector2{notches * kWheelScrollUnits, 0});
 }
 
 void InputFeed::LostFocus() {

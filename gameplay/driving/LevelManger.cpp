@@ -102,6 +102,7 @@ void LevelManger::Start() {
     }
     coincounter = 0;
     timeexp = timeexpMins = 0.0f;  // every run counts from the stored experience afresh
+    startExperience = PrefsManager::GetExperiance();
     // The sound player outlives the scene: the engine sound of the run before (a replay from the
     // pause menu) would loop on until this run's read-out reached a band.
     alreadyOption = kIdle;

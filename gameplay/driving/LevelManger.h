@@ -39,6 +39,7 @@ public:
     float experianceTime = 50.0f;
     float timeexp = 0.0f;
     float timeexpMins = 0.0f;
+    int startExperience = 0;  // stored experience when the run began: the run's own is what it adds
     int alreadyOption = 0;
 
     void Awake() override;

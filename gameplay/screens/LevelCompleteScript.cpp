@@ -1,5 +1,7 @@
 #include "gameplay/screens/LevelCompleteScript.h"
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "analytics/Data.h"
 #include "common/Show.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/triggers/CounterUp.h"
+#include "gameplay/triggers/TimeController.h"
 #include "progress/Modes.h"
 #include "progress/PrefsManager.h"
 
@@ -50,11 +53,33 @@ void LevelCompleteScript::OnEnable() {
             timetocompleteLevel->text = counter->timer;
     }
     UnlockNextLevel();
+    if (!Modes::CoinMode()) RecordResult(level);
     if (SoundManager* sound = SoundManager::Instance) {
         sound->PlayAudio(sound->LevelComplete);
         sound->Stopresource2Audio();
         sound->SetVolume(0.6f);
     }
+}
+
+int LevelCompleteScript::Stars(float secondsLeft, float limit, int experienceEarned) {
+    return 1 + (limit > 0 && secondsLeft * 3.0f >= limit ? 1 : 0) + (experienceEarned > 0 ? 1 : 0);
+}
+
+void LevelCompleteScript::RecordResult(int level) {
+    LevelManger* lm = LevelManger::instance;
+    CounterUp* counter = lm && lm->selectPlayer ? lm->selectPlayer->GetComponentInChildren<CounterUp>(true) : nullptr;
+    const int seconds =
+        counter ? counter->hourCount * 3600 + counter->minuteCount * 60 + static_cast<int>(counter->secondsCount) : 0;
+    float left = 0, limit = 0;
+    // Stopped (disabled) by the win, so looked for among the disabled too.
+    if (auto* timer = FindObjectOfType<TimeController>(true)) {
+        left = timer->timeToCompleteLevel;
+        int index = LevelManger::LevelIndexFor(level);
+        if (index >= 0 && index < static_cast<int>(timer->timeToCompleteLevels.size()))
+            limit = static_cast<float>(timer->timeToCompleteLevels[index]);
+    }
+    const int earned = lm ? PrefsManager::GetExperiance() - lm->startExperience : 0;
+    PrefsManager::RecordLevelResult(level, std::max(seconds, 1), Stars(left, limit, earned));
 }
 
 void LevelCompleteScript::UnlockNextLevel() {

@@ -233,13 +233,20 @@ def mode_button(name, pos, caption, sub, color, on_click, locked_note=None):
 def level_button(n):
     col, row = (n - 1) // 2, (n - 1) % 2
     x, y = 95 + col * 150, 75 - row * 150
+    tile = "#LevelSelectionCanvas/LevelPanel0/Scroll/Content/Level%d/" % n
+    # Its record once won: three stars along the top, the best time along the bottom.
+    stars = [at("Star%d" % (k + 1), (0.5, 1), (-30 + 30 * k, -16), (26, 26),
+                [comp("Image", sprite="star", color="#00000070", raycastTarget=False)], active=False) for k in range(3)]
     return ui("Level%d" % n, (x, y), (120, 120), [
         comp("Image", color="#2E6FD0"),
         comp("Button", interactable=False, disabledColor="#70707080", onClick=bind(DOG, "SetLevelValue", n)),
         comp("LevelLockingCheck", ID=n),
-        comp("UIShine", enabled=False, shineColor="#FFE060")], [
-        text("Number", (0, 0), (120, 120), str(n), 48, bold=True),
-        at("Lock", (1, 0), (-28, 28), (46, 46), [comp("Image", sprite="lock", color="#FFFFFF")])],
+        comp("UIShine", enabled=False, shineColor="#FFE060"),
+        comp("LevelRecord", level=n, stars=[tile + "Star%d:Image" % (k + 1) for k in range(3)],
+             bestTime=tile + "Best:Text")], [
+        text("Number", (0, 4), (120, 60), str(n), 44, bold=True),
+        at("Lock", (1, 0), (-28, 28), (46, 46), [comp("Image", sprite="lock", color="#FFFFFF")]),
+        text("Best", (0, -46), (116, 22), "", 15, "#E8F0FF", bold=True)] + stars,
         anchor=((0, 0.5), (0, 0.5)))
 
 
@@ -249,13 +256,14 @@ def level_panel():
     return stretch("LevelPanel0", [comp("ScrollToCurrentLevelCareer", divider=20, SelectionScrollRect=view)], [
         at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHALLENGE", fontSize=52, color="#FFD400",
                                                          bold=True, alignment="MiddleCenter", raycastTarget=False)]),
-        at("Scroll", (0.5, 0.5), (0, -20), (1040, 330), [
+        # As wide as the window leaves room for (a portrait window too), never past it.
+        ui("Scroll", (0, -20), (-240, 330), [
             comp("Image", color="#0A142890"),
             comp("ScrollRect", content=view + "/Content:RectTransform", horizontal=True, vertical=False)], [
             obj("Content", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
                                  anchoredPosition=[0, 0], sizeDelta=[content_width, 0])],
-                [level_button(n) for n in range(1, LEVEL_COUNT + 1)])]),
-        text("Hint", (0, 85), (900, 36), "Finish a level to open the next. The shining one is yours to drive.", 22,
+                [level_button(n) for n in range(1, LEVEL_COUNT + 1)])], anchor=((0, 0.5), (1, 0.5))),
+        text("Hint", (0, 85), (660, 56), "Finish a level to open the next. The shining one is yours to drive.", 22,
              "#C8D8F0", anchor=(0.5, 0)),
         btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(DOG, "OnLevelSelectionBackClicked"), anchor=(0, 0),
             extra=[back_key()]),

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "analytics/Data.h"
+#include "app/play/InputFeed.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/kits/UIShine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -550,4 +552,28 @@ TEST(Modes, TheLevelListLocksScrollsAndShinesByProgress) {
             EXPECT_EQ(b->GetComponent<UIShine>()->enabled(), n == c.shining) << c.unlocked << " level " << n;
         }
     }
+}
+
+// The level list shows each won level's best time and stars from the progress store, and the mouse
+// wheel scrolls the sideways list.
+TEST(Modes, TheLevelListShowsRecordsAndScrollsByTheWheel) {
+    MenuScene m;
+    PrefsManager::SetLevelLocking(5);
+    PrefsManager::RecordLevelResult(3, 83, 2);
+    ASSERT_TRUE(m.Load()) << m.error;
+    EXPECT_TRUE(m.Click("MenuCanvas/Buttons/Play"));
+    EXPECT_TRUE(m.Click(kModes + "Modes/Challenge"));
+    EXPECT_EQ(MenuScene::TextAt(kLevel + "3/Best"), "BEST 01:23");
+    EXPECT_EQ(MenuScene::Find(kLevel + "3/Star2")->GetComponent<Image>()->color.a, 1.0f);
+    EXPECT_LT(MenuScene::Find(kLevel + "3/Star3")->GetComponent<Image>()->color.a, 1.0f);
+    EXPECT_EQ(MenuScene::TextAt(kLevel + "4/Best"), "");
+    EXPECT_FALSE(MenuScene::Shown(kLevel + "4/Star1"));
+
+    auto* scroll = MenuScene::Find("LevelSelectionCanvas/LevelPanel0/Scroll")->GetComponent<ScrollRect>();
+    Canvas* canvas = scroll->GetComponent<RectTransform>()->canvas();
+    Vector2 at = canvas->CanvasToScreen(scroll->ViewRect().center());
+    InputFeed feed;
+    const float before = scroll->horizontalNormalizedPosition();
+    feed.Wheel(-2.0f, at);  // down: onward through the levels
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), before);
 }

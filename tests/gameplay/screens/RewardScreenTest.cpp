@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "gameplay/screens/LevelCompleteScript.h"
 #include "tests/gameplay/CabWorld.h"
 
 namespace {
@@ -154,3 +155,32 @@ TEST(RewardScreen, AnUnknownLevelSetUnlocksNothingWithALine) {
     EXPECT_TRUE(Log::Contains("unknown level set 7"));
 }
 }  // namespace
+
+// A won level keeps its best time and star rating with the other progress: one star for the win,
+// one for a third of the clock left, one for experience earned in the run; a slower, poorer run
+// later keeps the record.
+TEST(RewardScreen, KeepsTheBestTimeAndStars) {
+    struct Run {
+        int seconds;
+        float left;
+        int earned;
+        int bestAfter, starsAfter;
+    };
+    ScreensWorld w(3);
+    w.h.Step();
+    for (Run r : {Run{75, 50.0f, 10, 75, 3}, Run{90, 10.0f, 0, 75, 3}, Run{61, 10.0f, 0, 61, 3}}) {
+        SCOPED_TRACE(r.seconds);
+        w.counter->minuteCount = r.seconds / 60;
+        w.counter->secondsCount = static_cast<float>(r.seconds % 60);
+        w.timer->timeToCompleteLevel = r.left;  // of 120
+        w.level->startExperience = PrefsManager::GetExperiance() - r.earned;
+        w.complete->SetActive(false);
+        w.ui->ShowLevelComplete();
+        EXPECT_EQ(PrefsManager::GetBestTime(3), r.bestAfter);
+        EXPECT_EQ(PrefsManager::GetLevelStars(3), r.starsAfter);
+    }
+    EXPECT_EQ(PrefsManager::GetBestTime(4), 0);  // not won yet
+    EXPECT_EQ(LevelCompleteScript::Stars(40, 120, 0), 2);
+    EXPECT_EQ(LevelCompleteScript::Stars(39, 120, 0), 1);
+    EXPECT_EQ(LevelCompleteScript::Stars(0, 120, 5), 2);
+}
