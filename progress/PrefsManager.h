@@ -116,7 +116,6 @@ public:
     static void AddExperiance(int amount);
     static int GetComeFromSplash();
     static void SetComeFromSplash(int value);
-    // Writes 0 first when the key is absent.
     // Each level's record, "BESTTIME<n>" (whole seconds, 0: not won yet) and "STARS<n>" (0 to 3).
     static constexpr const char* bestTime = "BESTTIME";
     static constexpr const char* levelStars = "STARS";
@@ -125,6 +124,7 @@ public:
     // A won level: keeps the shorter time and the higher rating of this run and the stored ones.
     static void RecordLevelResult(int level, int seconds, int stars);
 
+    // Writes 0 first when the key is absent.
     static int GetRateUs();
     static void SetRateUs(int value);
 
