@@ -34,6 +34,21 @@ H* Slot(const std::vector<Ref<H>>& handlers, size_t i, const char* list) {
     if (!h) Debug::LogWarning(std::string("AdsMediatorManagerZR: no slot ") + std::to_string(i) + " in " + list);
     return h;
 }
+
+// Gives slot i the id at i and enables it, one slot every 0.3 s. The lists are the component's
+// own and are read as the routine goes (it runs on that component and ends with it).
+template <class H, class Fill>
+Routine FillSlots(const std::vector<Ref<H>>& handlers, const std::vector<std::string>& ids, const char* list,
+                  Fill fill) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (H* h = Slot(handlers, i, list)) {
+            fill(*h, ids[i]);
+            h->SetEnabled(true);
+        }
+        co_await WaitForSeconds{0.3f};
+    }
+    co_await WaitForSeconds{0.1f};
+}
 }  // namespace
 
 void AdsMediatorManagerZR::Register() {
@@ -68,38 +83,24 @@ Routine AdsMediatorManagerZR::SetUp() {
 }
 
 Routine AdsMediatorManagerZR::SetUpInterstitials() {
-    for (size_t i = 0; i < interstitalAdUnitIds.size(); ++i) {
-        if (auto* h = Slot(interHandlers, i, "interHandlers")) {
-            h->interstitialID = interstitalAdUnitIds[i];
-            h->SetEnabled(true);
-        }
-        co_await WaitForSeconds{0.3f};
-    }
-    co_await WaitForSeconds{0.1f};
+    return FillSlots(interHandlers, interstitalAdUnitIds, "interHandlers",
+                     [](AdMob_InterstitialHandler& h, const std::string& id) { h.interstitialID = id; });
 }
 
 Routine AdsMediatorManagerZR::SetUpRewarded() {
-    for (size_t i = 0; i < rewardAdUnitIds.size(); ++i) {
-        if (auto* h = Slot(rewardedHandlers, i, "rewardedHandlers")) {
-            h->waitTime = 0.01f;
-            h->rewardAdUnitId = rewardAdUnitIds[i];
-            h->SetEnabled(true);
-        }
-        co_await WaitForSeconds{0.3f};
-    }
-    co_await WaitForSeconds{0.1f};
+    return FillSlots(rewardedHandlers, rewardAdUnitIds, "rewardedHandlers",
+                     [](AdMob_RewardedVideoHandler& h, const std::string& id) {
+                         h.waitTime = 0.01f;
+                         h.rewardAdUnitId = id;
+                     });
 }
 
 Routine AdsMediatorManagerZR::SetUpRewardedInterstitials() {
-    for (size_t i = 0; i < rewardInterstitialAdUnitIds.size(); ++i) {
-        if (auto* h = Slot(RewardedInderstitialHandlers, i, "RewardedInderstitialHandlers")) {
-            h->waitTime = 0.01f;
-            h->rewardAdUnitId = rewardInterstitialAdUnitIds[i];
-            h->SetEnabled(true);
-        }
-        co_await WaitForSeconds{0.3f};
-    }
-    co_await WaitForSeconds{0.1f};
+    return FillSlots(RewardedInderstitialHandlers, rewardInterstitialAdUnitIds, "RewardedInderstitialHandlers",
+                     [](AdMob_RewardedInderstitialHandler& h, const std::string& id) {
+                         h.waitTime = 0.01f;
+                         h.rewardAdUnitId = id;
+                     });
 }
 
 bool AdsMediatorManagerZR::IsInterstitialAvaliable() {

@@ -1,10 +1,10 @@
 #include "menus/StoreLinks.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/net/UrlEncode.h"
 #include "engine/serialization/SceneLoader.h"
 #include "engine/serialization/Settings.h"
 #include "engine/ui/Toast.h"
@@ -15,24 +15,9 @@ std::string Page(const char* path, const char* idSetting) {
     const std::string id = Settings::Get(idSetting);
     if (host.empty() || id.empty()) return "";
     while (!host.empty() && host.back() == '/') host.pop_back();
-    return host + path + "?id=" + StoreLinks::Encode(id);
+    return host + path + "?id=" + UrlEncode(id);
 }
 }  // namespace
-
-std::string StoreLinks::Encode(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
 
 std::string StoreLinks::DeveloperPage() { return Page("/store/apps/dev", "developer_id"); }
 std::string StoreLinks::DetailsPage() { return Page("/store/apps/details", "application_id"); }

@@ -11,6 +11,4 @@ public:
     static std::string PrivacyPage();
     // Opens the address with the system's URL opener, or logs and toasts that `what` is not set.
     static void Open(const std::string& url, const std::string& what);
-    // Percent-encodes everything but unreserved characters, so an id never changes the address.
-    static std::string Encode(const std::string& text);
 };

@@ -8,5 +8,4 @@ class StoreLink {
 public:
     static constexpr const char* kHostSetting = "store_host";
     static std::string DetailsUrl(const std::string& id);
-    static std::string Encode(const std::string& text);
 };

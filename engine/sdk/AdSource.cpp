@@ -1,6 +1,5 @@
 #include "engine/sdk/AdSource.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/UrlEncode.h"
 
 namespace {
 struct SourceState {
@@ -94,21 +94,6 @@ AdFill FromCatalogue(AdKind kind) {
     fill.creative = fitting[next % fitting.size()]->creative;
     ++next;
     return fill;
-}
-
-std::string Escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 Routine AnswerLater(float seconds, AdFill fill, std::function<void(const AdFill&)> done) {
@@ -222,7 +207,7 @@ void AdSource::Request(const std::string& network, AdKind kind, const std::strin
         return;
     }
     std::string url = config.serverUrl + (config.serverUrl.find('?') == std::string::npos ? "?" : "&") +
-                      "network=" + Escape(network) + "&format=" + QueryName(kind) + "&unit=" + Escape(adUnitId);
+                      "network=" + UrlEncode(network) + "&format=" + QueryName(kind) + "&unit=" + UrlEncode(adUnitId);
     HttpOptions options;
     options.connectTimeoutMs = 5000;
     options.timeoutMs = 10000;
