@@ -23,7 +23,6 @@
 #include "engine/serialization/ComponentRegistry.h"
 #include "engine/spline/SmoothFollow.h"
 #include "engine/ui/Slider.h"
-#include "gameplay/cameras/CameraRotate.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/LevelManger.h"
 #include "gameplay/driving/MDJunctionControl.h"
@@ -280,14 +279,6 @@ void TriggerObject::StationStop(GameObject* zone) {
     }
     IsOnce = false;
 
-    if (SmoothFollow* follow = FollowCamera()) {
-        // A camera that carries the drag-to-orbit camera circles the station under the player's hand.
-        if (auto* drag = follow->GetComponent<CameraRotate>(); drag && cameraOrbit) {
-            drag->targetObject = cameraOrbit->transform;
-            follow->SetEnabled(false);
-            drag->SetEnabled(true);
-        }
-    }
     if (SmoothFollow* follow = FollowCamera(); follow && follow->enabled()) {
         auto* orbit = follow->GetComponent<OrbitCamera>();
         if (!orbit) orbit = follow->gameObject->AddComponent<OrbitCamera>();

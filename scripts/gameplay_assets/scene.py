@@ -100,9 +100,6 @@ def write_scene(lengths):
                      comp("Camera", fieldOfView=60, farClipPlane=900),
                      comp("SmoothFollow", target="#Train0/car0/cam0", distance=20, height=5),
                      comp("OrbitCamera", enabled=False, distance=28, pitch=22, orbitSpeed=12),
-                     # At the station stop the player drags the view round the train (scroll zooms).
-                     comp("CameraRotate", enabled=False, averageDistance=28, maxDistance=60, minDistance=8,
-                          xSpeed=120, ySpeed=120, yMinLimit=5, yMaxLimit=70, rotateOnOff=1),
                  ], pos=[0, 6, 30], tag="MainCamera"),
                  sound_player(),
                  screens_canvas(missions.statements(), missions.screen_objects()),

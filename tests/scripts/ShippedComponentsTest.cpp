@@ -34,6 +34,9 @@ const std::map<std::string, std::string> kUnplaced = {
     {"DestroyAdsLoadPannel",
      "on the run-long interstitial loading panel it would remove that panel for good 0.3 s "
      "after the first ad; the panel's bar already hides it as the ad comes"},
+    {"CameraRotate",
+     "the drag orbit camera; the station stop circles the train with the kit's orbit camera, as "
+     "the trigger dispatch is to, and no other view is dragged"},
     {"CollectionCheck", "a contact logger for finding where props meet; in a scene it only writes log lines"},
     {"OffAllSounds", "silences its sources for good; no shipped object has sources a player should never hear again"},
     {"LevelSpawningManager",
