@@ -14,7 +14,8 @@
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/GamepadMapper.h"
 #include "app/desktop/InputMapper.h"
-#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/GlContext.h"
+#include "app/desktop/Snapshot.h"
 #include "app/desktop/RenderTestScene.h"
 #include "app/runner/GameRun.h"
 #include "app/runner/RunPlan.h"
@@ -43,9 +44,10 @@ std::string Seconds(double s) {
 
 // A line now and then, so a log shows the window kept drawing (and what it cost).
 void LogProgress(int frames, DesktopRenderer& renderer) {
-    char line[160];
-    std::snprintf(line, sizeof line, "Desktop: %d frames drawn, %d triangles in the last, %.1f ms to render it", frames,
-                  renderer.scene().stats().triangles, renderer.lastMilliseconds());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Desktop: %d frames drawn, %d triangles and %d draw calls in the last, %.1f ms to send it", frames,
+                  renderer.scene().stats().triangles, renderer.drawCalls(), renderer.lastMilliseconds());
     Debug::Log(line);
 }
 
@@ -73,6 +75,12 @@ ExitCode DesktopApp::Run(GameRun& run) {
 
 ExitCode DesktopApp::RunScreenshot(GameRun& run) {
     const WindowPlan& opt = run.plan().window;
+    // The picture is drawn by the GPU (or Mesa on the CPU) without any display, through EGL.
+    GlContext gl;
+    if (!gl.OpenHeadless()) {
+        Debug::LogError("Screenshot: " + gl.error() + "; junction --headless runs without one");
+        return ExitCode::NoDisplay;
+    }
     if (!Boot(run)) return run.Finish();
     Screen::width = opt.width;
     Screen::height = opt.height;
@@ -81,16 +89,19 @@ ExitCode DesktopApp::RunScreenshot(GameRun& run) {
         run.Step(run.plan().frameTime);
     }
     // Only the last frame is drawn: nothing in the game reads the picture.
-    DesktopRenderer renderer;
-    PixelBuffer buf;
-    buf.Resize(opt.width, opt.height);
-    renderer.Render(buf);
-    bool ok = buf.WritePng(opt.screenshot);
-    if (ok)
-        Debug::Log("Screenshot: wrote " + opt.screenshot + " (" + std::to_string(opt.width) + "x" +
-                   std::to_string(opt.height) + ", frame " + std::to_string(Time::frameCount) + ", " +
-                   std::to_string(renderer.scene().stats().triangles) + " triangles, " +
-                   Seconds(renderer.lastMilliseconds()) + " ms)");
+    bool ok = false;
+    {
+        DesktopRenderer renderer;
+        renderer.Render(opt.width, opt.height);
+        Snapshot shot;
+        renderer.Read(shot);
+        ok = shot.WritePng(opt.screenshot);
+        if (ok)
+            Debug::Log("Screenshot: wrote " + opt.screenshot + " (" + std::to_string(opt.width) + "x" +
+                       std::to_string(opt.height) + ", frame " + std::to_string(Time::frameCount) + ", " +
+                       std::to_string(renderer.scene().stats().triangles) + " triangles, " +
+                       std::to_string(renderer.drawCalls()) + " draw calls, " + gl.Describe() + ")");
+    }
     ExitCode code = run.Finish();
     return ok ? code : ExitCode::Error;
 }
@@ -112,8 +123,9 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         SDL_Quit();
         return ExitCode::NoDisplay;
     }
-    Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    GlContext::SetWindowAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Junction Express", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                                           opt.height, flags);
     if (!window) {
@@ -121,19 +133,14 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         SDL_Quit();
         return ExitCode::NoDisplay;
     }
-    // The accelerated renderer where there is a GPU, SDL's software renderer otherwise; the
-    // picture is ours either way and only goes up as a texture.
-    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer) {
-        Debug::LogError(std::string("Desktop: no renderer (") + SDL_GetError() + ")");
+    GlContext gl;
+    if (!gl.OpenWindow(window)) {
+        Debug::LogError("Desktop: " + gl.error() + "; junction --headless runs without one");
         SDL_DestroyWindow(window);
         SDL_Quit();
         return ExitCode::NoDisplay;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer, &info);
-    Debug::Log(std::string("Desktop: window open, renderer ") + (info.name ? info.name : "?"));
+    Debug::Log("Desktop: window open, " + gl.Describe());
 
     // In the window a scene loads while the frames go on, its loading screen showing the progress.
     SceneManager::waitForLoads = false;
@@ -156,15 +163,14 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
         InputMapper input(&run.input());
         GamepadMapper pads(run.input());
         pads.Open();
-        PixelBuffer buf;
-        SDL_Texture* texture = nullptr;
         bool fullscreen = opt.fullscreen, running = true;
         int frames = 0;
         auto last = std::chrono::steady_clock::now();
         while (running) {
             auto frameStart = std::chrono::steady_clock::now();
             int pw = 0, ph = 0, ww = 0, wh = 0;
-            SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+            // Pixels of the drawable, which a HiDPI screen makes larger than the window's size.
+            SDL_GL_GetDrawableSize(window, &pw, &ph);
             SDL_GetWindowSize(window, &ww, &wh);
             pw = std::max(pw, 1);
             ph = std::max(ph, 1);
@@ -201,18 +207,9 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
             if (Application::quitRequested) break;
             mixer.Sync();
 
-            if (buf.width != pw || buf.height != ph || !texture) {
-                buf.Resize(pw, ph);
-                if (texture) SDL_DestroyTexture(texture);
-                texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-            }
-            renderer.Render(buf);
-            if (texture) {
-                SDL_UpdateTexture(texture, nullptr, buf.pixels.data(), buf.width * 4);
-                SDL_RenderClear(sdlRenderer);
-                SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
-            }
-            SDL_RenderPresent(sdlRenderer);
+            renderer.Render(pw, ph);
+            renderer.Present();
+            SDL_GL_SwapWindow(window);
             ++frames;
             if (frames % kReportEvery == 0) LogProgress(frames, renderer);
             if (run.Over()) break;
@@ -220,7 +217,6 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
             double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
             if (spent < kFrameCap) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameCap - spent));
         }
-        if (texture) SDL_DestroyTexture(texture);
         if (host) host->sceneShown = nullptr;
         mixer.Close();
         Debug::Log("Desktop: window closed after " + std::to_string(frames) + " frames, " +
@@ -229,7 +225,7 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     SceneManager::waitForLoads = true;
     // Components hear the quit and preferences flush before the window goes.
     ExitCode code = run.Finish();
-    SDL_DestroyRenderer(sdlRenderer);
+    gl.Close();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return code;

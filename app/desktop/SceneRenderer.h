@@ -1,36 +1,43 @@
 #pragma once
-// The software 3D view: sky gradient and ground as background, then every active ShapeRenderer
-// (and the track meshes) as flat-shaded triangles lit by the sun, fogged by distance, clipped at
-// the near plane and painted back to front from the active camera.
+// The 3D view on the GPU: the sky, the ground, every active ShapeRenderer and MeshRenderer
+// (instanced, one draw per mesh, submesh and surface), the track and terrain meshes (uploaded once), glows and particles, lit
+// per pixel by the sun (with a shadow map that follows the view), the sky's ambient and the point
+// lights, fogged by distance. Draws into whatever framebuffer is bound.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/desktop/Rasterizer.h"
+#include "app/desktop/GpuMesh.h"
+#include "app/desktop/Mat4.h"
+#include "app/desktop/ShaderProgram.h"
+#include "app/desktop/ShadowMap.h"
 #include "app/desktop/TextureCache.h"
 #include "engine/core/Math.h"
 
-class Material;
+class Component;
+class GpuTextures;
 class MeshRenderer;
+class ShapeRenderer;
 struct Mesh;
-class PixelBuffer;
 class Transform;
-class Camera;
 
 class SceneRenderer {
 public:
     struct Stats {
-        int shapes = 0;     // shape renderers that reached the triangle stage
-        int triangles = 0;  // triangles painted (after culling and clipping)
+        int shapes = 0;     // shape renderers drawn (after culling)
+        int triangles = 0;  // triangles sent to the GPU, shadow pass included
+        int drawCalls = 0;
         double milliseconds = 0;
     };
     // Text to draw on a shape's face (a board's number), in pixels of the frame.
     struct Label {
         float x = 0, y = 0, height = 0;
         float width = 0;  // of the face on screen: the text is made smaller to fit it
-        float depth = 0;
+        float depth = 0;  // view depth of the face's nearest corner
+        float clipDepth = 0;  // the same as the depth buffer holds it (-1..1)
         std::string text;
         Color color;
     };
@@ -43,100 +50,134 @@ public:
         float radius = 0;
         int sortingOrder = 0;
         float maxDistance = 0;  // not drawn beyond this view depth (0: no limit of its own)
-        // Textured meshes (terrain): one texture per triangle, coordinates per vertex in repeats.
-        std::vector<const TextureCache::Texture*> textures;  // per triangle; null: plain colour
-        std::vector<Vector2> uvs;                            // per vertex
+        uint64_t serial = 0;    // new for every rebuilt mesh: the GPU copy follows it
     };
 
+    SceneRenderer();
+    ~SceneRenderer();
     // Draws the scene as the active camera sees it; only the sky and ground when there is none.
-    void Render(PixelBuffer& buf);
+    void Render(int width, int height);
     // Meshes drawn with the shapes this frame and every later one, until cleared.
     void SetWorldMeshes(const std::vector<const WorldMesh*>& meshes) { worldMeshes_ = meshes; }
-
-    // Where textures come from; without one every surface is drawn in its plain colour.
-    void SetTextures(TextureCache* cache) { textures_ = cache; }
-    TextureCache* textures() const { return textures_; }
+    void SetTextures(TextureCache* cache, GpuTextures* gpu) {
+        textures_ = cache;
+        gpu_ = gpu;
+    }
+    // Builds the lit program from another fragment source (a test of the failure path).
+    void ReplaceSceneShader(const std::string& fragment);
+    bool sceneShaderFailed() const { return lit_.standIn(); }
 
     const Stats& stats() const { return stats_; }
     const std::vector<Label>& labels() const { return labels_; }
+    bool shadowsOn() const { return shadowOn_; }
 
 private:
-    struct Affine {
-        float m[3][4];
-        Vector3 Apply(Vector3 v) const;
-        Vector3 ApplyLinear(Vector3 v) const;
-        Affine operator*(const Affine& o) const;
-        float Determinant() const;
-        float MaxAxisLength() const;
-        static Affine From(Vector3 pos, const Quaternion& rot, Vector3 scale);
-    };
-    struct Tri {
-        float xy[6];
-        float w[3];
-        uint32_t color;
-        uint8_t alpha;
-        int fill = -1;  // index into fills_ for a textured triangle
-        float uw[3], vw[3];
-    };
-    // A surface's texture as Submit sees it.
-    struct Surface {
-        const TextureCache::Texture* texture = nullptr;
-        Vector2 scale{1, 1}, offset{0, 0};
-        const Vector2* perVertex = nullptr;  // coordinates per vertex; else from the unit shape's faces
-        const TextureCache::Texture* const* perTriangle = nullptr;
-    };
     struct View;
-
-    void PaintBackground(PixelBuffer& buf, const View& v);
-    void Visit(Transform* t, const Affine& parentToView, const View& v);
-    bool SphereVisible(Vector3 c, float r, const View& v) const;
-    void Submit(const Vector3* verts, size_t vertCount, const uint32_t* tris, const uint16_t* tris16, size_t triCount,
-                const Affine& toView, const Color* perTri, Color color, bool emissive, bool twoSided, int order,
-                const View& v, const Surface* surface = nullptr);
-    void Emit(const Vector3* p, int n, Color lit, uint8_t alpha, int order, const View& v,
-              const TextureCache::Texture* tex = nullptr, const Vector2* uv = nullptr);
-    void DrawModel(MeshRenderer& mr, const Affine& toView, const View& v);
-    void DrawParticles(const View& v);
-    void DrawHalos(const View& v);
-    void DrawTerrains(const View& v);
-    void Billboard(Vector3 center, float size, Color color, bool emissive, const View& v, int sides);
-    float PointLight(Vector3 p, Vector3 n, const View& v) const;
-
-    static constexpr int kGroundFogSteps = 24;
-    struct ShadedGround {
-        std::vector<uint32_t> texels;  // lit and fogged, made when a row first needs them
-        uint32_t average = 0;
+    // What one draw of a mesh needs besides its instances.
+    struct Surface {
+        const GpuMesh* mesh;
+        unsigned texture;
+        bool mirrored, twoSided;
+        int firstIndex = 0, indexCount = -1;  // a submesh, or the whole mesh
     };
-    std::array<ShadedGround, kGroundFogSteps> groundShaded_;
-    static const uint32_t* GroundTexels(std::array<ShadedGround, kGroundFogSteps>& cache, int fog,
-                                        const TextureCache::Texture& tex, float light, const Color& fogColor);
-
-    TextureCache* textures_ = nullptr;
-    std::vector<TextureFill> fills_;
-    struct ViewLight {
-        Vector3 pos;
-        float range, intensity;
+    struct Batch {
+        Surface surface;
+        size_t first;
+        int count;
     };
-    std::vector<ViewLight> lights_;
+    struct Translucent {
+        Surface surface;
+        float depth;
+        GpuInstance instance;
+    };
+    // A model on the GPU: its mesh and, per submesh, the texture and colours.
+    struct Model {
+        std::unique_ptr<GpuMesh> mesh;
+        struct Part {
+            int firstIndex, indexCount;
+            const void* image;  // pixels of its texture, or null
+            int width, height;
+            Color color;
+            bool unlit;
+        };
+        std::vector<Part> parts;
+    };
+    struct UploadedMesh {
+        uint64_t serial = 0;
+        std::unique_ptr<GpuMesh> mesh;
+        bool seen = false;
+    };
     struct TerrainMesh {
         const void* data = nullptr;
         int version = -1;
         Vector3 origin;
-        WorldMesh mesh;
         std::vector<std::string> layerNames;
+        std::unique_ptr<GpuMesh> mesh;
+        // One range of indices per texture layer (the plain green one last).
+        struct Part {
+            const TextureCache::Texture* texture;
+            int first, count;
+        };
+        std::vector<Part> parts;
+        Vector3 center;
+        float radius = 0;
     };
-    std::vector<TerrainMesh> terrains_;
-    // A model's positions and per-triangle colours, made on first sight (models live for the run).
-    struct FlatModel {
-        std::vector<Vector3> positions;
-        std::vector<Color> colors;
-    };
-    std::map<const Mesh*, FlatModel> flatModels_;
-    std::vector<Color> tinted_;
 
-    std::vector<Tri> tris_;
-    std::vector<std::pair<uint64_t, uint32_t>> order_;
-    std::vector<Vector3> scratch_;
+    void SetUp(View& v, int width, int height);
+    void CollectShapes(const View& v);
+    void CollectShape(ShapeRenderer* sr, const View& v);
+    void CollectModel(MeshRenderer* mr, const View& v);
+    // The object's placement in the world, or false when it is not to be drawn (not in the shown
+    // scenes, or going away).
+    static bool Placement(Component* c, Mat4& world);
+    void Add(const Surface& s, float depth, bool nudged, const GpuInstance& inst, bool translucent);
+    const Model& ModelOf(const Mesh& mesh);
+    void AddLabel(const ShapeRenderer& sr, const Mat4& shapeToWorld, const View& v);
+    const GpuMesh& UnitMesh(int shape, int segments, bool& twoSided);
+    const GpuMesh* WorldGpuMesh(const WorldMesh& m);
+    void PrepareTerrains();
+    void DrawSky(const View& v);
+    void DrawGround(const View& v);
+    void DrawOpaque(ShaderProgram& program, bool shadowPass);
+    void DrawTranslucent(const View& v);
+    void DrawBillboards(const View& v);
+    void SetSceneUniforms(const View& v);
+    void SetTexture(unsigned texture);
+    bool Visible(Vector3 worldCenter, float radius, const View& v) const;
+    unsigned SceneryTexture(const TextureCache::Texture* t);
+    void CountDraw(int triangles, int instances = 1);
+
+    ShaderProgram lit_, shadow_, sky_;
+    ShadowMap shadowMap_;
+    bool shadowOn_ = false;
+    unsigned skyVao_ = 0;
+    unsigned instanceBuffer_ = 0;
+    TextureCache* textures_ = nullptr;
+    GpuTextures* gpu_ = nullptr;
+
+    std::map<uint64_t, std::unique_ptr<GpuMesh>> unitMeshes_;
+    std::map<const WorldMesh*, UploadedMesh> worldUploads_;
+    std::vector<TerrainMesh> terrains_;
+    GpuMesh groundMesh_, billboardMesh_;
+
+    // This frame's draws.
+    std::vector<GpuInstance> instances_;
+    std::vector<Batch> batches_;
+    std::vector<Translucent> translucent_;
+    std::map<const Mesh*, Model> models_;
+    struct Pending {
+        uint64_t key;
+        Surface surface;
+        float depth;
+        GpuInstance instance;
+    };
+    std::vector<Pending> pending_;
+    struct WorldDraw {
+        const GpuMesh* mesh;
+        int order;
+        float depth;
+    };
+    std::vector<WorldDraw> worldDraws_;
     std::vector<const WorldMesh*> worldMeshes_;
     std::vector<Label> labels_;
     Stats stats_;

@@ -64,6 +64,7 @@ const TextCache::Mask* TextCache::Get(const std::string& text, int pixelSize, bo
     m.width = argb->w;
     m.height = argb->h;
     m.lastUsed = frame_;
+    m.serial = ++made_;
     m.alpha.resize(static_cast<size_t>(m.width) * m.height);
     SDL_LockSurface(argb);
     for (int y = 0; y < m.height; ++y) {

@@ -15,6 +15,7 @@ public:
         int width = 0, height = 0;
         std::vector<uint8_t> alpha;
         int lastUsed = 0;
+        uint64_t serial = 0;  // unique per mask made: names its GPU texture
     };
     enum class Align { Left, Center, Right };
 
@@ -39,5 +40,6 @@ private:
     TTF_Font* bold_ = nullptr;
     std::map<Key, Mask> cache_;
     int frame_ = 0;
+    uint64_t made_ = 0;
     bool initedTtf_ = false;
 };

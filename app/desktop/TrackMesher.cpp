@@ -5,6 +5,9 @@
 namespace {
 using WorldMesh = SceneRenderer::WorldMesh;
 
+// Every mesh made gets a new number, so the GPU copy of a rebuilt chunk is replaced.
+uint64_t serials = 0;
+
 uint32_t Vertex(WorldMesh& m, Vector3 p) {
     m.vertices.push_back(p);
     return static_cast<uint32_t>(m.vertices.size() - 1);
@@ -64,6 +67,7 @@ void TrackMesher::Add(const std::vector<Vector3>& line, const Params& p) {
             int order = m->sortingOrder;
             float maxD = m->maxDistance;
             Finish(*m);
+            m->serial = ++serials;
             if (!m->triangles.empty()) meshes_.push_back(std::move(*m));
             *m = WorldMesh{};
             m->sortingOrder = order;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop/PixelBuffer.h"
-#include "app/desktop/Rasterizer.h"
+#include "app/desktop/GpuTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/VehicleUIButton.h"
 #include "engine/ui/Canvas.h"
@@ -27,28 +26,6 @@ Clip Intersect(Clip a, Clip b) {
 
 inline int Px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
 
-uint8_t Alpha8(float a) { return static_cast<uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f); }
-
-// Blends an alpha mask in one colour; the mask's own alpha scales the colour's. With a depth (1 / view
-// depth) the 3D view's nearer pixels hide it, as a train passing in front of a board.
-void BlitMask(PixelBuffer& buf, const TextCache::Mask& m, int left, int top, uint32_t color, uint8_t alpha, Clip clip,
-              float w = 0.0f) {
-    const bool depthTest = w > 0.0f && buf.depth.size() == buf.pixels.size();
-    const float limit = w * 1.02f;
-    clip = Intersect(clip, {0, 0, buf.width, buf.height});
-    int x0 = std::max(left, clip.x0), x1 = std::min(left + m.width, clip.x1);
-    int y0 = std::max(top, clip.y0), y1 = std::min(top + m.height, clip.y1);
-    for (int y = y0; y < y1; ++y) {
-        uint32_t* row = buf.Row(y);
-        const float* zrow = depthTest ? buf.DepthRow(y) : nullptr;
-        const uint8_t* src = m.alpha.data() + static_cast<size_t>(y - top) * m.width - left;
-        for (int x = x0; x < x1; ++x) {
-            if (zrow && zrow[x] > limit) continue;
-            uint32_t a = (uint32_t{src[x]} * alpha + 127) / 255;
-            if (a) row[x] = Rasterizer::Blend(row[x], color, a);
-        }
-    }
-}
 }  // namespace
 
 UiRenderer::PixelRect UiRenderer::ToPixels(const Rect& r, const Canvas& canvas, int height) const {
@@ -57,10 +34,39 @@ UiRenderer::PixelRect UiRenderer::ToPixels(const Rect& r, const Canvas& canvas, 
     return {std::min(a.x, b.x), h - std::max(a.y, b.y), std::max(a.x, b.x), h - std::min(a.y, b.y)};
 }
 
-void UiRenderer::DrawImage(PixelBuffer& buf, const Image& image, const PixelRect& r, Color tint, Clip clip) {
-    Color c{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b, 1};
-    uint8_t alpha = Alpha8(image.DrawAlpha() * tint.a);
-    if (alpha == 0) return;
+void UiRenderer::FillRect(int x0, int y0, int x1, int y1, Color color, Clip clip) {
+    Clip box = Intersect(clip, {x0, y0, x1, y1});
+    if (box.empty() || color.a <= 0.0f) return;
+    QuadBatch::Quad q{};
+    q.x0 = static_cast<float>(box.x0), q.y0 = static_cast<float>(box.y0);
+    q.x1 = static_cast<float>(box.x1), q.y1 = static_cast<float>(box.y1);
+    q.color = color;
+    q.clip[0] = q.x0, q.clip[1] = q.y0, q.clip[2] = q.x1, q.clip[3] = q.y1;
+    batch_.Add(q);
+}
+
+void UiRenderer::BlitMask(const TextCache::Mask& m, int left, int top, Color color, Clip clip, float depth) {
+    clip = Intersect(clip, {0, 0, width_, height_});
+    if (clip.empty() || color.a <= 0.0f) return;
+    QuadBatch::Quad q{};
+    q.x0 = static_cast<float>(left), q.y0 = static_cast<float>(top);
+    q.x1 = static_cast<float>(left + m.width), q.y1 = static_cast<float>(top + m.height);
+    q.color = color;
+    q.mode = QuadBatch::Mode::Mask;
+    q.texture = gpu_.Get(reinterpret_cast<const void*>(static_cast<uintptr_t>(m.serial)), m.alpha.data(), m.width,
+                         m.height, GpuTextures::Kind::Mask);
+    q.clip[0] = static_cast<float>(clip.x0), q.clip[1] = static_cast<float>(clip.y0);
+    q.clip[2] = static_cast<float>(clip.x1), q.clip[3] = static_cast<float>(clip.y1);
+    // With a depth the 3D view's nearer pixels hide it, as a train passing in front of a board.
+    q.depthTested = depth <= 1.0f;
+    q.depth = depth;
+    batch_.Add(q);
+}
+
+void UiRenderer::DrawImage(const Image& image, const PixelRect& r, Color tint, Clip clip) {
+    Color c{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
+            Mathf::Clamp01(image.DrawAlpha() * tint.a)};
+    if (c.a <= 0.5f / 255.0f) return;
     PixelRect fr = r;
     bool radial = false;
     float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
@@ -86,46 +92,33 @@ void UiRenderer::DrawImage(PixelBuffer& buf, const Image& image, const PixelRect
         }
     }
     Clip box = Intersect(clip, {Px(fr.x0), Px(fr.y0), Px(fr.x1), Px(fr.y1)});
-    box = Intersect(box, {0, 0, buf.width, buf.height});
+    box = Intersect(box, {0, 0, width_, height_});
     if (box.empty()) return;
     ++drawn_;
     const SpriteCache::Picture* pic = sprites_.Find(image.sprite.name);
-    uint32_t solid = PixelBuffer::Pack(c);
-    if (!pic && !radial) {
-        Rasterizer::FillRect(buf, box.x0, box.y0, box.x1, box.y1, solid, alpha);
-        return;
+    QuadBatch::Quad q{};
+    q.x0 = static_cast<float>(box.x0), q.y0 = static_cast<float>(box.y0);
+    q.x1 = static_cast<float>(box.x1), q.y1 = static_cast<float>(box.y1);
+    q.clip[0] = q.x0, q.clip[1] = q.y0, q.clip[2] = q.x1, q.clip[3] = q.y1;
+    q.color = c;
+    if (pic) {
+        q.mode = QuadBatch::Mode::Picture;
+        q.texture = gpu_.Get(pic, pic->pixels.data(), pic->width, pic->height, GpuTextures::Kind::Sprite);
+        // The picture spans the whole rect; a fill shows part of it.
+        const float w = std::max(1.0f, r.x1 - r.x0), h = std::max(1.0f, r.y1 - r.y0);
+        q.u0 = (q.x0 - r.x0) / w, q.u1 = (q.x1 - r.x0) / w;
+        q.v0 = (q.y0 - r.y0) / h, q.v1 = (q.y1 - r.y0) / h;
     }
-    // Radial: the angle from the origin direction, turning clockwise or not, must be within fill.
-    float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
-    static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left (y up)
-    float start = kStart[Mathf::Clamp(image.fillOrigin, 0, 3)];
-    float limit = fill * 360.0f;
-    float iw = pic ? static_cast<float>(pic->width) / std::max(1.0f, r.x1 - r.x0) : 0;
-    float ih = pic ? static_cast<float>(pic->height) / std::max(1.0f, r.y1 - r.y0) : 0;
-    for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = buf.Row(y);
-        float py = static_cast<float>(y) + 0.5f;
-        for (int x = box.x0; x < box.x1; ++x) {
-            float px = static_cast<float>(x) + 0.5f;
-            if (radial) {
-                float ang = std::atan2(cy - py, px - cx) * Mathf::Rad2Deg;  // y up, counter-clockwise
-                float turned = image.fillClockwise ? start - ang : ang - start;
-                turned = std::fmod(turned + 720.0f, 360.0f);
-                if (turned > limit) continue;
-            }
-            uint32_t color = solid, a = alpha;
-            if (pic) {
-                int sx = std::min(pic->width - 1, static_cast<int>((px - r.x0) * iw));
-                int sy = std::min(pic->height - 1, static_cast<int>((py - r.y0) * ih));
-                uint32_t p = pic->pixels[static_cast<size_t>(sy) * pic->width + sx];
-                a = ((p >> 24) * alpha + 127) / 255;
-                color = PixelBuffer::Pack(static_cast<float>((p >> 16) & 255) / 255.0f * c.r,
-                                          static_cast<float>((p >> 8) & 255) / 255.0f * c.g,
-                                          static_cast<float>(p & 255) / 255.0f * c.b);
-            }
-            if (a) row[x] = a == 255 ? color : Rasterizer::Blend(row[x], color, a);
-        }
+    if (radial) {
+        // The angle from the origin direction, turning clockwise or not, must be within the fill.
+        static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left (y up)
+        q.radial[0] = (r.x0 + r.x1) * 0.5f;
+        q.radial[1] = (r.y0 + r.y1) * 0.5f;
+        q.radial[2] = kStart[Mathf::Clamp(image.fillOrigin, 0, 3)];
+        q.radial[3] = fill * 360.0f;
+        q.clockwise = image.fillClockwise;
     }
+    batch_.Add(q);
 }
 
 // A text's box grown by `scale` about its alignment point (a left-aligned label keeps its left
@@ -148,9 +141,9 @@ UiRenderer::PixelRect UiRenderer::Grown(const PixelRect& r, float scale, TextAnc
     return g;
 }
 
-void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, float pixelsPerUnit, Clip clip) {
-    uint8_t alpha = Alpha8(t.DrawAlpha());
-    if (alpha == 0 || t.text.empty()) return;
+void UiRenderer::DrawText(const Text& t, const PixelRect& r, float pixelsPerUnit, Clip clip) {
+    const float alpha = Mathf::Clamp01(t.DrawAlpha());
+    if (alpha <= 0.5f / 255.0f || t.text.empty()) return;
     int size = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pixelsPerUnit));
     if (size < 1) return;
     int col = static_cast<int>(t.alignment) % 3, line = static_cast<int>(t.alignment) / 3;
@@ -173,16 +166,16 @@ void UiRenderer::DrawText(PixelBuffer& buf, const Text& t, const PixelRect& r, f
     float w = static_cast<float>(m->width), h = static_cast<float>(m->height);
     float left = col == 0 ? r.x0 : col == 1 ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
     float top = line == 0 ? r.y0 : line == 1 ? (r.y0 + r.y1 - h) * 0.5f : r.y1 - h;
-    BlitMask(buf, *m, Px(left), Px(top), PixelBuffer::Pack(t.color), alpha, clip);
+    BlitMask(*m, Px(left), Px(top), {t.color.r, t.color.g, t.color.b, alpha}, clip);
 }
 
-void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip clip, float textScale) {
+void UiRenderer::Walk(Transform* t, const Canvas& canvas, Clip clip, float textScale) {
     GameObject* go = t->gameObject;
     if (!go->activeSelf() || go->isDestroying()) return;
     if (auto* ts = go->GetComponent<TextScale>(); ts && ts->enabled() && ts->scale > 0) textScale *= ts->scale;
     auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
-        PixelRect r = ToPixels(rt->CanvasRect(), canvas, buf.height);
+        PixelRect r = ToPixels(rt->CanvasRect(), canvas, height_);
         Color tint = Color::white();
         auto* sel = go->GetComponent<Selectable>();
         if (sel && sel->enabled()) tint = sel->tint();
@@ -195,67 +188,74 @@ void UiRenderer::Walk(PixelBuffer& buf, Transform* t, const Canvas& canvas, Clip
         // Under a text scale an object with a text grows whole (a hint's strip with its words),
         // kept on the screen.
         const Text* label = textScale != 1.0f ? go->GetComponent<Text>() : nullptr;
-        if (label) r = Grown(r, textScale, label->alignment, static_cast<float>(buf.width));
+        if (label) r = Grown(r, textScale, label->alignment, static_cast<float>(width_));
         for (const auto& comp : go->components()) {
             if (!comp->enabled()) continue;
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
                 // A slider tints its handle, not its background.
-                DrawImage(buf, *img, r, dynamic_cast<Slider*>(sel) ? Color::white() : tint, clip);
+                DrawImage(*img, r, dynamic_cast<Slider*>(sel) ? Color::white() : tint, clip);
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
                 float ppu = canvas.scaleFactor() * std::fabs(rt->CanvasScale().y) * (label ? textScale : 1.0f);
-                DrawText(buf, *txt, r, ppu, clip);
+                DrawText(*txt, r, ppu, clip);
             }
         }
         if (auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
-            PixelRect v = ToPixels(scroll->ViewRect(), canvas, buf.height);
+            PixelRect v = ToPixels(scroll->ViewRect(), canvas, height_);
             clip = Intersect(clip, {Px(v.x0), Px(v.y0), Px(v.x1), Px(v.y1)});
         }
     }
     if (clip.empty()) return;
-    for (Transform* child : t->children()) Walk(buf, child, canvas, clip, textScale);
+    for (Transform* child : t->children()) Walk(child, canvas, clip, textScale);
 }
 
-void UiRenderer::DrawToast(PixelBuffer& buf) {
+void UiRenderer::DrawToast() {
     if (!Toast::visible() || Toast::text().empty()) return;
-    float s = static_cast<float>(buf.height) / 720.0f;
+    float s = static_cast<float>(height_) / 720.0f;
     int size = std::max(8, static_cast<int>(26.0f * s));
-    int maxWidth = static_cast<int>(static_cast<float>(buf.width) * 0.8f);
+    int maxWidth = static_cast<int>(static_cast<float>(width_) * 0.8f);
     const TextCache::Mask* m = text_.Get(Toast::text(), size, false, maxWidth, TextCache::Align::Center);
     int pad = static_cast<int>(16.0f * s);
     int w = (m ? m->width : 0) + pad * 2, h = (m ? m->height : size) + pad;
-    int x = (buf.width - w) / 2, y = buf.height - h - static_cast<int>(70.0f * s);
+    int x = (width_ - w) / 2, y = height_ - h - static_cast<int>(70.0f * s);
     // Fades out over its last quarter second.
     float fade = Mathf::Clamp01(Toast::remaining() / 0.25f);
-    Rasterizer::FillRect(buf, x, y, x + w, y + h, 0xFF202020u, Alpha8(0.85f * fade));
-    if (m) BlitMask(buf, *m, x + pad, y + pad / 2, 0xFFFFFFFFu, Alpha8(fade), {0, 0, buf.width, buf.height});
+    const Clip all{0, 0, width_, height_};
+    FillRect(x, y, x + w, y + h, {32 / 255.0f, 32 / 255.0f, 32 / 255.0f, 0.85f * fade}, all);
+    if (m) BlitMask(*m, x + pad, y + pad / 2, {1, 1, 1, fade}, all);
 }
 
-void UiRenderer::Render(PixelBuffer& buf) {
+void UiRenderer::Render(int width, int height, const std::vector<SceneRenderer::Label>& labels) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
     drawn_ = 0;
     handleTints_.clear();
-    Clip all{0, 0, buf.width, buf.height};
-    for (Canvas* canvas : Canvas::RootCanvases()) Walk(buf, canvas->transform, *canvas, all, 1.0f);
-    DrawFocus(buf);
-    DrawToast(buf);
+    batch_.Begin(width_, height_);
+    DrawLabels(labels);
+    Clip all{0, 0, width_, height_};
+    for (Canvas* canvas : Canvas::RootCanvases()) Walk(canvas->transform, *canvas, all, 1.0f);
+    DrawFocus();
+    DrawToast();
+    batch_.End();
 }
 
-void UiRenderer::DrawFocus(PixelBuffer& buf) {
+void UiRenderer::DrawFocus() {
     Selectable* s = UINavigation::selected();
     auto* rt = s ? s->GetComponent<RectTransform>() : nullptr;
     Canvas* canvas = rt ? rt->canvas() : nullptr;
     if (!canvas) return;
-    const PixelRect r = ToPixels(rt->CanvasRect(), *canvas, buf.height);
+    const PixelRect r = ToPixels(rt->CanvasRect(), *canvas, height_);
     // A bright frame just outside the control, thick enough to see on any colour.
     const int w = std::max(3, static_cast<int>(4.0f * canvas->scaleFactor()));
     const int x0 = Px(r.x0) - w, y0 = Px(r.y0) - w, x1 = Px(r.x1) + w, y1 = Px(r.y1) + w;
-    const uint32_t color = PixelBuffer::Pack(Color{1.0f, 0.85f, 0.1f, 1.0f});
-    Rasterizer::FillRect(buf, x0, y0, x1, y0 + w, color);
-    Rasterizer::FillRect(buf, x0, y1 - w, x1, y1, color);
-    Rasterizer::FillRect(buf, x0, y0, x0 + w, y1, color);
-    Rasterizer::FillRect(buf, x1 - w, y0, x1, y1, color);
+    const Color color{1.0f, 0.85f, 0.1f, 1.0f};
+    const Clip all{0, 0, width_, height_};
+    FillRect(x0, y0, x1, y0 + w, color, all);
+    FillRect(x0, y1 - w, x1, y1, color, all);
+    FillRect(x0, y0, x0 + w, y1, color, all);
+    FillRect(x1 - w, y0, x1, y1, color, all);
 }
 
-void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::Label>& labels) {
+void UiRenderer::DrawLabels(const std::vector<SceneRenderer::Label>& labels) {
     for (const auto& l : labels) {
         int size = std::min(static_cast<int>(l.height), 300);
         if (size < 6) continue;
@@ -269,7 +269,7 @@ void UiRenderer::DrawLabels(PixelBuffer& buf, const std::vector<SceneRenderer::L
             m = text_.Get(l.text, size, true, 0, TextCache::Align::Center);
             if (!m) continue;
         }
-        BlitMask(buf, *m, Px(l.x - static_cast<float>(m->width) * 0.5f), Px(l.y - static_cast<float>(m->height) * 0.5f),
-                 PixelBuffer::Pack(l.color), 255, {0, 0, buf.width, buf.height}, l.depth > 0 ? 1.0f / l.depth : 0.0f);
+        BlitMask(*m, Px(l.x - static_cast<float>(m->width) * 0.5f), Px(l.y - static_cast<float>(m->height) * 0.5f),
+                 {l.color.r, l.color.g, l.color.b, 1.0f}, {0, 0, width_, height_}, l.clipDepth);
     }
 }

@@ -4,7 +4,16 @@
 
 namespace {
 constexpr const char* kNames[] = {"Box", "Cylinder", "Sphere", "Plane", "Cone"};
+
+std::vector<ShapeRenderer*>& Registry() {
+    static std::vector<ShapeRenderer*> all;
+    return all;
 }
+}  // namespace
+
+ShapeRenderer::ShapeRenderer() : slot_(Registry().size()) { Registry().push_back(this); }
+
+const std::vector<ShapeRenderer*>& ShapeRenderer::all() { return Registry(); }
 
 bool ShapeRenderer::ParseShape(const std::string& name, Shape& out) {
     for (int i = 0; i < 5; ++i)
@@ -20,7 +29,13 @@ const char* ShapeRenderer::ShapeName(Shape s) {
     return i >= 0 && i < 5 ? kNames[i] : "Box";
 }
 
-ShapeRenderer::~ShapeRenderer() = default;
+ShapeRenderer::~ShapeRenderer() {
+    // The last one takes this one's place: order means nothing to the renderer.
+    auto& all = Registry();
+    all[slot_] = all.back();
+    all[slot_]->slot_ = slot_;
+    all.pop_back();
+}
 
 Material* ShapeRenderer::GetInstanceMaterial() {
     if (!instance_ && material) instance_ = Material::Instantiate(*material);

@@ -3,6 +3,7 @@
 // colours are scene data; the desktop renderer turns them into triangles.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -31,7 +32,10 @@ public:
     // Shared surface (texture, tiling, offset); its colour tints `color`. None: plain colour.
     Material* material = nullptr;
 
+    ShapeRenderer();
     ~ShapeRenderer() override;
+    // Every live shape renderer, enabled or not: the renderer walks this, not the scene.
+    static const std::vector<ShapeRenderer*>& all();
     // This renderer's own copy of its material, made on first use, so a change (a scrolling
     // offset) shows on this object only. Null when it has no material.
     Material* GetInstanceMaterial();
@@ -44,4 +48,5 @@ public:
 
 private:
     std::unique_ptr<Material> instance_;
+    size_t slot_;  // in all()
 };

@@ -1,6 +1,4 @@
-#include "app/desktop/PixelBuffer.h"
-
-#include <algorithm>
+#include "app/desktop/Snapshot.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -8,15 +6,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-void PixelBuffer::Resize(int w, int h) {
-    width = std::max(1, w);
-    height = std::max(1, h);
-    pixels.assign(static_cast<size_t>(width) * height, 0xFF000000u);
-}
-
-void PixelBuffer::ClearDepth() { depth.assign(pixels.size(), 0.0f); }
-
-bool PixelBuffer::WritePng(const std::string& path) const {
+bool Snapshot::WritePng(const std::string& path) const {
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < pixels.size(); ++i) {
         uint32_t p = pixels[i];
@@ -32,9 +22,9 @@ bool PixelBuffer::WritePng(const std::string& path) const {
     return true;
 }
 
-uint32_t PixelBuffer::Pack(float r, float g, float b) {
+uint32_t Snapshot::Pack(float r, float g, float b) {
     auto c = [](float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
     return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
-uint32_t PixelBuffer::Pack(const Color& c) { return Pack(c.r, c.g, c.b); }
+uint32_t Snapshot::Pack(const Color& c) { return Pack(c.r, c.g, c.b); }
