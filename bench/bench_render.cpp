@@ -1,16 +1,20 @@
-// One 1280 x 720 frame of the game as a player sees it: a level of the gameplay scene, the autopilot
-// driving, the follow camera, the HUD, through the software renderer on one core. Each iteration
-// steps the game one frame (not timed) and renders it (timed), so the frames cover a stretch of the
-// drive: the start with the tutorial hand, the boards, the scenery and the run along the line.
-// Reports the median and the slowest frame and the triangles painted.
+// Frames of the game as a player sees it: a level of the gameplay scene, the autopilot driving,
+// the follow camera, the HUD, drawn by the GL renderer (Mesa's llvmpipe where there is no GPU)
+// through a headless EGL context. Each iteration steps the game one frame (not timed), then
+// renders it and waits for the GPU to finish (glFinish, timed), so the frames cover a stretch of
+// the drive: the start with the tutorial hand, the boards, the scenery and the run along the line.
+// Reports the median and the slowest frame, the draw calls and the triangles per frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/desktop/DesktopRenderer.h"
-#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/Gl.h"
+#include "app/desktop/GlContext.h"
 #include "app/play/Autopilot.h"
 #include "app/runner/EngineSetup.h"
 #include "engine/core/Application.h"
@@ -30,6 +34,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RenderLevelWhileDriving(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1)), width = height * 16 / 9;
+    std::string why;
+    if (!GlContext::Shared(&why)) {
+        state.SkipWithError(("no GL: " + why).c_str());
+        return;
+    }
     Log::SetStderr(false);
     EngineSetup::Install("");
     SceneLoader::Install(JX_SOURCE_DIR "/assets");
@@ -44,12 +54,10 @@ void BM_RenderLevelWhileDriving(benchmark::State& state) {
         state.SkipWithError("the gameplay scene did not load");
         return;
     }
-    Screen::width = 1280;
-    Screen::height = 720;
+    Screen::width = width;
+    Screen::height = height;
     Autopilot pilot;
-    DesktopRenderer renderer;
-    PixelBuffer buf;
-    buf.Resize(1280, 720);
+    auto renderer = std::make_unique<DesktopRenderer>();
     // The mission statement (shown when the intro ends) would hold the game: closed as a player does.
     for (int i = 0; i < 600; ++i) {
         Engine::Step(kFrame);
@@ -58,17 +66,18 @@ void BM_RenderLevelWhileDriving(benchmark::State& state) {
             if (auto* ok = ui->ObjectivePanel->GetComponentInChildren<Button>(); ok && ok->Click()) break;
     }
     std::vector<double> ms;
-    double triangles = 0;
+    double triangles = 0, draws = 0;
     for (auto _ : state) {
         pilot.Drive();
         Engine::Step(kFrame);
         auto start = std::chrono::steady_clock::now();
-        renderer.Render(buf);
-        benchmark::DoNotOptimize(buf.pixels.data());
+        renderer->Render(width, height);
+        glFinish();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000.0);
-        triangles += renderer.scene().stats().triangles;
+        triangles += renderer->scene().stats().triangles;
+        draws += renderer->drawCalls();
     }
     if (!ms.empty()) {
         std::vector<double> sorted = ms;
@@ -76,22 +85,21 @@ void BM_RenderLevelWhileDriving(benchmark::State& state) {
         state.counters["median_ms"] = sorted[sorted.size() / 2];
         state.counters["slowest_ms"] = sorted.back();
         state.counters["triangles"] = triangles / static_cast<double>(ms.size());
+        state.counters["draw_calls"] = draws / static_cast<double>(ms.size());
     }
-    state.counters["trackTriangles"] = static_cast<double>(renderer.tracks().triangleCount());
+    state.counters["trackTriangles"] = static_cast<double>(renderer->tracks().triangleCount());
+    renderer.reset();  // its GL objects go while the context is current
     Engine::Reset();
 }
 }  // namespace
 
-// 1,800 frames: the first 30 s of a level after its intro, from the start along the line. Level 1
-// is the plain one; 5 and 8 the busiest (terrain, hills, the helicopter over the line, most
-// triangles on screen), 13 the chase and 17 the loading yard.
+// 600 frames each: the first 10 s of a level after its intro, from the start along the line, at
+// 1280 x 720, 1920 x 1080 and 3840 x 2160. Level 1 is the plain one; 5 and 8 the busiest
+// (terrain, hills, the helicopter over the line, most triangles on screen), 13 the chase and 17
+// the loading yard.
 BENCHMARK(BM_RenderLevelWhileDriving)
-    ->ArgName("level")
-    ->Arg(1)
-    ->Arg(5)
-    ->Arg(8)
-    ->Arg(13)
-    ->Arg(17)
-    ->Iterations(1800)
+    ->ArgNames({"level", "height"})
+    ->ArgsProduct({{1, 5, 8, 13, 17}, {720, 1080, 2160}})
+    ->Iterations(600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

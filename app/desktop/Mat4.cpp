@@ -33,8 +33,7 @@ float Mat4::Determinant3() const {
 
 float Mat4::MaxAxisLength() const {
     float best = 0;
-    for (int c = 0; c < 3; ++c)
-        best = std::max(best, at(0, c) * at(0, c) + at(1, c) * at(1, c) + at(2, c) * at(2, c));
+    for (int c = 0; c < 3; ++c) best = std::max(best, at(0, c) * at(0, c) + at(1, c) * at(1, c) + at(2, c) * at(2, c));
     return std::sqrt(best);
 }
 

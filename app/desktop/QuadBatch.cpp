@@ -52,8 +52,8 @@ void QuadBatch::Add(const Quad& q) {
     if (texture) texture_ = texture;
     depthTested_ = q.depthTested;
     const float z = q.depthTested ? q.depth : 0.0f;
-    const float corners[4][4] = {{q.x0, q.y0, q.u0, q.v0}, {q.x1, q.y0, q.u1, q.v0}, {q.x1, q.y1, q.u1, q.v1},
-                                 {q.x0, q.y1, q.u0, q.v1}};
+    const float corners[4][4] = {
+        {q.x0, q.y0, q.u0, q.v0}, {q.x1, q.y0, q.u1, q.v0}, {q.x1, q.y1, q.u1, q.v1}, {q.x0, q.y1, q.u0, q.v1}};
     for (int k : {0, 1, 2, 0, 2, 3}) {
         Vertex v{{corners[k][0], corners[k][1], z},
                  {corners[k][2], corners[k][3]},

@@ -29,8 +29,8 @@ constexpr int kMaxLights = 16;
 
 // What the graphics quality (0..6; the menu's low 1, medium 3, high 6) buys.
 struct QualityPlan {
-    float reach;       // share of the camera's far plane and of the fog's distances
-    int shadowSize;    // texels per side; 0: no shadows
+    float reach;         // share of the camera's far plane and of the fog's distances
+    int shadowSize;      // texels per side; 0: no shadows
     float shadowRadius;  // half the side of the square the shadows cover
 };
 QualityPlan PlanFor(int level) {
@@ -201,8 +201,7 @@ void SceneRenderer::SetUp(View& v, int width, int height) {
     v.fog = RenderSettings::fog && RenderSettings::fogEndDistance > RenderSettings::fogStartDistance;
     if (v.fog) {
         v.fogStart = RenderSettings::fogStartDistance * v.plan.reach;
-        v.fogInvRange =
-            1.0f / ((RenderSettings::fogEndDistance - RenderSettings::fogStartDistance) * v.plan.reach);
+        v.fogInvRange = 1.0f / ((RenderSettings::fogEndDistance - RenderSettings::fogStartDistance) * v.plan.reach);
         // Beyond the end of the fog everything is the fog's colour: not worth drawing.
         v.maxZ = std::max(v.nearZ + 0.01f, std::min(v.maxZ, RenderSettings::fogEndDistance * v.plan.reach));
     }
@@ -243,9 +242,8 @@ void SceneRenderer::Render(int width, int height) {
     }
     // Opaque shapes by mesh and surface, each run near to far (the depth test then skips what is
     // hidden); one instanced draw per run.
-    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-        return a.key != b.key ? a.key < b.key : a.depth < b.depth;
-    });
+    std::sort(pending_.begin(), pending_.end(),
+              [](const Pending& a, const Pending& b) { return a.key != b.key ? a.key < b.key : a.depth < b.depth; });
     for (size_t i = 0; i < pending_.size();) {
         size_t j = i;
         while (j < pending_.size() && pending_[j].key == pending_[i].key) instances_.push_back(pending_[j++].instance);
@@ -474,7 +472,8 @@ void SceneRenderer::PrepareTerrains() {
                     for (uint32_t k : tri) h += (pos[k].y - origin.y) / std::max(0.01f, data->size.y);
                     h /= 3.0f;
                     size_t layer = layers ? std::min(layers - 1, static_cast<size_t>(Mathf::Clamp01(h) * layers)) : 0;
-                    const bool textured = layers && textures_ && textures_->Find(data->terrainLayers[layer].diffuseTexture.name);
+                    const bool textured =
+                        layers && textures_ && textures_->Find(data->terrainLayers[layer].diffuseTexture.name);
                     auto& list = byLayer[textured ? layer : layers];
                     list.insert(list.end(), tri.begin(), tri.end());
                 }
@@ -484,7 +483,8 @@ void SceneRenderer::PrepareTerrains() {
         tm->parts.clear();
         for (size_t l = 0; l <= layers; ++l) {
             if (byLayer[l].empty()) continue;
-            const TextureCache::Texture* tex = l < layers ? textures_->Find(data->terrainLayers[l].diffuseTexture.name) : nullptr;
+            const TextureCache::Texture* tex =
+                l < layers ? textures_->Find(data->terrainLayers[l].diffuseTexture.name) : nullptr;
             std::vector<Color> colors(byLayer[l].size() / 3, tex ? Color::white() : Color{0.36f, 0.55f, 0.26f, 1});
             MeshBuilder::Input in;
             in.positions = pos.data();
@@ -549,8 +549,9 @@ void SceneRenderer::SetSceneUniforms(const View& v) {
     glUniform1f(p.Uniform("uSun"), RenderSettings::sunIntensity);
     // The scenes give their ambient level as it should look; the light adds up in linear terms.
     glUniform1f(p.Uniform("uAmbient"), ToLinear(RenderSettings::ambientIntensity));
-    Uniform3(p, "uSkyAmbient", Tint(RenderSettings::skyTopColor, 0.25f, 1.1f));
-    Uniform3(p, "uGroundAmbient", Tint(RenderSettings::groundColor, 0.25f, 0.9f));
+    // Faces turned up get the sky's light, a little blue; faces turned down the ground's.
+    Uniform3(p, "uSkyAmbient", Tint(RenderSettings::skyTopColor, 0.25f, 1.15f));
+    Uniform3(p, "uGroundAmbient", Tint(RenderSettings::groundColor, 0.15f, 1.05f));
     glUniform1i(p.Uniform("uFogOn"), v.fog ? 1 : 0);
     Uniform3(p, "uFogColor", RenderSettings::fogColor);
     glUniform2f(p.Uniform("uFog"), v.fogStart, v.fogInvRange);
@@ -641,8 +642,8 @@ void SceneRenderer::DrawGround(const View& v) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     const float half = v.maxZ * 1.05f;
-    Mat4 place = Mat4::TRS({v.camPos.x, RenderSettings::groundHeight, v.camPos.z}, Quaternion::identity(),
-                           {half, 1, half});
+    Mat4 place =
+        Mat4::TRS({v.camPos.x, RenderSettings::groundHeight, v.camPos.z}, Quaternion::identity(), {half, 1, half});
     groundMesh_.Draw(InstanceOf(place, Color::white(), {1, 1}, {0, 0}, false));
     CountDraw(2);
     glDepthMask(GL_TRUE);

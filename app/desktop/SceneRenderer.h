@@ -35,8 +35,8 @@ public:
     // Text to draw on a shape's face (a board's number), in pixels of the frame.
     struct Label {
         float x = 0, y = 0, height = 0;
-        float width = 0;  // of the face on screen: the text is made smaller to fit it
-        float depth = 0;  // view depth of the face's nearest corner
+        float width = 0;      // of the face on screen: the text is made smaller to fit it
+        float depth = 0;      // view depth of the face's nearest corner
         float clipDepth = 0;  // the same as the depth buffer holds it (-1..1)
         std::string text;
         Color color;

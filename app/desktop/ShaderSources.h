@@ -4,7 +4,8 @@
 // set where ES needs it.
 namespace shader_src {
 
-inline constexpr const char* kPrecision = "#ifdef GL_ES\nprecision highp float;\nprecision highp sampler2DShadow;\n#endif\n";
+inline constexpr const char* kPrecision =
+    "#ifdef GL_ES\nprecision highp float;\nprecision highp sampler2DShadow;\n#endif\n";
 
 // Meshes, alone or instanced: the per-object values at locations 4 to 13 (GpuInstance).
 inline constexpr const char* kSceneVertex = R"(

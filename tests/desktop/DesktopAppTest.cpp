@@ -112,6 +112,32 @@ TEST(DesktopApp, OnlyWindowAndScreenshotRunsLoadTheFrontEndModule) {
     }
 }
 
+// A picture needs an OpenGL 3.3 core context from EGL: without one (no EGL driver at all, or a
+// driver held to an older GL) the run ends with "no display" (4) before it starts, and the log
+// line names what was missing.
+TEST(DesktopApp, AScreenshotWithoutAGl33ContextExitsWithNoDisplay) {
+    struct Case {
+        const char* env;
+        const char* missing;
+    };
+    for (Case c : {Case{"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json", "no EGL surfaceless platform"},
+                   Case{"MESA_GL_VERSION_OVERRIDE=3.0", "no OpenGL 3.3 core context"}}) {
+        Harness h;
+        std::string exe = JX_BINARY_DIR "/junction", data = h.dataDir + "/data", log = h.dataDir + "/err.txt";
+        std::string cmd = std::string("env ") + c.env + " XDG_DATA_HOME='" + h.dataDir + "/xdg-data' XDG_CONFIG_HOME='" +
+                          h.dataDir + "/xdg-config' timeout 60 '" + exe + "' --screenshot '" + h.dataDir +
+                          "/x.png' --render-test --frames 1 --data-dir '" + data + "' >/dev/null 2>'" + log + "'";
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.env;
+        EXPECT_EQ(WEXITSTATUS(status), 4) << c.env;
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(std::string("Screenshot: ") + c.missing), std::string::npos) << text;
+        EXPECT_FALSE(std::filesystem::exists(data)) << c.env;
+        EXPECT_FALSE(std::filesystem::exists(h.dataDir + "/x.png")) << c.env;
+    }
+}
+
 // The real game in a window under a virtual X server: the junction executable drives level 1 with
 // the autopilot for five seconds of real frames, then closes the window by itself. Every frame is
 // rendered in full, so a sanitizer build on loaded cores needs minutes: the time-out only catches

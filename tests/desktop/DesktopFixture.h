@@ -1,12 +1,14 @@
 #pragma once
-// A headless world with a picture to render into, and helpers to read regions of it.
+// A headless world drawn by the GPU renderer through the process's headless GL context (EGL,
+// Mesa), read back after each frame, and helpers to read regions of it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "app/desktop/DesktopRenderer.h"
-#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/GlContext.h"
+#include "app/desktop/Snapshot.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/support/Harness.h"
@@ -33,11 +35,15 @@ protected:
         Screen::height = 720;
     }
     void Resize(int w, int h) {
-        buf.Resize(w, h);
+        width = w;
+        height = h;
         Screen::width = w;
         Screen::height = h;
     }
-    void Render() { renderer.Render(buf); }
+    void Render() {
+        renderer.Render(width, height);
+        renderer.Read(buf);
+    }
     // A pixel by canvas-like coordinates: origin bottom-left, Y up.
     Rgb AtBottomLeft(int x, int y) const { return Rgb::Of(buf.At(x, buf.height - 1 - y)); }
     // Pixels in a box (top-left origin, exclusive) that differ from the colour c.
@@ -48,7 +54,14 @@ protected:
         return n;
     }
 
+    // Made current before the renderer (a member below) makes its GL objects.
+    struct Gl {
+        Gl() { EXPECT_NE(GlContext::Shared(&why), nullptr) << why; }
+        std::string why;
+    };
     Harness h;
-    PixelBuffer buf;
+    Gl gl;
+    int width = 1280, height = 720;
+    Snapshot buf;
     DesktopRenderer renderer;
 };

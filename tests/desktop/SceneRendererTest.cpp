@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "app/desktop/Mat4.h"
 #include "app/desktop/RenderTestScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -50,8 +54,7 @@ TEST_F(SceneRendererTest, SkyAboveGroundBelowBoxWhereTheCameraLooks) {
     EXPECT_GT(box.r, 100);
     EXPECT_LT(box.g, 40);
     EXPECT_LT(box.b, 40);
-    // Only faces turned to the camera are painted: the front one, as two triangles.
-    EXPECT_EQ(renderer.scene().stats().triangles, 2);
+    EXPECT_EQ(renderer.scene().stats().shapes, 1);
     // Its edges: the front face, 3 units wide at 8.5 units, spans x 132..188 with a 60 degree view.
     auto red = [this](int x) { return Rgb::Of(buf.At(x, 90)).g < 40; };
     EXPECT_TRUE(red(135));
@@ -78,11 +81,11 @@ TEST_F(SceneRendererTest, InactiveAndDisabledShapesAreNotDrawn) {
     a->gameObject->SetActive(false);
     parent->SetActive(false);
     Render();
-    EXPECT_EQ(renderer.scene().stats().triangles, 0);
+    EXPECT_EQ(renderer.scene().stats().shapes, 0);
     parent->SetActive(true);
     b->SetEnabled(false);
     Render();
-    EXPECT_EQ(renderer.scene().stats().triangles, 0);
+    EXPECT_EQ(renderer.scene().stats().shapes, 0);
     b->SetEnabled(true);
     Render();
     EXPECT_GT(Mid().g, 100);
@@ -178,7 +181,7 @@ TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     EXPECT_GT(l.height, 20);
     EXPECT_NEAR(l.width, 47, 2);  // 3 wide at 9.95 from the eye
     // The number's dark pixels are drawn on the white face.
-    EXPECT_GT(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 20);
+    EXPECT_GT(CountNot(140, 80, 180, 100, Snapshot::Pack(Color::white())), 20);
     // A word too long for the face is made smaller to fit it: nothing drawn beside the board.
     board->label = "";
     Render();
@@ -198,7 +201,7 @@ TEST_F(SceneRendererTest, BoardLabelsAreProjectedOntoTheFace) {
     ShapeRenderer* wall = AddShape({0, 2, -2}, Color::white(), {2, 2, 0.1f});
     wall->emissive = true;
     Render();
-    EXPECT_EQ(CountNot(140, 80, 180, 100, PixelBuffer::Pack(Color::white())), 0);
+    EXPECT_EQ(CountNot(140, 80, 180, 100, Snapshot::Pack(Color::white())), 0);
     wall->gameObject->SetActive(false);
     // A board seen from behind shows no number.
     board->transform->localRotation = Quaternion::identity();
@@ -223,11 +226,13 @@ TEST_F(SceneRendererTest, LevelSizedSceneRendersWithTracksAndHud) {
 }
 
 namespace {
-// A 2 x 2 checker of pure red and blue texels, put in the cache as a scenery texture would be.
+// A 2 x 2 checker of pure red and blue squares, put in the cache as a scenery texture would be.
+// Each square is 8 x 8 texels, so filtering blends only along their edges.
 TextureCache::Texture Checker() {
     TextureCache::Texture t;
-    t.width = t.height = 2;
-    t.pixels = {0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFFFF0000u};
+    t.width = t.height = 16;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) t.pixels.push_back(((x / 8) ^ (y / 8)) ? 0xFF0000FFu : 0xFFFF0000u);
     return t;
 }
 bool Reddish(Rgb c) { return c.r > 2 * c.b && c.r > 60; }
@@ -250,13 +255,13 @@ TEST_F(SceneRendererTest, TerrainRegionShowsItsLayerTextureTiledAcrossIt) {
     camera->transform->localPosition = {0, 30, 0};
     camera->transform->SetEulerAngles({90, 0, 0});  // straight down, +Z up the picture
     Render();
-    // 20 units cover 2 tiles of 2 x 2 texels: texels 5 units wide. At 30 units with a 60 degree
+    // 20 units cover 2 tiles of 2 x 2 squares: squares 5 units wide. At 30 units with a 60 degree
     // view the picture is 34.6 units tall (180 px): about 26 px a texel, centred on the middle.
     auto at = [this](float x, float z) {
         float px = 160 + x * 180.0f / 34.64f, py = 90 - z * 180.0f / 34.64f;
         return Rgb::Of(buf.At(static_cast<int>(px), static_cast<int>(py)));
     };
-    // Texel (0, 0) of the texture is red: at world x, z in [0, 5) from the terrain's corner.
+    // The texture's first square is red: at world x, z in [0, 5) from the terrain's corner.
     EXPECT_TRUE(Reddish(at(-7.5f, -7.5f)));
     EXPECT_TRUE(Bluish(at(-2.5f, -7.5f)));
     EXPECT_TRUE(Bluish(at(-7.5f, -2.5f)));
@@ -279,11 +284,11 @@ TEST_F(SceneRendererTest, MaterialTilingAndOffsetMoveTheTextureOnAShape) {
     plate->material = m;
     camera->transform->localPosition = {0, 2, -10};
     Render();
-    // The face seen is the -Z one: its u runs with x, v with y; texel (0,0) red at bottom-left.
+    // The face seen is the -Z one: its u runs with x, v with y; the first square red at bottom-left.
     Rgb lowLeft = Rgb::Of(buf.At(140, 105)), lowRight = Rgb::Of(buf.At(180, 105));
     EXPECT_TRUE(Reddish(lowLeft));
     EXPECT_TRUE(Bluish(lowRight));
-    // Half a texel of offset (a quarter of the texture) shifts the pattern by a quarter of the face.
+    // An offset of half the texture shifts the pattern by one square: a quarter of the face.
     m->mainTextureOffset = {0.5f, 0};
     Render();
     EXPECT_TRUE(Bluish(Rgb::Of(buf.At(140, 105))));
@@ -321,4 +326,50 @@ TEST_F(SceneRendererTest, LightsGlowAndParticlesShowAsBillboards) {
     Render();
     EXPECT_LT(Rgb::Of(buf.At(131, 90)).g, 150);
     EXPECT_LT(Rgb::Of(buf.At(189, 90)).r, 150);
+}
+
+// The sun from the left at 45 degrees: a box standing on the ground throws its shadow to its
+// right, where the camera above sees darker ground than on its left.
+TEST_F(SceneRendererTest, ABoxCastsItsShadowOnTheGround) {
+    RenderSettings::fog = false;
+    RenderSettings::groundColor = RenderSettings::groundColor2 = {0.6f, 0.6f, 0.6f};
+    RenderSettings::sunDirection = {1, -1, 0};
+    AddShape({0, 2, 0}, Color::white(), {2, 4, 2});
+    camera->transform->localPosition = {0, 10, -10};
+    camera->transform->localRotation = Quaternion::Euler(40, 0, 0);
+    auto ground = [&](Vector3 w) {
+        Mat4 view = Mat4::View(camera->transform->position(), camera->transform->right(), camera->transform->up(),
+                               camera->transform->forward());
+        Vector3 p = view.Point(w);
+        float focal = 90.0f / std::tan(30.0f * Mathf::Deg2Rad);
+        return Rgb::Of(buf.At(static_cast<int>(160 + p.x / p.z * focal), static_cast<int>(90 - p.y / p.z * focal)));
+    };
+    Render();
+    ASSERT_TRUE(renderer.scene().shadowsOn());
+    Rgb shade = ground({3, 0, 0}), lit = ground({-3, 0, 0});
+    EXPECT_LT(shade.g + 30, lit.g) << "shadow " << shade.g << " lit " << lit.g;
+    // Without the sun there is no shadow to throw: the two patches look alike.
+    RenderSettings::sunIntensity = 0;
+    Render();
+    EXPECT_FALSE(renderer.scene().shadowsOn());
+    EXPECT_NEAR(ground({3, 0, 0}).g, ground({-3, 0, 0}).g, 6);
+}
+
+// A scene shader the driver refuses: one error line naming it, and every shape still drawn, in
+// the grey stand-in, over the sky.
+TEST_F(SceneRendererTest, AShaderThatDoesNotBuildLeavesAGreyStandIn) {
+    AddShape({0, 2, 0}, Color::red());
+    Log::ClearCapture();
+    renderer.scene().ReplaceSceneShader("out vec4 fragColor;\nvoid main() { fragColor = no_such_thing; }\n");
+    EXPECT_TRUE(renderer.scene().sceneShaderFailed());
+    std::string errors = CapturedErrors();
+    EXPECT_NE(errors.find("Render: shader \"scene\" did not build"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    Render();
+    Rgb box = Mid();
+    EXPECT_NEAR(box.r, 128, 4);
+    EXPECT_NEAR(box.g, 128, 4);
+    EXPECT_NEAR(box.b, 128, 4);
+    Rgb sky = Rgb::Of(buf.At(160, 2));
+    EXPECT_GT(sky.b, sky.r);
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/DesktopRenderer.h"
-#include "app/desktop/PixelBuffer.h"
+#include "app/desktop/GlContext.h"
+#include "app/desktop/Snapshot.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -103,12 +104,13 @@ TEST(WindowShapes, TheMainMenuDrawsAtFourThreeAndTwentyOneNine) {
     MenuScene::Find("MenuCanvas/PrivacyDialog")->SetActive(false);
     MenuScene::Find("MenuCanvas/DailyRewards")->SetActive(false);
     m.h.StepSeconds(1.0f);
+    ASSERT_NE(GlContext::Shared(), nullptr);
     DesktopRenderer renderer;
     for (Shape s : {Shape{1024, 768}, Shape{2560, 1080}}) {
         Screen::width = s.w, Screen::height = s.h;
-        PixelBuffer buf;
-        buf.Resize(s.w, s.h);
-        renderer.Render(buf);
+        Snapshot buf;
+        renderer.Render(s.w, s.h);
+        renderer.Read(buf);
         Canvas* canvas = MenuScene::Find("MenuCanvas")->GetComponent<Canvas>();
         auto pixelAt = [&](const std::string& path) {
             Vector2 c = MenuScene::Find(path)->GetComponent<RectTransform>()->CanvasRect().center();
@@ -139,13 +141,12 @@ TEST(WindowShapes, LowQualityDrawsLessFar) {
     GameObject* far = GameObject::Create("far");
     far->transform->SetPosition({0, 0, 700});
     far->AddComponent<ShapeRenderer>()->size = {40, 40, 40};
+    ASSERT_NE(GlContext::Shared(), nullptr);
     DesktopRenderer renderer;
-    PixelBuffer buf;
-    buf.Resize(320, 180);
     int drawn[2];
     for (int quality : {6, 1}) {
         QualitySettings::SetQualityLevel(quality);
-        renderer.Render(buf);
+        renderer.Render(320, 180);
         drawn[quality == 6 ? 0 : 1] = renderer.scene().stats().shapes;
     }
     QualitySettings::SetQualityLevel(6);
