@@ -35,8 +35,7 @@ public:
     int triangles() const { return indexCount_ / 3; }
     // Instances `first`..`first + count` of the buffer `instanceBuffer`; a range of the indices
     // (a submesh) or all of them.
-    void DrawInstanced(unsigned instanceBuffer, size_t first, int count, int firstIndex = 0,
-                       int indexCount = -1) const;
+    void DrawInstanced(unsigned instanceBuffer, size_t first, int count, int firstIndex = 0, int indexCount = -1) const;
     // One copy with the given instance values set as constant attributes.
     void Draw(const GpuInstance& values, int firstIndex = 0, int indexCount = -1) const;
 

@@ -395,8 +395,9 @@ void SceneRenderer::CollectModel(MeshRenderer* mr, const View& v) {
         const Color tint{part.color.r * mr->color.r, part.color.g * mr->color.g, part.color.b * mr->color.b,
                          part.color.a * mr->color.a};
         if (tint.a <= 0.002f) continue;
-        unsigned texture =
-            part.image && gpu_ ? gpu_->Get(part.image, part.image, part.width, part.height, GpuTextures::Kind::Model) : 0;
+        unsigned texture = part.image && gpu_
+                               ? gpu_->Get(part.image, part.image, part.width, part.height, GpuTextures::Kind::Model)
+                               : 0;
         Surface surface{model.mesh.get(), texture, mirrored, false, part.firstIndex, part.indexCount};
         Add(surface, depth, false, InstanceOf(world, tint, {1, 1}, {0, 0}, part.unlit), tint.a < 0.998f);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D view on the GPU: the sky, the ground, every active ShapeRenderer and MeshRenderer
-// (instanced, one draw per mesh, submesh and surface), the track and terrain meshes (uploaded once), glows and particles, lit
-// per pixel by the sun (with a shadow map that follows the view), the sky's ambient and the point
+// (instanced, one draw per mesh, submesh and surface), the track and terrain meshes (uploaded once), glows and
+// particles, lit per pixel by the sun (with a shadow map that follows the view), the sky's ambient and the point
 // lights, fogged by distance. Draws into whatever framebuffer is bound.
 #include <array>
 #include <cstdint>

@@ -124,9 +124,10 @@ TEST(DesktopApp, AScreenshotWithoutAGl33ContextExitsWithNoDisplay) {
                    Case{"MESA_GL_VERSION_OVERRIDE=3.0", "no OpenGL 3.3 core context"}}) {
         Harness h;
         std::string exe = JX_BINARY_DIR "/junction", data = h.dataDir + "/data", log = h.dataDir + "/err.txt";
-        std::string cmd = std::string("env ") + c.env + " XDG_DATA_HOME='" + h.dataDir + "/xdg-data' XDG_CONFIG_HOME='" +
-                          h.dataDir + "/xdg-config' timeout 60 '" + exe + "' --screenshot '" + h.dataDir +
-                          "/x.png' --render-test --frames 1 --data-dir '" + data + "' >/dev/null 2>'" + log + "'";
+        std::string cmd = std::string("env ") + c.env + " XDG_DATA_HOME='" + h.dataDir +
+                          "/xdg-data' XDG_CONFIG_HOME='" + h.dataDir + "/xdg-config' timeout 60 '" + exe +
+                          "' --screenshot '" + h.dataDir + "/x.png' --render-test --frames 1 --data-dir '" + data +
+                          "' >/dev/null 2>'" + log + "'";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.env;
         EXPECT_EQ(WEXITSTATUS(status), 4) << c.env;
