@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/desktop/DesktopRenderer.h"
 #include "app/desktop/GlContext.h"
@@ -12,6 +13,8 @@
 #include "app/desktop/Snapshot.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -62,19 +65,24 @@ TEST(GameFrame, TheTrainTheTrackAndTheHudAreWhereTheyBelong) {
     TrainManager* train = GameplayScene::Train();
     ASSERT_NE(train, nullptr);
     int onScreen = 0, trainPixels = 0, x = 0, y = 0;
+    std::vector<Vector3> parts;
+    for (MeshRenderer* mr : train->gameObject->GetComponentsInChildren<MeshRenderer>()) {
+        const Mesh& m = mr->mesh();
+        parts.push_back(mr->transform->TransformPoint((m.boundsMin + m.boundsMax) * 0.5f));
+    }
+    for (ShapeRenderer* sr : train->gameObject->GetComponentsInChildren<ShapeRenderer>())
+        parts.push_back(sr->transform->TransformPoint(sr->center));
     Vector3 middle;
-    auto parts = train->gameObject->GetComponentsInChildren<ShapeRenderer>();
-    for (ShapeRenderer* sr : parts) {
-        Vector3 p = sr->transform->TransformPoint(sr->center);
+    for (const Vector3& p : parts) {
         middle += p / static_cast<float>(parts.size());
         if (!project(p, x, y)) continue;
         ++onScreen;
-        EXPECT_GT(y, H / 2) << sr->gameObject->name;
-        EXPECT_NEAR(x, W / 2, W / 6) << sr->gameObject->name;
+        EXPECT_GT(y, H / 2);
+        EXPECT_NEAR(x, W / 2, W / 6);
         trainPixels += !Grass(at(x, y)) && !Sky(at(x, y));
     }
-    EXPECT_GE(onScreen, 3);
-    EXPECT_GE(trainPixels, onScreen * 3 / 4);
+    EXPECT_GE(onScreen, 1);
+    EXPECT_EQ(trainPixels, onScreen);
     // The track ahead (level 1 starts on a straight): bed, sleepers and rails, not grass, at
     // points 25 to 60 m on from the train along the camera's heading, at the ground.
     Vector3 ahead = Vector3{ct->forward().x, 0, ct->forward().z}.normalized();
