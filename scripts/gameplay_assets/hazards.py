@@ -1,6 +1,8 @@
 """Flying vehicles, cut-scenes and cinematic cameras. Levels 5, 6, 8, 11 and 14 release flying
 vehicles without a cut-scene (they keep their throttle: a helicopter hovers low over the line
-ahead, so a train far over the limit runs into it); levels 7 and 9 stop the train for a cut-scene
+ahead, so a train far over the limit runs into it); level 16's traffic helicopter crosses low in
+the rush hour and the same zone cuts the power (throttle 0 for 5 s, then at most 40: the train
+coasts short of it while it passes); levels 7 and 9 stop the train for a cut-scene
 of a plane crossing; level 3 hands the view to a cut-scene camera at its crossing; level 12 opens
 with a cinematic camera flying its waypoints over a navigation mesh; level 15 opens with an intro
 camera. The scene-wide pieces (the hit camera control) are in scene_objects()."""
@@ -11,6 +13,7 @@ def model(name):
     return comp("MeshRenderer", model=name)
 
 WITHOUT_CUTSCENE = (5, 6, 8, 11, 14)
+POWER_CUT = (16,)  # the zone's other way: no level of WITHOUT_CUTSCENE, so it takes the throttle
 WITH_CUTSCENE = (7, 9)
 ALL_TRAINS = ["#/Train%d" % i for i in range(8)]
 
@@ -72,6 +75,16 @@ def place(lb, n):
                 components=[comp("FlyingVehicleTriggerWOCutScene",
                                  flyingVehicle=["#zones/flyingVehicleZone2/Plane"])],
                 children=[plane("Plane", [[150, 40, 260], [0, 32, 200], [-200, 45, 120]], 45, 14)])
+    if n in POWER_CUT:
+        # A hover 150 ahead from about 2 s to 4 s after entry: with the power off even a train
+        # flat out coasts short of it (a train at the limit is some 65 units on by then).
+        at = 240
+        path = [[100, 22, 170], [14, 4.5, 150]] + [[6 * (-1) ** k, 4, 150] for k in range(8)] + [
+            [-14, 4.5, 150], [-40, 25, 130], [-160, 50, 60]]
+        lb.zone(at, name="flyingVehicleZone", tag="Untagged", size=[14, 10, 3],
+                components=[comp("FlyingVehicleTriggerWOCutScene",
+                                 flyingVehicle=["#zones/flyingVehicleZone/Helicopter"])],
+                children=[helicopter("Helicopter", path, 48, 14)])
     if n in WITH_CUTSCENE:
         at = 320
         # The plane crosses 80 past the zone, low but over the line. The train stops with its

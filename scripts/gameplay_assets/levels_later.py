@@ -2,7 +2,7 @@
 levels before it taught, or combines them, so the list rises in difficulty. The devices are placed
 by the helpers below, which name everything after its index so a level can hold several.
 
-The hazards (hazards.py) read the main line: the flying-vehicle levels (5, 6, 8, 11, 14) keep it
+The hazards (hazards.py) read the main line: the flying-vehicle levels (5, 6, 8, 11, 14, 16) keep it
 straight for the first 450 units, where the helicopter hovers; the cut-scene levels (7, 9) for
 the first 500, where the plane crosses and the camera comes back."""
 from .curves import heading_points

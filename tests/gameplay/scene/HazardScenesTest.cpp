@@ -60,6 +60,28 @@ TEST(HazardScenes, AFlatOutRunInEachHelicopterLevelIsHitByItAndFails) {
     }
 }
 
+// Level 16's helicopter zone is the one that takes the throttle: none for 5 s, then up to 40.
+TEST(HazardScenes, TheRushHourHelicopterCutsThePowerForFiveSecondsAndTheLevelIsStillWon) {
+    GameplayScene s;
+    ASSERT_TRUE(s.Load(16)) << s.error;
+    GameObject* heli = nullptr;
+    float shownAt = -1, maxAtShow = -1, maxAt4 = -1, maxAt6 = -1;
+    s.Drive(20000, [&] {
+        Slider* throttle = GameHandler::Instance ? GameHandler::Instance->sliderSpeed.get() : nullptr;
+        if (!heli) heli = scene_checks::Find("Level16/zones/flyingVehicleZone/Helicopter");
+        if (throttle && heli && shownAt < 0 && heli->activeSelf())
+            shownAt = Time::time, maxAtShow = throttle->maxValue();
+        if (throttle && shownAt >= 0 && maxAt4 < 0 && Time::time >= shownAt + 4.0f) maxAt4 = throttle->maxValue();
+        if (throttle && shownAt >= 0 && maxAt6 < 0 && Time::time >= shownAt + 6.0f) maxAt6 = throttle->maxValue();
+        return LevelWon() || LevelLost();
+    });
+    ASSERT_GE(shownAt, 0.0f);
+    EXPECT_EQ(maxAtShow, 0.0f);
+    EXPECT_EQ(maxAt4, 0.0f);
+    EXPECT_EQ(maxAt6, 40.0f);
+    EXPECT_TRUE(LevelWon());
+}
+
 TEST(HazardScenes, ACutSceneLevelStopsTheTrainShowsItsCameraAndGivesTheThrottleBack) {
     GameplayScene s;
     ASSERT_TRUE(s.Load(7)) << s.error;
