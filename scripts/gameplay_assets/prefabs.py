@@ -53,7 +53,7 @@ def prefab_train():
     car (the train's own object stays where it was made, the cars move)."""
     fx = "#car0/"
     return obj("Train", [
-        comp("TrainManager", Position=60, slider="#/GameplayCanvas/Throttle:Slider"),
+        comp("TrainManager", Position=60, slider="#/GameplayCanvas/Controls/Throttle:Slider"),
         comp("TriggerObject", allCameras=[fx + "cam0", fx + "cam1", fx + "cam2", fx + "body/cam3"],
              topCamera=fx + "body/cam3", forceValue=6,
              coinEffect=fx + "coinEffect", cameraOrbit=fx + "orbitPoint", gameplayCanvas="#/GameplayCanvas",

@@ -86,14 +86,14 @@ def write_scene(lengths):
                  # The ground everything lands on (the terrain levels add their hills to it).
                  obj("Ground", [comp("TerrainCollider", bounciness=0.3, friction=0.6)]),
                  obj("Cab", [
-                     comp("GameHandler", followCamera="#Main Camera:SmoothFollow", sliderSpeed=canvas + "Throttle:Slider",
+                     comp("GameHandler", followCamera="#Main Camera:SmoothFollow", sliderSpeed=canvas + "Controls/Throttle:Slider",
                           **{"hand%d" % k: canvas + "hand%d" % k for k in range(1, 7)}, hand3New=canvas + "hand3New",
-                          leftButton=canvas + "Left:Image", rightButton=canvas + "Right:Image",
+                          leftButton=canvas + "Controls/Left:Image", rightButton=canvas + "Controls/Right:Image",
                           leftButtonHighlighted="arrow_left_on", rightButtonHighlighted="arrow_right_on",
                           leftButtonUnHighlighted="arrow_left_off", rightButtonUnHighlighted="arrow_right_off"),
-                     comp("RCCButtons", raceButton=canvas + "Throttle:VehicleUIButton",
-                          brakeButton=canvas + "Brake:VehicleUIButton", leftButton=canvas + "Left:VehicleUIButton",
-                          rightButton=canvas + "Right:VehicleUIButton", nitroButton=canvas + "Horn:VehicleUIButton"),
+                     comp("RCCButtons", raceButton=canvas + "Controls/Throttle:VehicleUIButton",
+                          brakeButton=canvas + "Controls/Brake:VehicleUIButton", leftButton=canvas + "Controls/Left:VehicleUIButton",
+                          rightButton=canvas + "Controls/Right:VehicleUIButton", nitroButton=canvas + "Controls/Horn:VehicleUIButton"),
                  ]),
                  gameplay_canvas(),
                  obj("Main Camera", [

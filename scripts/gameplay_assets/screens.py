@@ -105,8 +105,8 @@ UIM = "#Screens:UIManagerObject"
 def gameplay_canvas():
     throttle = ui("Throttle", (565, -110), (60, 320), [
         comp("Image", color="#202830C0"),
-        comp("Slider", direction="BottomToTop", fillRect="#GameplayCanvas/Throttle/Fill:RectTransform",
-             handleRect="#GameplayCanvas/Throttle/Handle:RectTransform", minValue=0, maxValue=60, value=0,
+        comp("Slider", direction="BottomToTop", fillRect="#GameplayCanvas/Controls/Throttle/Fill:RectTransform",
+             handleRect="#GameplayCanvas/Controls/Throttle/Handle:RectTransform", minValue=0, maxValue=60, value=0,
              onValueChanged=bind(CAB, "UpdateSliderValue")),
         comp("VehicleUIButton"),
         # Held, a key moves the throttle over its whole range in two seconds.
@@ -157,6 +157,21 @@ def gameplay_canvas():
                                   comp("TextScale"), comp("HudTextSize", target="#GameplayCanvas:TextScale"),
                                   # What the horn, the brakes, a crash or a checkpoint sound says, in words.
                                   comp("SoundCaption", caption=guide + "SoundCaption:Text")], [
+        # The cab's controls first: the intro camera hides the canvas's first child while it shows.
+        fullscreen(ui("Controls", (0, 0), (1280, 720), [], [
+            dock(throttle, RIGHT),
+            dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
+                        up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold", action="brake")], font=30),
+                 BOTTOM_RIGHT),
+            dock(button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
+                        sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow", action="left")]), BOTTOM_LEFT),
+            dock(button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
+                        sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow", action="right")]), BOTTOM_LEFT),
+            dock(button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
+                        extra=[comp("VehicleUIButton"), keys("H", action="horn")]), BOTTOM_RIGHT),
+            dock(button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
+                        extra=[keys("C", action="camera")]), TOP_RIGHT),
+        ])),
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
         # The distances sit under the objective line, clear of the cab's buttons at any text size.
@@ -170,18 +185,6 @@ def gameplay_canvas():
             comp("Text", text="", fontSize=20, color="#FFFFFF", alignment="MiddleCenter", bold=True)], active=False),
              BOTTOM_LEFT),
         dock(label("GuideOver", (-250, 300), (120, 40), "OVER!", 26, "#FF4040", active=False, bold=True), TOP),
-        dock(throttle, RIGHT),
-        dock(button("Brake", (420, -270), (150, 90), "#C02020", "BRAKE", down=bind(CAB, "breakeDown"),
-                    up=bind(CAB, "breakeUp"), extra=[comp("VehicleUIButton"), keys("Space", mode="Hold", action="brake")], font=30),
-             BOTTOM_RIGHT),
-        dock(button("Left", (-560, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnLeftArrowPressed"),
-                    sprite="arrow_left_off", extra=[comp("VehicleUIButton"), keys("A", "LeftArrow", action="left")]), BOTTOM_LEFT),
-        dock(button("Right", (-420, -260), (110, 110), "#FFFFFF", None, on_click=bind(CAB, "OnRightArrowPressed"),
-                    sprite="arrow_right_off", extra=[comp("VehicleUIButton"), keys("D", "RightArrow", action="right")]), BOTTOM_LEFT),
-        dock(button("Horn", (260, -285), (120, 70), "#E0A020", "HORN", on_click=bind(CAB, "PlayTrainHorn"),
-                    extra=[comp("VehicleUIButton"), keys("H", action="horn")]), BOTTOM_RIGHT),
-        dock(button("Camera", (570, 305), (100, 60), "#3060C0", "CAM", on_click=bind(CAB, "ChangeCamera"),
-                    extra=[keys("C", action="camera")]), TOP_RIGHT),
         dock(button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
                     extra=[keys("Escape", action="pause")]), TOP_LEFT),
         dock(label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True), TOP),

@@ -264,8 +264,8 @@ TEST_F(KeyboardTest, RemappedKeysWorkTheCabAndThePanelSavesThem) {
     EXPECT_EQ(panel->rows[2]->text, "Brake (hold):  G");
     EXPECT_EQ(panel->hint->text, "B was on Brake (hold): it now has G");
     // The buttons' key caps follow.
-    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Horn/KeyCap")->GetComponent<KeyCap>()->Caption(), "B");
-    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Brake/KeyCap")->GetComponent<KeyCap>()->Caption(), "G");
+    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Controls/Horn/KeyCap")->GetComponent<KeyCap>()->Caption(), "B");
+    EXPECT_EQ(scene_checks::Find("GameplayCanvas/Controls/Brake/KeyCap")->GetComponent<KeyCap>()->Caption(), "G");
     panel->Rebind(5);
     Tap(KeyCode::Return);
     EXPECT_EQ(KeyBindings::Get("horn").key, KeyCode::B);

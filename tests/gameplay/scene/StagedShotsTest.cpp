@@ -93,31 +93,74 @@ TEST(StagedShots, EveryStagedShotKeepsItsSubjectInView) {
     }
 }
 
+// Both drivers of every level: the autopilot, who wins it, and one flat out, who mostly crashes (or
+// stands frozen at an arrow prompt he never answers).
 TEST(StagedShots, NoCameraGoesUnderTheGroundAndNothingFallsThroughIt) {
-    for (int level = 1; level <= 20; ++level) {
-        SCOPED_TRACE(level);
-        GameplayScene s;
-        ASSERT_TRUE(s.Load(level)) << s.error;
-        float worst = 1e9f;
-        std::string where;
-        int after = -1;
-        for (int i = 0; i < 12000 && after != 0; ++i) {
-            if (GameHandler* cab = GameHandler::Instance; cab && cab->sliderSpeed) {
-                cab->sliderSpeed->SetValue(cab->sliderSpeed->maxValue());
-                if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
+    for (bool careful : {true, false}) {
+        for (int level = 1; level <= 20; ++level) {
+            SCOPED_TRACE((careful ? "autopilot, level " : "flat out, level ") + std::to_string(level));
+            GameplayScene s;
+            ASSERT_TRUE(s.Load(level)) << s.error;
+            Autopilot pilot;
+            float worst = 1e9f;
+            std::string where;
+            int after = -1;
+            for (int i = 0; i < 20000 && after != 0; ++i) {
+                if (careful) {
+                    pilot.Drive();
+                } else if (GameHandler* cab = GameHandler::Instance; cab && cab->sliderSpeed) {
+                    cab->sliderSpeed->SetValue(cab->sliderSpeed->maxValue());
+                    if (Up(cab->hand3) || Up(cab->hand3New)) cab->breakeDown(), cab->breakeUp();
+                }
+                GameplayScene::CloseStatement();
+                Engine::Step(s.h.frameTime);
+                // Every camera that is on, the one drawing and any other.
+                for (Camera* cam : Camera::allCameras()) {
+                    if (!cam->enabled() || !cam->gameObject->activeInHierarchy()) continue;
+                    Vector3 p = cam->transform->position();
+                    if (p.y - GroundUnder(p) < worst)
+                        worst = p.y - GroundUnder(p),
+                        where = cam->gameObject->path() + " at " + std::to_string(Time::time);
+                }
+                if (i % 10 == 0) ExpectAboveTheGround(false);
+                // The end screens freeze the game; behind them the wreck is let fall for 10 s to its rest.
+                if (after < 0 && (LevelLost() || LevelWon())) after = 600;
+                if (after > 0) --after, Time::timeScale = 1;
             }
-            GameplayScene::CloseStatement();
-            Engine::Step(s.h.frameTime);
-            if (Camera* cam = Camera::main()) {
-                Vector3 p = cam->transform->position();
-                if (p.y - GroundUnder(p) < worst) worst = p.y - GroundUnder(p), where = cam->gameObject->path();
+            if (careful) {
+                EXPECT_TRUE(LevelWon());
             }
-            if (i % 10 == 0) ExpectAboveTheGround(false);
-            // The fail screen freezes the game; behind it the wreck is let fall for 10 s to its rest.
-            if (after < 0 && (LevelLost() || LevelWon())) after = 600;
-            if (after > 0) --after, Time::timeScale = 1;
+            EXPECT_GE(worst, 0.0f) << where;
+            ExpectAboveTheGround(true);
         }
-        EXPECT_GE(worst, 0.0f) << where;
-        ExpectAboveTheGround(true);
+    }
+}
+
+// The chase camera and level 15's high camera take the cab's controls off the screen while they
+// show; a level without one keeps them up.
+TEST(StagedShots, IntroCamerasHideTheCabsControlsWhileTheyShow) {
+    struct Case {
+        int level;
+        bool hidden;
+    };
+    for (Case c : {Case{13, true}, Case{15, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(c.level)) << s.error;
+        GameObject* controls = Find("GameplayCanvas/Controls");
+        ASSERT_TRUE(controls);
+        GameObject* throttle = Find("GameplayCanvas/Controls/Throttle");
+        ASSERT_TRUE(throttle);
+        bool hiddenAt1 = false, upAt7 = false;
+        s.Drive(2000, [&] {
+            GameplayScene::CloseStatement();
+            if (Time::time >= 1.0f && Time::time < 1.1f) hiddenAt1 = !throttle->activeInHierarchy();
+            if (Time::time >= 7.0f) upAt7 = throttle->activeInHierarchy();
+            return Time::time >= 7.0f;
+        });
+        EXPECT_EQ(hiddenAt1, c.hidden);
+        EXPECT_TRUE(upAt7);
+        // The rest of the canvas (read-outs, pause) stays.
+        EXPECT_TRUE(Find("GameplayCanvas/SpeedText")->activeInHierarchy());
     }
 }
