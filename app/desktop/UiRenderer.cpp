@@ -166,6 +166,19 @@ void UiRenderer::DrawText(const Text& t, const PixelRect& r, float pixelsPerUnit
     float w = static_cast<float>(m->width), h = static_cast<float>(m->height);
     float left = col == 0 ? r.x0 : col == 1 ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
     float top = line == 0 ? r.y0 : line == 1 ? (r.y0 + r.y1 - h) * 0.5f : r.y1 - h;
+    if (t.outlineWidth > 0 && t.outlineColor.a > 0) {
+        // The rim: the letters' own mask in the rim's colour, shifted around them (one ring, and a
+        // second halfway in once the rim is wide enough for gaps between the copies to show).
+        const float rim = std::clamp(t.outlineWidth * pixelsPerUnit, 1.0f, 12.0f);
+        const Color c{t.outlineColor.r, t.outlineColor.g, t.outlineColor.b, t.outlineColor.a * alpha};
+        for (float radius : {rim, rim * 0.5f}) {
+            if (radius < rim && rim < 3.0f) break;
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * Mathf::PI * 0.25f;
+                BlitMask(*m, Px(left + std::cos(a) * radius), Px(top + std::sin(a) * radius), c, clip);
+            }
+        }
+    }
     BlitMask(*m, Px(left), Px(top), {t.color.r, t.color.g, t.color.b, alpha}, clip);
 }
 

@@ -191,7 +191,9 @@ void RegisterUIComponents() {
         .Field("alignment", &Text::alignment)
         .Field("bold", &Text::bold)
         .Field("shrinkToFit", &Text::shrinkToFit)
-        .Field("minFontSize", &Text::minFontSize);
+        .Field("minFontSize", &Text::minFontSize)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor);
     R::Register<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("normalColor", &Selectable::normalColor)

@@ -28,4 +28,8 @@ public:
     // line read at a glance, such as an objective, at the player's largest text size).
     bool shrinkToFit = false;
     int minFontSize = 10;
+    // A dark rim around the letters, in canvas units (0: none), so that a read-out over the
+    // scenery stays readable on a bright sky as on dark ground.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0.8f};
 };

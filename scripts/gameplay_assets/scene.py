@@ -3,6 +3,7 @@ trains, the cab, the canvases, the camera, the sounds, the level timer and the o
 
 from . import ads, hazards, missions, scenery
 from .format import comp, obj, write
+from .hud_outline import outlined
 from .levels import LEVEL_COUNT, time_limit
 from .screens import gameplay_canvas, screens_canvas
 
@@ -95,7 +96,7 @@ def write_scene(lengths):
                           brakeButton=canvas + "Controls/Brake:VehicleUIButton", leftButton=canvas + "Controls/Left:VehicleUIButton",
                           rightButton=canvas + "Controls/Right:VehicleUIButton", nitroButton=canvas + "Controls/Horn:VehicleUIButton"),
                  ]),
-                 gameplay_canvas(),
+                 outlined(gameplay_canvas()),
                  obj("Main Camera", [
                      comp("Camera", fieldOfView=60, farClipPlane=900),
                      comp("SmoothFollow", target="#Train0/car0/cam0", distance=20, height=5),

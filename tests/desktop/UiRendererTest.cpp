@@ -266,3 +266,41 @@ TEST_F(UiRendererTest, AShrinkToFitLineStaysInsideItsGrownBar) {
         }
     }
 }
+
+// A read-out over a bright sky: white letters alone vanish into it; with an outline each letter
+// gets a dark rim around it, and the letters themselves stay white on top.
+TEST_F(UiRendererTest, AnOutlinedTextKeepsADarkRimOnABrightBackground) {
+    GameObject* go = GameObject::Create("Readout", GameObject::Find("HUD")->transform);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {640, 360};
+    rt->sizeDelta = {300, 80};
+    go->AddComponent<Image>()->color = {0.85f, 0.9f, 1.0f, 1};
+    GameObject* words = GameObject::Create("Words", go->transform);
+    auto* wrt = words->AddComponent<RectTransform>();
+    wrt->sizeDelta = {300, 80};
+    auto* text = words->AddComponent<Text>();
+    text->text = "88";
+    text->fontSize = 44;
+    text->color = Color::white();
+    text->bold = true;
+    text->alignment = TextAnchor::MiddleCenter;
+    auto count = [this](auto pick) {
+        int n = 0;
+        for (int y = 320; y < 400; ++y)
+            for (int x = 490; x < 790; ++x) n += pick(Rgb::Of(buf.At(x, y)));
+        return n;
+    };
+    auto dark = [](Rgb p) { return p.r < 60 && p.g < 60 && p.b < 60; };
+    auto white = [](Rgb p) { return p.r > 245 && p.g > 245 && p.b > 245; };
+    Render();
+    EXPECT_EQ(count(dark), 0);
+    const int letters = count(white);
+    EXPECT_GT(letters, 200);
+    text->outlineWidth = 2;
+    Render();
+    EXPECT_GT(count(dark), letters / 3) << "a rim around the letters";
+    EXPECT_GT(count(white), letters / 2) << "the letters over their rim";
+    // The rim is only near the letters: the backdrop's corners keep their colour.
+    EXPECT_FALSE(dark(Rgb::Of(buf.At(495, 325))));
+}
