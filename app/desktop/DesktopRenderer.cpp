@@ -28,9 +28,10 @@ void DesktopRenderer::Render(int width, int height) {
     auto start = std::chrono::steady_clock::now();
     width = std::max(1, width);
     height = std::max(1, height);
-    target_.Begin(width, height, SamplesFor(QualitySettings::GetQualityLevel()));
+    target_.Begin(width, height, SamplesFor(QualitySettings::GetQualityLevel()), smoothing_);
     scene_.SetWorldMeshes(tracks_.Update());
     scene_.Render(width, height);
+    target_.EndScene();
     ui_.Render(width, height, scene_.labels());
     text_.EndFrame();
     gpu_.EndFrame();

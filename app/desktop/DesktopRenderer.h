@@ -25,6 +25,9 @@ public:
     TextCache& text() { return text_; }
     TextureCache& textures() { return textures_; }
     int samples() const { return target_.samples(); }
+    bool smoothingPass() const { return target_.smoothingPass(); }
+    // Samples or the pass in their place (Auto: the pass where samples are missing or drawn on the CPU).
+    void SetSmoothing(FrameTarget::Smoothing how) { smoothing_ = how; }
     int drawCalls() const { return scene_.stats().drawCalls + ui_.drawCalls(); }
     double lastMilliseconds() const { return ms_; }
 
@@ -37,4 +40,5 @@ private:
     SplineTrackMeshes tracks_;
     UiRenderer ui_;
     double ms_ = 0;
+    FrameTarget::Smoothing smoothing_ = FrameTarget::Smoothing::Auto;
 };

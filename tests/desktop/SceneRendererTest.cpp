@@ -373,3 +373,40 @@ TEST_F(SceneRendererTest, AShaderThatDoesNotBuildLeavesAGreyStandIn) {
     Rgb sky = Rgb::Of(buf.At(160, 2));
     EXPECT_GT(sky.b, sky.r);
 }
+
+// A white plate tilted across a black sky: drawn unsmoothed its slanted edges step from white to sky
+// in one pixel; smoothed, by samples or by the pass in their place, they pass through blends.
+TEST_F(SceneRendererTest, SmoothingBlendsSlantedEdgesBySamplesOrByThePass) {
+    RenderSettings::fog = false;
+    RenderSettings::ground = false;
+    RenderSettings::skyTopColor = RenderSettings::skyBottomColor = Color::black();
+    camera->transform->localPosition = {0, 0, -10};
+    ShapeRenderer* plate = AddShape({0, 0, 0}, Color::white(), {4, 4, 0.2f});
+    plate->emissive = true;
+    plate->transform->localRotation = Quaternion::Euler(0, 0, 25);
+    // Pixels of the band across the plate's middle that are neither plate nor sky.
+    auto blends = [this] {
+        int n = 0;
+        for (int y = 60; y < 120; ++y)
+            for (int x = 100; x < 220; ++x) {
+                Rgb p = Rgb::Of(buf.At(x, y));
+                n += p.r > 30 && p.r < 225;
+            }
+        return n;
+    };
+    QualitySettings::SetQualityLevel(1);
+    Render();
+    const int hard = blends();
+    EXPECT_LT(hard, 20);
+    EXPECT_FALSE(renderer.smoothingPass());
+    EXPECT_EQ(renderer.samples(), 0);
+    QualitySettings::SetQualityLevel(6);
+    renderer.SetSmoothing(FrameTarget::Smoothing::Pass);
+    Render();
+    EXPECT_TRUE(renderer.smoothingPass());
+    EXPECT_GT(blends(), hard + 80) << "by the pass";
+    renderer.SetSmoothing(FrameTarget::Smoothing::Samples);
+    Render();
+    EXPECT_GT(renderer.samples(), 1);
+    EXPECT_GT(blends(), hard + 60) << "by samples";
+}
