@@ -107,11 +107,19 @@ def add_to_level(n, lb):
                        comp("OrbitCamera", target="#zones/introPoint", distance=34, pitch=24, orbitSpeed=30)],
             pos=[-30, 14, 20]),
     ]))
-    done = [{"target": OBJECTIVES, "method": "Progressed"}]
     goal = LEVEL_DATA[n][1]
     kind = goal[0]
+    gate_name = goal[1] if kind == "checkpoints" else "objectiveGate"
+    # Passing the gate bursts gold sparks over it, the objective's finish.
+    done = [{"target": OBJECTIVES, "method": "Progressed"},
+            {"target": "#zones/%s:EnableEffect" % gate_name, "method": "EnableFinsihEffect"}]
+    finish = {"components": [comp("EnableEffect", Effect="#zones/%s/finishEffect" % gate_name)],
+              "children": [obj("finishEffect", [
+                  comp("ParticleSystem", looping=False, burstCount=40, rateOverTime=0, startLifetime=1.5,
+                       startSpeed=7, spreadAngle=70, startSize=0.45, endSize=0.1, startColor=[1, 0.85, 0.2, 1],
+                       endColor=[1, 1, 1, 0], gravity=[0, -5, 0], emissive=True)], pos=[0, 7.5, 0], active=False)]}
     gate = {"prefab": "Checkpoint", "active": False,
-            "overrides": [{"components": [comp("Checkpoint", CheckpointActivated=done)]}]}
+            "overrides": [{"components": [comp("Checkpoint", CheckpointActivated=done)]}], **finish}
     if kind == "main":
         lb.zone(_main_gate_at(lb, *goal[1:]), name="objectiveGate", **gate)
     elif kind == "track":
@@ -122,6 +130,7 @@ def add_to_level(n, lb):
     elif kind == "checkpoints":
         last = [z for z in lb.zones if z["name"] == goal[1]][0]
         last["overrides"] = [{"components": [comp("Checkpoint", CheckpointActivated=done)]}]
+        last.update(finish)
 
 
 def _main_gate_at(lb, after=None):

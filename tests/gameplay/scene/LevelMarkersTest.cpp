@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "gameplay/driving/LevelData.h"
+#include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/screens/LevelItems.h"
 #include "tests/gameplay/scene/GameplaySceneFixture.h"
 
@@ -43,4 +44,28 @@ TEST(LevelMarkers, LevelsAreTemplatesTheirItemsAreMarkedAndCoinsSpin) {
     const Vector3 after = spin->transform->eulerAngles();
     EXPECT_NEAR(std::fmod(after.y - before.y + 360.0f, 360.0f), 50.0f, 1.0f);
     EXPECT_NEAR(after.x, before.x, 0.01f);
+}
+
+// The gate that finishes a level's objective bursts its sparks as the train passes it, and not before:
+// a gate on the main line, one on a branch and the last checkpoint of a chain.
+TEST(LevelMarkers, TheObjectiveGateLightsItsFinishEffectWhenPassed) {
+    for (auto [level, gate] : {std::pair{1, "objectiveGate"}, {2, "objectiveGate"}, {3, "checkpoint2"}}) {
+        SCOPED_TRACE(level);
+        GameplayScene s;
+        ASSERT_TRUE(s.Load(level)) << s.error;
+        s.h.Step();
+        GameObject* effect = Find("Level" + std::to_string(level) + "/zones/" + gate + "/finishEffect");
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->activeSelf());
+        GameObject* zone = effect->transform->parent()->gameObject;
+        float gap = -1;  // from the front car to the gate when the sparks come
+        s.Drive(20000, [&] {
+            if (effect->activeSelf())
+                gap =
+                    (GameplayScene::Train()->Cars[0]->transform->position() - zone->transform->position()).magnitude();
+            return effect->activeSelf() || LevelWon() || LevelLost();
+        });
+        ASSERT_TRUE(effect->activeSelf());
+        EXPECT_LT(gap, 25.0f);
+    }
 }
