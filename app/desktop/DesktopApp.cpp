@@ -56,6 +56,26 @@ bool SceneIsEmpty() {
         if (s && s->objectCount() > 0) return false;
     return true;
 }
+
+// SDL's video and events for one window run, quit on every way out of it.
+class SdlVideo {
+public:
+    SdlVideo() : ok_(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+    ~SdlVideo() {
+        if (ok_) SDL_Quit();
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+struct WindowCloser {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowCloser>;
 }  // namespace
 
 bool DesktopApp::Boot(GameRun& run) {
@@ -108,7 +128,9 @@ ExitCode DesktopApp::RunScreenshot(GameRun& run) {
 
 ExitCode DesktopApp::RunWindow(GameRun& run) {
     const WindowPlan& opt = run.plan().window;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Declared in the order they are made, so they go in reverse: the context, the window, SDL.
+    SdlVideo sdl;
+    if (!sdl.ok()) {
         Debug::LogError(std::string("Desktop: no display (") + SDL_GetError() +
                         "); junction --headless runs without one");
         return ExitCode::NoDisplay;
@@ -120,24 +142,21 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
         Debug::LogError(std::string("Desktop: no display (only SDL's ") + driver +
                         " video driver); junction --headless runs without one");
-        SDL_Quit();
         return ExitCode::NoDisplay;
     }
     GlContext::SetWindowAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Junction Express", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                          opt.height, flags);
+    WindowPtr owned(SDL_CreateWindow("Junction Express", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                                     opt.height, flags));
+    SDL_Window* window = owned.get();
     if (!window) {
         Debug::LogError(std::string("Desktop: no window could be opened (") + SDL_GetError() + ")");
-        SDL_Quit();
         return ExitCode::NoDisplay;
     }
     GlContext gl;
     if (!gl.OpenWindow(window)) {
         Debug::LogError("Desktop: " + gl.error() + "; junction --headless runs without one");
-        SDL_DestroyWindow(window);
-        SDL_Quit();
         return ExitCode::NoDisplay;
     }
     Debug::Log("Desktop: window open, " + gl.Describe());
@@ -224,9 +243,5 @@ ExitCode DesktopApp::RunWindow(GameRun& run) {
     }
     SceneManager::waitForLoads = true;
     // Components hear the quit and preferences flush before the window goes.
-    ExitCode code = run.Finish();
-    gl.Close();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return code;
+    return run.Finish();
 }

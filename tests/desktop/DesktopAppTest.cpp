@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -86,6 +88,56 @@ TEST(DesktopApp, WithoutADisplayTheExecutableExitsWithNoDisplay) {
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// Every way a window run fails before its first frame leaves SDL shut and nothing of the run
+// behind: no display at all, and SDL's dummy driver asked for by name, which opens no GL window.
+TEST(DesktopApp, AWindowRunThatFailsBeforeItsFirstFrameShutsSdl) {
+    struct Case {
+        const char* driver;  // SDL_VIDEODRIVER, or null for none
+        const char* says;
+    } cases[] = {{nullptr, "Desktop: no display"}, {"dummy", "Desktop: no window could be opened"}};
+    std::map<std::string, std::string> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name)) saved[name] = v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "no driver");
+        Harness h;
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        c.driver ? setenv("SDL_VIDEODRIVER", c.driver, 1) : unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(RunDesktop({"--level", "1", "--frames", "5", "--data-dir", h.dataDir + "/data"}),
+                  ExitCode::NoDisplay);
+        EXPECT_TRUE(Log::Contains(c.says));
+        EXPECT_EQ(SDL_WasInit(0), 0u);
+        EXPECT_FALSE(std::filesystem::exists(h.dataDir + "/data"));
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+}
+
+// A window without an OpenGL 3.3 core context (the driver held to 3.0): the window that did open
+// goes again and the executable ends with "no display" (4), saying why.
+TEST(DesktopApp, AWindowWithoutAGl33ContextExitsWithNoDisplay) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    Harness h;
+    std::string data = h.dataDir + "/data", log = h.dataDir + "/err.txt";
+    // An X server of its own on the display number it reports free (-displayfd): window tests
+    // starting at the same moment never pick the same one.
+    const char* script = R"(Xvfb -displayfd 3 -screen 0 640x360x24 -nolisten tcp 3>"$0" 2>/dev/null & x=$!
+n=0; while [ ! -s "$0" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done
+DISPLAY=:$(cat "$0") MESA_GL_VERSION_OVERRIDE=3.0 SDL_AUDIODRIVER=dummy timeout 120 "$1" --level 1 --frames 5 --data-dir "$2"
+rc=$?; kill $x; wait $x; exit $rc)";
+    std::string cmd = "sh -c '" + std::string(script) + "' '" + h.dataDir + "/display' '" JX_BINARY_DIR "/junction' '" +
+                      data + "' >'" + log + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 4) << text;
+    EXPECT_NE(text.find("OpenGL 3.3 core"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Desktop: window open"), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
