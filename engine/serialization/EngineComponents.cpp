@@ -37,10 +37,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitToScreen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyCap.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/PortraitLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -169,6 +171,8 @@ void RegisterUIComponents() {
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("keyboardNavigation", &Canvas::keyboardNavigation);
     R::Register<TextScale>("TextScale").Field("scale", &TextScale::scale);
+    R::Register<FitToScreen>("FitToScreen").Field("size", &FitToScreen::size).Field("margin", &FitToScreen::margin);
+    R::Register<PortraitLayout>("PortraitLayout").Field("offset", &PortraitLayout::offset);
     R::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -6,7 +6,7 @@ scene's screens."""
 import math
 
 from .format import comp, obj, write, write_png
-from .screens import bind, button, label, ui
+from .screens import bind, button, fit, label, portrait, ui
 
 FULL = ["interstitial", "rewarded", "rewarded_interstitial", "app_open"]
 
@@ -226,7 +226,7 @@ def store_panel():
             text("Progress", (0, -70), (280, 40), "0 / %d" % videos, 28),
             btn("Watch", (0, -125), (240, 56), "#8040C0", "WATCH VIDEO", bind(s[:-1] + ":StoreScript",
                                                                            "ShowRewardedAd", n), font=22)]))
-    return stretch("StorePanel", [comp("Image", color="#081020F0"), comp("StoreScript",
+    return fit(stretch("StorePanel", [comp("Image", color="#081020F0"), comp("StoreScript",
         numberOfvideo=[v for v, _ in STORE_OFFERS], reward=[c for _, c in STORE_OFFERS],
         watchvideoCount=[s + "Offer%d/Progress:Text" % n for n in range(1, len(STORE_OFFERS) + 1)],
         rewardText=[s + "Offer%d/Reward:Text" % n for n in range(1, len(STORE_OFFERS) + 1)],
@@ -240,7 +240,7 @@ def store_panel():
             text("Value", (25, 0), (200, 50), "0", 32, "#FFD700", True)]),
         btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(s[:-1] + ":StoreScript", "CloseStore"),
             anchor=(0, 0), extra=[comp("KeyShortcut", key="Escape", mode="Click")]),
-    ], active=False)
+    ], active=False), (1000, 640))
 
 
 def place_in_menu(objects):
@@ -253,11 +253,14 @@ def place_in_menu(objects):
     rap = "#MenuCanvas:RewardedAdPanel"
     # With the menu's own buttons, before its panels (settings first), so an open panel covers them.
     first_panel = next(i for i, c in enumerate(canvas["children"]) if c["name"] == "SettingsPanel")
+    # Upright, below the title's line (the subtitle reaches the corner there).
     canvas["children"][first_panel:first_panel] = [
-        at("VideoCoins", (1, 1), (-120, -105), (210, 50), [], [
+        portrait(at("VideoCoins", (1, 1), (-120, -105), (210, 50), [], [
             btn("Button", (0, 0), (210, 50), "#8040C0", "VIDEO: +500", bind(rap, "RewardedAd", 2), font=20)]),
-        btn("Store", (-120, -160), (210, 50), "#D08A10", "STORE", bind("#MenuCanvas/StorePanel:StoreScript",
-                                                                       "OpenStore"), anchor=(1, 1), font=22),
+            (0, -130)),
+        portrait(btn("Store", (-120, -160), (210, 50), "#D08A10", "STORE", bind("#MenuCanvas/StorePanel:StoreScript",
+                                                                                "OpenStore"), anchor=(1, 1), font=22),
+                 (0, -130)),
     ]
     canvas["children"].append(store_panel())
     levels = _find(objects, "LevelSelectionCanvas")

@@ -9,7 +9,7 @@ from . import ads
 from .format import comp, obj, write, write_png
 from .levels import LEVEL_COUNT
 from .scene import sound_player
-from .screens import bind, keys, ui
+from .screens import bind, fit, keys, portrait, ui
 from .menu_widgets import (CAL, DAILY, DAILY_TEXT, DARK, DOG, LSH, MENU, PANEL, TRAIN_STATS, at, back_key, btn, coin_badge,
     enter_key, pop_in, slide_in, stretch, text)
 from .showroom import showroom_canvas, showroom
@@ -70,7 +70,7 @@ def check(name, pos, caption, on_click, mark_name):
 def settings_panel():
     box = "#MenuCanvas/SettingsPanel/Box"
     hud = box + ":HudTextSize"
-    return stretch("SettingsPanel", [comp("Image", color=DARK)], [
+    return fit(stretch("SettingsPanel", [comp("Image", color=DARK)], [
         at("Box", (0.5, 0.5), (0, 0), (860, 560), [
             comp("Image", color=PANEL), pop_in(),
             # The HUD's text size: the mark of the size in force; a choice is saved in the user's
@@ -111,7 +111,7 @@ def settings_panel():
                 extra=[back_key()]),
             text("Hint", (0, -235), (800, 40), "Keyboard: arrows or Tab to move, Enter to press, Esc to go back",
                  20, "#A0B0D0"),
-        ])], active=False)
+        ])], active=False), (860, 560))
 
 
 CONTROL_ROWS = ["Throttle up", "Throttle down", "Brake (hold)", "Left arrow", "Right arrow", "Horn", "Camera",
@@ -126,7 +126,7 @@ def controls_panel():
         x, y = (-210 if i % 2 == 0 else 210), 130 - 62 * (i // 2)
         rows.append(btn("Row%d" % i, (x, y), (400, 52), "#2A3E66", caption, bind(path + ":ControlsPanel", "Rebind", i),
                         font=20))
-    return stretch("ControlsPanel", [comp("Image", color=DARK),
+    return fit(stretch("ControlsPanel", [comp("Image", color=DARK),
                                      comp("ControlsPanel", rows=[path + "/Box/Row%d/Label:Text" % i
                                                                  for i in range(len(CONTROL_ROWS))],
                                           hint=path + "/Box/Hint:Text")], [
@@ -137,7 +137,7 @@ def controls_panel():
             btn("Reset", (-150, -200), (240, 60), "#606060", "RESET", bind(path + ":ControlsPanel", "ResetControls"),
                 font=22),
             btn("Done", (150, -200), (240, 60), "#20A040", "DONE", bind(path + ":ControlsPanel", "Hide"), font=22),
-        ])], active=False)
+        ])], active=False), (900, 520))
 
 
 def daily_panel():
@@ -150,14 +150,14 @@ def daily_panel():
             at("Tick", (0.5, 0), (0, 25), (60, 34), [comp("Image", color="#30C050")],
                [text("Label", (0, 0), (60, 34), "OK", 20, bold=True)], active=False)]))
     path = "#MenuCanvas/DailyRewards/Box/"
-    return stretch("DailyRewards", [comp("Image", color=DARK)], [
+    return fit(stretch("DailyRewards", [comp("Image", color=DARK)], [
         at("Box", (0.5, 0.5), (0, 0), (960, 500), [comp("Image", color=PANEL), pop_in()], [
             text("Title", (0, 205), (800, 70), "DAILY REWARDS", 46, "#FFD400", True),
             text("Status", (0, 150), (800, 40), "", 26, "#C8D8F0"),
         ] + days + [
             btn("Claim", (-130, -180), (240, 70), "#20A040", "CLAIM", bind(CAL, "ClaimPrize"), extra=[enter_key()]),
             btn("Close", (130, -180), (240, 70), "#606060", "CLOSE", bind(CAL, "ClosePanel"), extra=[back_key()]),
-        ])], active=False)
+        ])], active=False), (960, 500))
 
 
 def main_menu_canvas():
@@ -201,7 +201,8 @@ def main_menu_canvas():
         settings_panel(),
         controls_panel(),
         daily_panel(),
-        stretch("Rewarded", [comp("Image", color="#00000060")], [
+        # On a box of its own over the menu's buttons.
+        at("Rewarded", (0.5, 0.5), (0, 0), (840, 120), [comp("Image", color=PANEL)], [
             text("Text", (0, 0), (800, 80), "", 36, "#FFD700", True)], active=False),
         stretch("ExitDialog", [comp("Image", color=DARK)], [
             at("Box", (0.5, 0.5), (0, 0), (620, 300), [comp("Image", color=PANEL), pop_in()], [
@@ -209,7 +210,7 @@ def main_menu_canvas():
                 btn("Yes", (-130, -70), (220, 70), "#803030", "YES", bind(MENU, "Yes")),
                 btn("No", (130, -70), (220, 70), "#20A040", "NO", bind(MENU, "No"), extra=[back_key(), enter_key()]),
             ])], active=False),
-        stretch("PrivacyDialog", [comp("Image", color=DARK)], [
+        fit(stretch("PrivacyDialog", [comp("Image", color=DARK)], [
             at("Box", (0.5, 0.5), (0, 0), (760, 380), [comp("Image", color=PANEL), pop_in()], [
                 text("Title", (0, 130), (700, 60), "PRIVACY", 44, "#FFD400", True),
                 text("Text", (0, 35), (680, 110),
@@ -218,7 +219,7 @@ def main_menu_canvas():
                 btn("Read", (-150, -115), (260, 70), "#3060C0", "READ POLICY", bind(MENU, "Visitwebsite"), font=22),
                 btn("Accept", (150, -115), (260, 70), "#20A040", "ACCEPT", bind(MENU, "AcceptPolicy"),
                     extra=[enter_key()]),
-            ])], active=False),
+            ])], active=False), (760, 380)),
     ])
 
 
@@ -254,8 +255,10 @@ def level_panel():
     content_width = 40 + 150 * (LEVEL_COUNT // 2)
     view = "#LevelSelectionCanvas/LevelPanel0/Scroll"
     return stretch("LevelPanel0", [comp("ScrollToCurrentLevelCareer", divider=20, SelectionScrollRect=view)], [
-        at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHALLENGE", fontSize=52, color="#FFD400",
-                                                         bold=True, alignment="MiddleCenter", raycastTarget=False)]),
+        # Upright, under the coins' corner.
+        portrait(at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHALLENGE", fontSize=52, color="#FFD400",
+                                                                  bold=True, alignment="MiddleCenter",
+                                                                  raycastTarget=False)]), (0, -75)),
         # As wide as the window leaves room for (a portrait window too), never past it.
         ui("Scroll", (0, -20), (-240, 330), [
             comp("Image", color="#0A142890"),
@@ -263,8 +266,9 @@ def level_panel():
             obj("Content", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
                                  anchoredPosition=[0, 0], sizeDelta=[content_width, 0])],
                 [level_button(n) for n in range(1, LEVEL_COUNT + 1)])], anchor=((0, 0.5), (1, 0.5))),
-        text("Hint", (0, 85), (660, 56), "Finish a level to open the next. The shining one is yours to drive.", 22,
-             "#C8D8F0", anchor=(0.5, 0)),
+        # Under the title, clear of the buttons along the bottom however narrow the window.
+        portrait(text("Hint", (0, -128), (660, 56), "Finish a level to open the next. The shining one is yours to drive.",
+                      22, "#C8D8F0", anchor=(0.5, 1)), (0, -75)),
         btn("Back", (90, 45), (150, 60), "#606060", "BACK", bind(DOG, "OnLevelSelectionBackClicked"), anchor=(0, 0),
             extra=[back_key()]),
     ], active=False)
@@ -272,7 +276,7 @@ def level_panel():
 
 def mode_panel():
     err = "#LevelSelectionCanvas/ModePanel/Error"
-    return stretch("ModePanel", [comp("Image", color="#0C1830F0")], [
+    return fit(stretch("ModePanel", [comp("Image", color="#0C1830F0")], [
         at("Title", (0.5, 1), (0, -60), (800, 70), [comp("Text", text="CHOOSE A MODE", fontSize=52,
                                                          color="#FFD400", bold=True, alignment="MiddleCenter",
                                                          raycastTarget=False)]),
@@ -294,7 +298,7 @@ def mode_panel():
                 btn("Ok", (150, -90), (260, 64), "#20A040", "OK", bind(LSH, "HideError"),
                     extra=[back_key(), enter_key()]),
             ])], active=False),
-    ])
+    ]), (1060, 0))
 
 
 def level_selection_canvas():

@@ -4,7 +4,7 @@ each one done. Every level ends at its station, so its last objective is the sto
 level's (entry 19, the coin mode's) is the coins themselves, which end the run when all are taken."""
 from .format import comp, obj
 from .levels import LEVEL_COUNT
-from .screens import label, ui
+from .screens import TOP, dock, fit, label, portrait, ui
 
 INTRO_SECONDS = 3
 OBJECTIVES = "#/Objectives:ObjectiveHandler"
@@ -193,11 +193,14 @@ def screen_objects():
                 continue  # the coin level's objective is its coins; the statement says so
             # Bar and words on one object, so the bar grows with the text size; a line too long for
             # the screen at the largest size is drawn smaller to fit it.
-            lines.append(ui("L%d_%d" % (n, k), (0, 222), (1000, 40), [
+            # From the top of the window, under the read-outs (21:9 and portrait alike).
+            lines.append(portrait(fit(dock(ui("L%d_%d" % (n, k), (0, 217), (1000, 40), [
                 comp("Image", color="#00000090"),
                 comp("Text", text="OBJECTIVE %d/%d: %s" % (k + 1, len(texts), text), fontSize=24, color="#FFFFA0",
-                     alignment="MiddleCenter", shrinkToFit=True)], active=False))
+                     alignment="MiddleCenter", shrinkToFit=True)], active=False), TOP))))
     # The objective lines are read while driving: the HUD's text size (hud.text_scale) applies.
+    # Over the whole window, so the lines keep to its top edge.
     return [ui("IntroCards", (0, 0), (0, 0), [], cards),
             ui("Objectives", (0, 0), (0, 0), [comp("TextScale"),
-                                               comp("HudTextSize", target="#Screens/Objectives:TextScale")], lines)]
+                                               comp("HudTextSize", target="#Screens/Objectives:TextScale")], lines,
+               anchor=((0, 0), (1, 1)))]

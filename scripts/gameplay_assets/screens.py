@@ -89,6 +89,23 @@ def dock(o, anchor):
     return o
 
 
+def fit(o, size=(0, 0), margin=10):
+    """Scales an element down to fit a narrow or short window (a portrait one); `size` is what it
+    holds when that is more than its rect (a panel stretched over the screen)."""
+    o["components"].append(comp("FitToScreen", size=list(size), margin=margin))
+    return o
+
+
+# In a window taller than wide the read-outs take a row of their own under the pause and camera
+# buttons, and what stacks under them moves down by as much.
+PORTRAIT_DROP = -95
+
+
+def portrait(o, offset=(0, PORTRAIT_DROP)):
+    o["components"].append(comp("PortraitLayout", offset=list(offset)))
+    return o
+
+
 def fullscreen(o):
     """Stretches an element over the whole canvas, at any aspect ratio."""
     rt = o["components"][0]["fields"]
@@ -136,7 +153,8 @@ def gameplay_canvas():
         label("ParkCaption", (55, -25), (120, 30), "LOADING", 18),
     ], active=False)
     # The chase's boost gauge: the getaway car's nitro.
-    chase_panel = ui("ChasePanel", (-470, 120), (220, 70), [comp("Image", color="#20283090")], [
+    # Below the middle of the left edge: the column of lines and notices down the middle stays free.
+    chase_panel = ui("ChasePanel", (-470, -60), (220, 70), [comp("Image", color="#20283090")], [
         ui("NosGauge", (0, 8), (180, 22), [comp("NOS_Filled"), comp("Image", color="#101010C0")], [
             ui("Fill", (0, 0), (180, 22), [comp("Image", color="#30A0FF", type="Filled", fillMethod="Horizontal")])]),
         label("NosCaption", (0, -20), (200, 26), "THIEF'S NITRO", 18),
@@ -149,7 +167,7 @@ def gameplay_canvas():
     return obj("GameplayCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=0,
                                        keyboardNavigation=False),
                                   comp("DriveGuide", aheadText=guide + "GuideAhead:Text", stopText=guide + "GuideStop:Text",
-                                       overText=guide + "GuideOver:Text", stopHintWithin=BRAKE_BEFORE_STATION,
+                                       overText=guide + "ReadOuts/GuideOver:Text", stopHintWithin=BRAKE_BEFORE_STATION,
                                        introCards="#Screens/IntroCards"),
                                   # Enter (a pad's A) answers the prompt on screen.
                                   comp("PromptAnswer", cab=CAB),
@@ -175,33 +193,45 @@ def gameplay_canvas():
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
         # The distances sit under the objective line, clear of the cab's buttons at any text size.
-        dock(ui("GuideAhead", (0, 178), (780, 34), [
+        portrait(fit(dock(ui("GuideAhead", (0, 178), (780, 34), [
             comp("Image", color="#00000070"),
-            comp("Text", text="", fontSize=22, color="#E0ECFF", alignment="MiddleCenter", bold=True)], active=False), TOP),
-        dock(label("GuideStop", (-60, -180), (700, 50), "", 30, "#FFB030", active=False, bold=True), BOTTOM),
-        # Above the arrows, clear of the stop hint at any text size.
-        dock(ui("SoundCaption", (-530, -120), (170, 36), [
+            comp("Text", text="", fontSize=22, color="#E0ECFF", alignment="MiddleCenter", bold=True)], active=False),
+            TOP))),
+        portrait(fit(dock(ui("GuideStop", (-60, -180), (700, 50), [
+            comp("Image", color="#00000070", raycastTarget=False),
+            comp("Text", text="", fontSize=30, color="#FFB030", alignment="MiddleCenter", bold=True)], active=False),
+            BOTTOM)), (60, 0)),
+        # Under the arrows in the corner, clear of the stop hint and of the yard's and the chase's panels.
+        dock(ui("SoundCaption", (-530, -338), (170, 36), [
             comp("Image", color="#000000A0"),
             comp("Text", text="", fontSize=20, color="#FFFFFF", alignment="MiddleCenter", bold=True)], active=False),
              BOTTOM_LEFT),
-        dock(label("GuideOver", (-250, 300), (120, 40), "OVER!", 26, "#FF4040", active=False, bold=True), TOP),
         dock(button("Pause", (-580, 305), (90, 60), "#606060", "II", on_click=bind(UIM, "ShowPauseMenu"),
                     extra=[keys("Escape", action="pause")]), TOP_LEFT),
-        dock(label("SpeedText", (-130, 300), (140, 60), "0", 44, bold=True), TOP),
-        dock(label("SpeedCaption", (-130, 260), (140, 30), "SPEED", 18), TOP),
-        dock(label("LimitText", (0, 300), (110, 60), "20", 40, "#FF4040", bold=True), TOP),
-        dock(label("LimitCaption", (0, 260), (140, 30), "LIMIT", 18), TOP),
-        dock(label("ExpText", (140, 300), (140, 60), "0", 36), TOP),
-        dock(label("ExpCaption", (140, 260), (140, 30), "XP", 18), TOP),
-        dock(label("Timer", (330, 300), (160, 60), "00:00", 36), TOP),
+        # The read-outs on a dark strip of their own, readable over a white sky or snow.
+        portrait(dock(ui("ReadOuts", (100, 287), (620, 90), [comp("Image", color="#00000078", raycastTarget=False)], [
+            label("SpeedText", (-230, 13), (140, 60), "0", 44, bold=True),
+            label("SpeedCaption", (-230, -27), (140, 30), "SPEED", 18),
+            label("LimitText", (-100, 13), (110, 60), "20", 40, "#FF4040", bold=True),
+            label("LimitCaption", (-100, -27), (140, 30), "LIMIT", 18),
+            label("ExpText", (40, 13), (140, 60), "0", 36),
+            label("ExpCaption", (40, -27), (140, 30), "XP", 18),
+            label("Timer", (230, 13), (160, 60), "00:00", 36),
+            # Flashes in place of the speed's caption, a red badge under the red read-out.
+            ui("GuideOver", (-230, -27), (110, 30), [
+                comp("Image", color="#D02020FF", raycastTarget=False),
+                comp("Text", text="OVER!", fontSize=20, color="#FFFFFF", alignment="MiddleCenter", bold=True)],
+               active=False),
+        ]), TOP), (-100, PORTRAIT_DROP)),
         dock(ui("Coins", (-420, 300), (180, 60), [comp("Image", color="#00000080")],
                 [label("CoinText", (20, 0), (120, 50), "0", 34, "#FFD700"),
                  ui("Icon", (-60, 0), (40, 40), [comp("Image", sprite="coin", color="#FFD700")])], active=False), TOP_LEFT),
-        # The notices stack below the objective line and the distances, a line apart at any text size.
-        label("XpPlus", (0, 125), (300, 50), "+5 XP", 34, "#60FF60", active=False),
-        label("XpMinus", (0, 125), (300, 50), "-5 XP", 34, "#FF6060", active=False),
-        label("ExpDown", (0, 65), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False),
-        label("TimeUp", (0, 5), (700, 60), "", 40, "#FF4040", active=False),
+        # The notices stack below the objective line and the distances, from the top of the window
+        # (a short one too), clear of the row the banner and the stickers take.
+        portrait(dock(label("XpPlus", (0, 130), (300, 50), "+5 XP", 34, "#60FF60", active=False), TOP)),
+        portrait(dock(label("XpMinus", (0, 130), (300, 50), "-5 XP", 34, "#FF6060", active=False), TOP)),
+        portrait(dock(label("ExpDown", (0, -50), (600, 50), "Red signal! -100 XP", 34, "#FF6060", active=False), TOP)),
+        portrait(dock(label("TimeUp", (0, 70), (700, 60), "", 40, "#FF4040", active=False), TOP)),
         # The hints name the keys bound to each action now ({brake}: Space, or what the player chose).
         dock(hand("hand1", (565, -60), "{throttle_up}, or drag it up: move", -330, "{throttle_up}: move"), RIGHT),
         dock(hand("hand2", (-490, -150), "Press {left} or {right} (or click)", 80, "{left} or {right}: choose the track"),
@@ -275,7 +305,7 @@ def screens_canvas(objective_text=None, extra=()):
     if objective_text:
         ui_fields["ObjectiveText"] = objective_text
     rewards = "#Screens/LevelComplete/"
-    complete = fullscreen(ui("LevelComplete", (0, 0), (1280, 720), [
+    complete = fit(fullscreen(ui("LevelComplete", (0, 0), (1280, 720), [
         comp("Image", color="#00000050"),
         comp("AudioSource"),
         comp("LevelCompleteScript", timetocompleteLevel=rewards + "TimeText:Text", LOADING="#Screens/Loading",
@@ -309,7 +339,7 @@ def screens_canvas(objective_text=None, extra=()):
         dock(promo_card("SelfCrossPromotionHandler", "Screens/LevelComplete/Promo", "promo.level_complete_url",
                         (535, 40), (180, 260), close_field="closeBtn"), RIGHT),
         rating_prompt(),
-    ], active=False))
+    ], active=False)), (900, 620))
     return obj("Screens", [
         comp("Canvas", referenceResolution=[1280, 720], sortingOrder=10),
         comp("UIManagerObject", rcc_canvas="#GameplayCanvas", ObjectivePanel="#Screens/ObjectivePanel",
@@ -320,34 +350,37 @@ def screens_canvas(objective_text=None, extra=()):
              levelCompleteStars=rewards + "Stars", **ui_fields),
     ], list(extra) + [
         # Faded in and out between two objectives; the next objective's line comes at its peak.
-        ui("Banner", (0, 150), (900, 90), [comp("Image", color="#FFD70000")],
-           [label("Text", (0, 0), (880, 80), "OBJECTIVE COMPLETE", 44, "#FFFFFF", bold=True)], active=False),
-        ui("Message", (0, 140), (900, 60), [comp("Image", color="#00000080")],
-           [label("Text", (0, 0), (880, 56), "", 30)], active=False),
+        # The banner, the messages and the stickers take one row under the objective line and the
+        # distances, from the top of the window, so they never cover the objective.
+        portrait(fit(dock(ui("Banner", (0, 55), (900, 90), [comp("Image", color="#FFD70000")],
+                             [label("Text", (0, 0), (880, 80), "OBJECTIVE COMPLETE", 44, "#FFFFFF", bold=True)],
+                             active=False), TOP))),
+        portrait(fit(dock(ui("Message", (0, 70), (900, 60), [comp("Image", color="#00000080")],
+                             [label("Text", (0, 0), (880, 56), "", 30)], active=False), TOP))),
         # The game stands still while it shows; OK or Enter goes on.
-        ui("ObjectivePanel", (0, 0), (900, 400), [comp("Image", color=panel)], [
+        fit(ui("ObjectivePanel", (0, 0), (900, 400), [comp("Image", color=panel)], [
             label("Heading", (0, 140), (800, 60), "MISSION", 44, "#FFD700", bold=True),
             # Room for the five lines of the controls help below the heading.
             label("ObjectiveText", (0, 15), (820, 170), "", 28),
             button("Ok", (0, -130), (220, 80), "#20A040", "OK", on_click=bind(UIM, "DisableObjectivePanel"),
                    extra=[keys("Return")]),
-        ], active=False),
+        ], active=False)),
         # The mission and help buttons leave the pause screen first, so closing the panel they open
         # goes back to driving.
         ui("PauseMenu", (0, 0), (700, 620), [comp("Image", color=panel)], [
-            label("Heading", (0, 250), (600, 70), "PAUSED", 50, bold=True),
-            button("Resume", (0, 150), (300, 80), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
+            label("Heading", (0, 232), (600, 60), "PAUSED", 50, bold=True),
+            button("Resume", (0, 155), (300, 70), "#20A040", "RESUME", on_click=bind(UIM, "HidePauseMenu"),
                    extra=[keys("Escape", "Return")]),
-            button("Mission", (0, 55), (300, 80), "#B08020", "MISSION",
+            button("Mission", (0, 77), (300, 70), "#B08020", "MISSION",
                    on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowStatment")),
-            button("Help", (0, -40), (300, 80), "#6040A0", "CONTROLS",
+            button("Help", (0, -1), (300, 70), "#6040A0", "CONTROLS",
                    on_click=bind(UIM, "HidePauseMenu") + bind(UIM, "ShowDialog", HELP)),
-            button("Replay", (0, -135), (300, 80), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
-            button("Home", (0, -230), (300, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
+            button("Replay", (0, -79), (300, 70), "#3060C0", "REPLAY", on_click=bind(UIM, "ReplayButtonEvent")),
+            button("Home", (0, -157), (300, 70), "#606060", "MENU", on_click=bind(UIM, "RedirectHome")),
             promo_card("NativeAdsHandler", "Screens/PauseMenu/Promo", "promo.pause_url", (470, 0)),
         ], active=False),
         complete,
-        fullscreen(ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
+        fit(fullscreen(ui("LevelFail", (0, 0), (1280, 720), [comp("Image", color="#30000070")], [
             ui("Panel", (0, 30), (980, 480), [comp("Image", color="#2A0E0ED8")]),
             label("Title", (0, 220), (800, 80), "LEVEL FAILED", 56, "#FF5050", bold=True),
             label("Statement", (0, 90), (900, 120), "", 34),
@@ -358,8 +391,8 @@ def screens_canvas(objective_text=None, extra=()):
             button("Home", (160, -120), (260, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
             dock(promo_card("GameLink3Handler", "Screens/LevelFail/Promo", "promo.level_fail_url", (565, 30),
                             (140, 220)), RIGHT),
-        ], active=False)),
-        ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
+        ], active=False)), (1000, 500)),
+        fit(ui("TimeUp", (0, 0), (800, 420), [comp("Image", color=panel)], [
             label("Title", (0, 130), (700, 80), "TIME UP", 56, "#FF5050", bold=True),
             label("Text", (0, 40), (700, 60), "The coin run is over.", 30),
             button("Replay", (-250, -100), (220, 80), "#3060C0", "AGAIN", on_click=bind(UIM, "ReplayButtonEvent"),
@@ -367,7 +400,7 @@ def screens_canvas(objective_text=None, extra=()):
             button("Continue", (0, -100), (220, 80), "#20A040", "CONTINUE", on_click=bind(UIM, "ShowContinue")),
             button("Home", (250, -100), (220, 80), "#606060", "MENU", on_click=bind(UIM, "RedirectToHome")),
             promo_card("GameLink2Handler", "Screens/TimeUp/Promo", "promo.time_up_url", (520, 0)),
-        ], active=False),
+        ], active=False)),
         # The coin run's continue, offered on its time-up dialog: ten more seconds on the clock. The
         # two UI animators only hide the time-up dialog and the HUD's time-up line when it is taken.
         ui("Continue", (0, 0), (700, 340), [comp("Image", color="#10182AFA"),
@@ -381,8 +414,9 @@ def screens_canvas(objective_text=None, extra=()):
                 + bind(UIM, "HideContinue") + bind(UIM, "Reset") + bind(UIM, "ShowGamePlay")),
             button("Close", (140, -80), (240, 80), "#606060", "NO", on_click=bind(UIM, "HideContinue")),
         ], active=False),
-        ui("Sticker", (0, 200), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
-           [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),
+        portrait(dock(ui("Sticker", (0, 40), (560, 120), [comp("Image", sprite="level_complete_sticker", color="#FFD700")],
+                         [label("Text", (0, 0), (540, 100), "WELL DONE!", 52, "#402000", bold=True)], active=False),
+                      TOP)),
         fullscreen(ui("Fade", (0, 0), (1280, 720), [comp("Image", color="#00000060")], active=False)),
         fullscreen(ui("Loading", (0, 0), (1280, 720), [comp("Image", color="#000000FF")], [
             label("Text", (0, 0), (600, 80), "LOADING...", 44),

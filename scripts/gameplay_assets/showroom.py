@@ -2,7 +2,7 @@
 the buttons that browse, buy, try and play them."""
 from .format import comp, obj
 from .promo import promo_card
-from .screens import bind, ui
+from .screens import bind, portrait, ui
 from .menu_widgets import (DARK, DOG, PANEL, TRAIN_NAMES, TRAIN_PRICES, at, back_key, btn, coin_badge, enter_key, pop_in,
     stretch, text)
 
@@ -21,7 +21,8 @@ def train_panel(i):
     else:
         kids.append(stretch("Lock", [], [], active=False))
     kids.append(text("Name", (0, 70), (340, 50), TRAIN_NAMES[i].upper(), 32, "#FFFFFF", True))
-    return at("Panel%d" % i, (0, 0.5), (200, 160), (360, 190), [comp("Image", color="#0A142890")],
+    # Low enough to leave the back button's corner free in a short (21:9) window.
+    return at("Panel%d" % i, (0, 0.5), (200, 140), (360, 190), [comp("Image", color="#0A142890")],
               [kids[0]] + kids[1:], active=i == 0)
 
 
@@ -37,9 +38,11 @@ def stat_bar(j, caption):
 def showroom_canvas():
     d = "#DogSelectionCanvas/"
     return obj("DogSelectionCanvas", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1)], [
-        at("TopBar", (0.5, 1), (0, -45), (700, 70), [comp("Text", text="CHOOSE YOUR TRAIN", fontSize=44,
-                                                           color="#FFD400", bold=True, alignment="MiddleCenter",
-                                                           raycastTarget=False)]),
+        # Upright, under the back button's and the coins' corners.
+        portrait(at("TopBar", (0.5, 1), (0, -45), (700, 70), [comp("Text", text="CHOOSE YOUR TRAIN", fontSize=44,
+                                                                    color="#FFD400", bold=True,
+                                                                    alignment="MiddleCenter", raycastTarget=False)]),
+                 (0, -75)),
         coin_badge("Coins", None),
         btn("Back", (90, -45), (150, 60), "#606060", "BACK", None, anchor=(0, 1), extra=[back_key()]),
     ] + [train_panel(i) for i in range(8)] + [
@@ -55,7 +58,8 @@ def showroom_canvas():
         btn("Try", (-170, 60), (300, 90), "#8040C0", "TRY (VIDEO)", bind(DOG, "TryTrainOnVideo"), anchor=(1, 0),
             font=28, active=False),
         # On a dark strip: the turntable's yellow ring passes behind it.
-        at("Special", (0.5, 0), (0, 40), (540, 40), [comp("Image", color="#000000A0", raycastTarget=False),
+        # Above the buttons along the bottom, however narrow the window.
+        at("Special", (0.5, 0), (0, 130), (540, 40), [comp("Image", color="#000000A0", raycastTarget=False),
                                                      comp("Text", text="Locked trains open with coins or on daily rewards",
                                                           fontSize=20, color="#C8D8F0", alignment="MiddleCenter",
                                                           raycastTarget=False)]),

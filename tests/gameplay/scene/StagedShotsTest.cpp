@@ -161,6 +161,6 @@ TEST(StagedShots, IntroCamerasHideTheCabsControlsWhileTheyShow) {
         EXPECT_EQ(hiddenAt1, c.hidden);
         EXPECT_TRUE(upAt7);
         // The rest of the canvas (read-outs, pause) stays.
-        EXPECT_TRUE(Find("GameplayCanvas/SpeedText")->activeInHierarchy());
+        EXPECT_TRUE(Find("GameplayCanvas/ReadOuts/SpeedText")->activeInHierarchy());
     }
 }
