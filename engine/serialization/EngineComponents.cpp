@@ -172,7 +172,9 @@ void RegisterUIComponents() {
         .Field("keyboardNavigation", &Canvas::keyboardNavigation);
     R::Register<TextScale>("TextScale").Field("scale", &TextScale::scale);
     R::Register<FitToScreen>("FitToScreen").Field("size", &FitToScreen::size).Field("margin", &FitToScreen::margin);
-    R::Register<PortraitLayout>("PortraitLayout").Field("offset", &PortraitLayout::offset);
+    R::Register<PortraitLayout>("PortraitLayout")
+        .Field("offset", &PortraitLayout::offset)
+        .Field("grow", &PortraitLayout::grow);
     R::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

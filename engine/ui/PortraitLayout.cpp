@@ -8,6 +8,8 @@ void PortraitLayout::Update() {
     auto* rt = GetComponent<RectTransform>();
     const bool portrait = Screen::height > Screen::width;
     if (!rt || portrait == moved_) return;
-    rt->anchoredPosition += portrait ? offset : Vector2{-offset.x, -offset.y};
+    const float sign = portrait ? 1.0f : -1.0f;
+    rt->anchoredPosition += offset * sign;
+    rt->sizeDelta += grow * sign;
     moved_ = portrait;
 }

@@ -165,13 +165,15 @@ def main_menu_canvas():
     return obj("MenuCanvas", [comp("Canvas", referenceResolution=[1280, 720])], [
         stretch("Backdrop", [comp("Image", color="#0C183050")]),
         # Between the settings button and the coins, however narrow the window: the title is drawn
-        # smaller where that room is short of it (a 4:3 window).
+        # smaller where that room is short of it (a 4:3 window). Upright, the title and its line go
+        # under the corners and take the window's width.
         ui("TitleBar", (0, -75), (-460, 110), [slide_in(60, -75, 0.6)], [
-            ui("Title", (0, 10), (0, 90), [comp("Text", text="JUNCTION EXPRESS", fontSize=72, color="#FFD400",
-                                                alignment="MiddleCenter", bold=True, raycastTarget=False,
-                                                shrinkToFit=True)], anchor=((0, 0.5), (1, 0.5))),
-            text("Subtitle", (0, -45), (900, 36), "Drive the line. Take the junctions. Stop on time.", 24,
-                 "#C8D8F0")], anchor=((0, 1), (1, 1))),
+            portrait(ui("Title", (0, 10), (0, 90), [comp("Text", text="JUNCTION EXPRESS", fontSize=72, color="#FFD400",
+                                                         alignment="MiddleCenter", bold=True, raycastTarget=False,
+                                                         shrinkToFit=True)], anchor=((0, 0.5), (1, 0.5))),
+                     (0, -70), (420, 0)),
+            portrait(text("Subtitle", (0, -45), (900, 36), "Drive the line. Take the junctions. Stop on time.", 24,
+                          "#C8D8F0"), (0, -70))], anchor=((0, 1), (1, 1))),
         coin_badge("Coins", m + "Coins/Value"),
         btn("Settings", (70, -45), (120, 56), "#3A4A6A", "SETTINGS", bind(MENU, "ShowConformSettingsPanel"),
             anchor=(0, 1), font=20),

@@ -101,8 +101,8 @@ def fit(o, size=(0, 0), margin=10):
 PORTRAIT_DROP = -95
 
 
-def portrait(o, offset=(0, PORTRAIT_DROP)):
-    o["components"].append(comp("PortraitLayout", offset=list(offset)))
+def portrait(o, offset=(0, PORTRAIT_DROP), grow=(0, 0)):
+    o["components"].append(comp("PortraitLayout", offset=list(offset), grow=list(grow)))
     return o
 
 

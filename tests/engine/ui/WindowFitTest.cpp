@@ -47,15 +47,18 @@ TEST_F(WindowFit, APanelShrinksToAPortraitWindowAndAStretchedOneStillCoversIt) {
 
 TEST_F(WindowFit, AnElementTakesItsUprightPlaceAndGivesItBack) {
     GameObject* go = Place("Strip", {100, 600}, {300, 60});
-    go->AddComponent<PortraitLayout>()->offset = {-50, -90};
+    auto* upright = go->AddComponent<PortraitLayout>();
+    upright->offset = {-50, -90};
+    upright->grow = {200, 0};
     auto* rt = go->GetComponent<RectTransform>();
-    for (auto [w, hgt, x, y] : {std::tuple{1280, 720, 100.0f, 600.0f},
-                                {720, 1280, 50.0f, 510.0f},
-                                {720, 1280, 50.0f, 510.0f},
-                                {900, 700, 100.0f, 600.0f}}) {
+    for (auto [w, hgt, x, y, width] : {std::tuple{1280, 720, 100.0f, 600.0f, 300.0f},
+                                       {720, 1280, 50.0f, 510.0f, 500.0f},
+                                       {720, 1280, 50.0f, 510.0f, 500.0f},
+                                       {900, 700, 100.0f, 600.0f, 300.0f}}) {
         Screen::width = w, Screen::height = hgt;
         h.Step();
         EXPECT_EQ(rt->anchoredPosition, Vector2(x, y)) << w << "x" << hgt;
+        EXPECT_EQ(rt->sizeDelta.x, width) << w << "x" << hgt;
     }
 }
 }  // namespace
