@@ -1,5 +1,5 @@
 // Every menu screen and the cab's controls fit windows of every usual shape: no control is cut off
-// at 4:3, 16:10, 16:9 or 21:9, and the menu draws its buttons where they are.
+// at 4:3, 16:10, 16:9, 21:9, upright or 900 x 700, and the menu draws its buttons where they are.
 #include <gtest/gtest.h>
 
 #include "app/desktop/DesktopRenderer.h"
@@ -22,7 +22,7 @@ namespace {
 struct Shape {
     int w, h;
 };
-const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}};
+const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}, {720, 1280}, {900, 700}};
 
 // The names of the shown controls that reach past the canvas.
 std::string CutOff() {
