@@ -119,6 +119,7 @@ TEST_F(WindowLayout, LevelOneFromItsIntroToItsRewardAndTheInLevelPanels) {
         return true;
     };
     GameHandler* cab = nullptr;
+    int stickerFrames = 0;
     for (int i = 0; i < 20000 && !(LevelWon() && Up(Find("Screens/LevelComplete/Buttons"))); ++i) {
         UIManagerObject* ui = UIManagerObject::instance;
         cab = GameHandler::Instance;
@@ -134,11 +135,14 @@ TEST_F(WindowLayout, LevelOneFromItsIntroToItsRewardAndTheInLevelPanels) {
         if (Up(Find("GameplayCanvas/GuideStop")) && Time::timeScale > 0 && once("stop")) Check("brake call", hold);
         if (Up(Find("Screens/Banner")) && once("banner")) Check("objective banner", hold);
         if (Up(Find("Screens/Sticker")) && once("sticker")) Check("station sticker", hold);
+        // The sticker stays up for seconds while the notices of the drive may still come.
+        stickerFrames += Up(Find("Screens/Sticker")) ? 1 : 0;
+        if (stickerFrames == 240 && once("sticker later")) Check("station sticker, 4 s on", hold);
         pilot.Drive();
         Engine::Step(s.h.frameTime);
     }
     ASSERT_TRUE(LevelWon());
-    EXPECT_EQ(seen, "[intro][hand1][mission][driving][banner][hand3New][stop][sticker]");
+    EXPECT_EQ(seen, "[intro][hand1][mission][driving][banner][hand3New][stop][sticker][sticker later]");
     Show("Screens/LevelComplete/RatingPrompt", false);
     Check("level complete", hold);
     Show("Screens/LevelComplete/RatingPrompt", true);
