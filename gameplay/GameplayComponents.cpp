@@ -6,6 +6,7 @@
 #include "gameplay/cameras/CameraShake.h"
 #include "gameplay/cameras/CutSceneCameraActivator.h"
 #include "gameplay/cameras/SecondaryCamera.h"
+#include "gameplay/cameras/SpeedFeelCamera.h"
 #include "gameplay/chase/ArrowPointer.h"
 #include "gameplay/chase/ArrowThiefPointer.h"
 #include "gameplay/chase/ChasePacer.h"
@@ -26,6 +27,7 @@
 #include "gameplay/driving/RCCButtons.h"
 #include "gameplay/driving/TrainCarManager.h"
 #include "gameplay/driving/TrainManager.h"
+#include "gameplay/driving/TrainSoundscape.h"
 #include "gameplay/forklift/CarriedLoad.h"
 #include "gameplay/forklift/ForkLifter.h"
 #include "gameplay/forklift/LoadingBay.h"
@@ -136,6 +138,7 @@ void RegisterGameplayComponents() {
     Rotate::Register();
     RotateTyres::Register();
     SecondaryCamera::Register();
+    SpeedFeelCamera::Register();
     SignalEnd::Register();
     SignalManager::Register();
     StopZone::Register();
@@ -145,6 +148,7 @@ void RegisterGameplayComponents() {
     TrackChanger::Register();
     TrainCarManager::Register();
     TrainManager::Register();
+    TrainSoundscape::Register();
     TriggerObject::Register();
     TriggerParking::Register();
     UIManagerObject::Register();

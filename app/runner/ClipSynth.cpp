@@ -97,6 +97,68 @@ std::vector<float> Brake() {
     return s;
 }
 
+// A wheel on a rail joint: a dull thump with a short steel ring.
+std::vector<float> WheelClack() {
+    auto s = Buffer(0.14f);
+    Noise noise;
+    float lp = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        lp += (noise() - lp) * 0.25f;
+        float thump = std::sin(kTau * 95.0f * t) * std::exp(-40.0f * t);
+        float ring = std::sin(kTau * 1250.0f * t) * std::exp(-55.0f * t) * 0.35f;
+        s[i] = thump + ring + lp * std::exp(-70.0f * t) * 0.8f;
+    }
+    Normalize(s, 0.7f);
+    return s;
+}
+
+// A loop whose end runs into its start: the last `fade` seconds of a longer take laid over the first.
+std::vector<float> Seamless(std::vector<float> take, float fade) {
+    size_t f = static_cast<size_t>(fade * kRate);
+    size_t n = take.size() - f;
+    for (size_t i = 0; i < f; ++i) {
+        float w = static_cast<float>(i) / static_cast<float>(f);
+        take[i] = take[i] * w + take[n + i] * (1.0f - w);
+    }
+    take.resize(n);
+    return take;
+}
+
+// Rushing air: noise through two soft low-pass stages, gusting slowly.
+std::vector<float> Wind() {
+    const float fade = 0.3f;
+    std::vector<float> s(Buffer(2.0f).size() + static_cast<size_t>(fade * kRate), 0.0f);
+    Noise noise;
+    float a = 0, b = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        a += (noise() - a) * 0.06f;
+        b += (a - b) * 0.06f;
+        s[i] = b * (0.75f + 0.25f * std::sin(kTau * 0.87f * t));
+    }
+    s = Seamless(std::move(s), fade);
+    Normalize(s, 0.6f);
+    return s;
+}
+
+// Steel on steel: a high whine that wavers, with grit; whole cycles over the loop.
+std::vector<float> BrakeSqueal() {
+    const float seconds = 1.0f;
+    auto s = Buffer(seconds);
+    Noise noise;
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float f = 2900.0f + 90.0f * std::sin(kTau * 6.0f * t);  // 6 Hz wobble: whole cycles in 1 s
+        phase += f / kRate;
+        s[i] = static_cast<float>(std::sin(kTau * phase)) * 0.6f +
+               static_cast<float>(std::sin(kTau * phase * 1.5)) * 0.15f + noise() * 0.12f;
+    }
+    Normalize(s, 0.45f);
+    return s;
+}
+
 std::vector<float> Crash() {
     auto s = Buffer(1.8f);
     Noise noise;
@@ -200,6 +262,9 @@ const Spec kSpecs[] = {
     {"horn_short", 0.7f, [] { return Horn(0.7f); }},
     {"brake", 1.6f, Brake},
     {"crash", 1.8f, Crash},
+    {"wheel_clack", 0.14f, WheelClack},
+    {"wind", 2.0f, Wind},
+    {"brake_squeal", 1.0f, BrakeSqueal},
     {"coin", 0.35f, Coin},
     {"checkpoint", 1.2f, Chime},
     {"engine_idle", 2.0f, [] { return Engine(2.0f, 9.0f, 38.0f, 0.3f); }},

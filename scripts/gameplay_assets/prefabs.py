@@ -69,10 +69,11 @@ def prefab_train():
          "components": [trigger((3.2, 4.5, 10), (0, 2.2, 0))],
          "children": [
              # The rig rides 20 behind and 5 above the anchor: over the locomotive's back with the
-             # line ahead in view, high over the train, and ahead of it looking down the line.
+             # line ahead in view, high over the train, and the cab view: low at the nose (3.5 over
+             # the rails), looking down on the line rushing in.
              obj("cam0", pos=[0, 8, 6]),
              obj("cam1", pos=[0, 15, -2]),
-             obj("cam2", pos=[0, 2.5, 26]),
+             obj("cam2", pos=[0, -1.5, 29]),
              obj("orbitPoint", pos=[0, 2.5, 0]),
              part("coinEffect", "Sphere", (1.2, 1.2, 1.2), "#FFD700", (0, 7, 0), active=False, emissive=True),
              obj("checkpointParticles", [

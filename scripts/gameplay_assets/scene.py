@@ -100,8 +100,19 @@ def write_scene(lengths):
                  obj("Main Camera", [
                      comp("Camera", fieldOfView=60, farClipPlane=900),
                      comp("SmoothFollow", target="#Train0/car0/cam0", distance=20, height=5),
+                     # After the rig: a wider view, sway and a dip under braking as the train speeds.
+                     comp("SpeedFeelCamera"),
                      comp("OrbitCamera", enabled=False, distance=28, pitch=22, orbitSpeed=12),
                  ], pos=[0, 6, 30], tag="MainCamera"),
+                 # The wheels on the rail joints, the wind and the brakes' squeal of the chosen train.
+                 obj("TrainSounds", [comp("TrainSoundscape", wheels="#TrainSounds/Wheels:AudioSource",
+                                          wind="#TrainSounds/Wind:AudioSource",
+                                          squeal="#TrainSounds/Squeal:AudioSource", clack="wheel_clack")], [
+                     obj("Wheels", [comp("AudioSource", playOnAwake=False)]),
+                     obj("Wind", [comp("AudioSource", clip="wind", loop=True, playOnAwake=False, volume=0)]),
+                     obj("Squeal", [comp("AudioSource", clip="brake_squeal", loop=True, playOnAwake=False,
+                                         volume=0)]),
+                 ]),
                  sound_player(),
                  screens_canvas(missions.statements(), missions.screen_objects()),
                  obj("LevelTimer", [comp("TimeController", timecounterText=canvas + "ReadOuts/Timer:Text",
