@@ -95,11 +95,11 @@ SETS = [
     dict(grass=("#3E7A2E", "#6FA848"), rock=("#6E6A64", "#B0AAA0"), path=("#7A7468", "#3E2C1E"),
          under=("#5A4A38", "#8A7656"), parking=("#505458", "#F0D040"), tree=("#1F5A24", "#4C9A3A"),
          wall2=("#C8C0B0", "#9A4A36"), wall3=("#B8B8B8", "#707880")),
-    dict(grass=("#7A6A2A", "#C09A40"), rock=("#5A5048", "#A08C78"), path=("#6A6258", "#4A3020"),
-         under=("#4A3A2A", "#7A6040"), parking=("#484848", "#FF8A30"), tree=("#8A3A14", "#E08A2A"),
+    dict(grass=("#7A6A2A", "#C09A40"), rock=("#5A5048", "#A08C78"), path=("#4A3C32", "#2A2018"),
+         under=("#3A2A1E", "#5A4430"), parking=("#484848", "#FF8A30"), tree=("#8A3A14", "#E08A2A"),
          wall2=("#D0C8B8", "#7A3A2A"), wall3=("#A8A098", "#605850")),
-    dict(grass=("#A89A5A", "#D8C888"), rock=("#8A6A4A", "#D0A878"), path=("#8A8070", "#5A4028"),
-         under=("#6A5236", "#9A7A50"), parking=("#5A5A5A", "#FFFFFF"), tree=("#3A5A2A", "#7A9A4A"),
+    dict(grass=("#A89A5A", "#D8C888"), rock=("#8A6A4A", "#D0A878"), path=("#B0A488", "#7A5A38"),
+         under=("#A08A60", "#D0B888"), parking=("#5A5A5A", "#FFFFFF"), tree=("#6A6E48", "#BAB894"),
          wall2=("#E0D0A8", "#B07A48"), wall3=("#D8C8A0", "#A08860")),
 ]
 
@@ -119,9 +119,10 @@ def write_textures():
         _speckled(names["tree"], 50 + m, *s["tree"], coarse=8, fine=32, contrast=1.4)
         _bricks(names["wall2"], 60 + m, *s["wall2"])
         _bricks(names["wall3"], 70 + m, *s["wall3"])
-    # The terrain's texture sets (ChangeEnviroment picks one per run): low ground, slopes, tops.
+    # The terrain's texture sets (ChangeEnviroment picks one per run): low ground, slopes, tops. An
+    # alpine meadow under grey crags, a heather moor over peat and dark rock, dry grass under snow.
     for k, (low, mid, top) in enumerate([(("#3A6A28", "#6A9A40"), ("#6A5A3A", "#9A8A60"), ("#8A8A88", "#D8D8D4")),
-                                         (("#5A7A30", "#9AB050"), ("#7A6440", "#B09868"), ("#6A5A4A", "#A89480")),
+                                         (("#5A3A58", "#9A6A8C"), ("#4A3A2A", "#7A6040"), ("#3A3A40", "#6C6C74")),
                                          (("#8A8A48", "#C8B870"), ("#9A7048", "#D0A070"), ("#E8E8F0", "#FFFFFF"))]):
         _speckled("terrain%d_low" % k, 80 + k, *low, coarse=4, fine=16)
         _speckled("terrain%d_mid" % k, 90 + k, *mid, coarse=4, fine=16, contrast=1.2)
