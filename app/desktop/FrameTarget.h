@@ -29,7 +29,8 @@ public:
     int height() const { return height_; }
     int samples() const { return samples_; }
     bool smoothingPass() const { return pass_; }
-    // True on renderers that draw on the CPU (Mesa's llvmpipe, softpipe), where Auto picks the pass.
+    // True on renderers that draw on the CPU (Mesa's llvmpipe, softpipe): Auto picks the pass there,
+    // and textures go without anisotropic filtering.
     static bool SoftwareRenderer();
 
 private:

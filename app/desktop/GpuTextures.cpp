@@ -1,5 +1,6 @@
 #include "app/desktop/GpuTextures.h"
 
+#include "app/desktop/FrameTarget.h"
 #include "app/desktop/Gl.h"
 
 namespace {
@@ -40,9 +41,10 @@ unsigned GpuTextures::Get(const void* owner, const void* pixels, int width, int 
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-            // Ground and walls are mostly seen at a slant: sharper there, where the driver can.
-            if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+            // Ground and walls are mostly seen at a slant: sharper there, where the driver can
+            // and it is cheap. Drawn on the CPU, the extra taps made a frame half as fast again.
+            if (!FrameTarget::SoftwareRenderer() && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                                     epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
                 glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
             break;
         case Kind::Sprite:
