@@ -18,6 +18,14 @@ TUNNEL_CAMERA_HEIGHT = 1
 TUNNEL_HEIGHT = 10.5
 BESIDE_LINE = ("SpeedBoard", "HeightBoard", "HurdleWarning", "Signal", "Station", "Barrier")
 DEFAULT_CAMERA_HEIGHT = 5  # the follow camera's height before any board changes it
+# At the station stop the main camera circles the stopped locomotive (the scene's OrbitCamera:
+# 28 away, 22 degrees up, so 26 out over the ground). The locomotive comes to rest somewhere in the
+# stop zone (3 before to 11 past the station's point); nothing stands within that circle, with a
+# margin, so the camera never passes through or right over a house, a tree or a hill.
+ORBIT_RADIUS = 28 * math.cos(math.radians(22))
+STOP_AHEAD = 4  # the stop zone's middle past the station's point
+STOP_SLACK = 7  # how far from that middle the locomotive may rest
+ORBIT_MARGIN = 3
 
 
 def scene_materials():
@@ -54,12 +62,14 @@ def level_textures():
 
 
 class Clearance:
-    """Where the tracks run, sampled every few units, for keeping scenery off them."""
+    """Where the tracks run, sampled every few units, for keeping scenery off them, and the circles
+    a camera sweeps (see keep_round), for keeping it out of those."""
 
     def __init__(self, curves, step=6.0):
         self.cell = 40.0
         self.grid = {}
         self.samples = []
+        self.rounds = []
         for c in curves.values():
             for samples in c.seg:
                 last = None
@@ -83,6 +93,16 @@ class Clearance:
                 for q in self.grid.get((kx + i, kz + j), ()):
                     best = min(best, math.hypot(q[0] - x, q[2] - z))
         return best
+
+    def keep_round(self, x, z, radius):
+        """Nothing stands within `radius` of (x, z): a thing that keeps `need` from the tracks keeps
+        its own size (need less the track's clearance) plus the radius from the point."""
+        self.rounds.append((x, z, radius))
+
+    def fits(self, x, z, need):
+        if self.distance(x, z) < need:
+            return False
+        return all(math.hypot(x - cx, z - cz) >= radius + need - CLEAR for cx, cz, radius in self.rounds)
 
     def bounds(self):
         xs = [q[0] for q in self.samples]
@@ -188,7 +208,7 @@ def free_spot(clear, rng, curve, d, side_min, side_max, need):
     for _ in range(12):
         side = rng.uniform(side_min, side_max) * rng.choice((-1, 1))
         p = curve.beside(d + rng.uniform(-20, 20), side)
-        if clear.distance(p[0], p[2]) >= need:
+        if clear.fits(p[0], p[2], need):
             return p
     return None
 
@@ -245,6 +265,10 @@ def dress(lb, n):
     out = []
     terrain = n in TERRAIN_LEVELS
     length = main.length
+    station = next((z for z in lb.zones if z.get("name") == "station"), None)
+    if station:
+        stop = main.position(station["at"] + STOP_AHEAD)
+        clear.keep_round(stop[0], stop[2], ORBIT_RADIUS + STOP_SLACK + ORBIT_MARGIN)
 
     # Rocks and trees in clusters along the line.
     d = 60.0
@@ -311,7 +335,6 @@ def dress(lb, n):
     out.append(obj("Cutting", children=walls))
 
     # A town by the station: houses on both sides, clear of the platform on the right.
-    station = next((z for z in lb.zones if z.get("name") == "station"), None)
     if station:
         sd = station["at"]
         for h in range(9):

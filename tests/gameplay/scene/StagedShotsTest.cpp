@@ -1,15 +1,18 @@
 // What the cameras show in the shipped levels: every staged shot (intros, cut-scenes, the
-// cinematic flight, the chase camera) keeps its subject in view, and no camera ever looks from
-// under the ground, for a careful driver or one who drives flat out into a crash.
+// cinematic flight, the chase camera) keeps its subject in view, no camera ever looks from
+// under the ground, and the station stop's camera keeps off the houses and trees around it, for
+// a careful driver or one who drives flat out into a crash.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "engine/kits/OrbitCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/driving/GameHandler.h"
 #include "gameplay/driving/TrainCarManager.h"
@@ -52,6 +55,27 @@ void ExpectAboveTheGround(bool atRest) {
                 << GroundUnder(b.center);
         }
     }
+}
+
+bool InScenery(const GameObject* go) {
+    for (const Transform* t = go->transform; t; t = t->parent())
+        if (t->gameObject->name == "Scenery") return true;
+    return false;
+}
+
+// How near p comes to the box of any model the level is dressed with (houses, trees, rocks, hills).
+float NearestDressing(Vector3 p, std::string& which) {
+    float best = 1e9f;
+    for (MeshRenderer* mr : MeshRenderer::all()) {
+        if (!mr->gameObject->activeInHierarchy() || !InScenery(mr->gameObject)) continue;
+        Vector3 half = mr->size() * 0.5f, mid = mr->center();
+        Vector3 local = mr->transform->InverseTransformPoint(p) - mid;
+        Vector3 inside{Mathf::Clamp(local.x, -half.x, half.x), Mathf::Clamp(local.y, -half.y, half.y),
+                       Mathf::Clamp(local.z, -half.z, half.z)};
+        float d = (mr->transform->TransformPoint(mid + inside) - p).magnitude();
+        if (d < best) best = d, which = mr->gameObject->path();
+    }
+    return best;
 }
 
 struct ShotLog {
@@ -102,8 +126,8 @@ TEST(StagedShots, NoCameraGoesUnderTheGroundAndNothingFallsThroughIt) {
             GameplayScene s;
             ASSERT_TRUE(s.Load(level)) << s.error;
             Autopilot pilot;
-            float worst = 1e9f;
-            std::string where;
+            float worst = 1e9f, nearestModel = 1e9f;
+            std::string where, model;
             int after = -1;
             for (int i = 0; i < 20000 && after != 0; ++i) {
                 if (careful) {
@@ -121,6 +145,14 @@ TEST(StagedShots, NoCameraGoesUnderTheGroundAndNothingFallsThroughIt) {
                     if (p.y - GroundUnder(p) < worst)
                         worst = p.y - GroundUnder(p),
                         where = cam->gameObject->path() + " at " + std::to_string(Time::time);
+                    // The station stop's camera circling the train keeps well off the town around it
+                    // (a house's roof 6 away fills a corner of the frame).
+                    if (auto* orbit = cam->gameObject->GetComponent<OrbitCamera>();
+                        orbit && orbit->enabled() && cam->gameObject->name == "Main Camera") {
+                        std::string which;
+                        if (float d = NearestDressing(p, which); d < nearestModel)
+                            nearestModel = d, model = which + " at " + std::to_string(Time::time);
+                    }
                 }
                 if (i % 10 == 0) ExpectAboveTheGround(false);
                 // The end screens freeze the game; behind them the wreck is let fall for 10 s to its rest.
@@ -131,6 +163,7 @@ TEST(StagedShots, NoCameraGoesUnderTheGroundAndNothingFallsThroughIt) {
                 EXPECT_TRUE(LevelWon());
             }
             EXPECT_GE(worst, 0.0f) << where;
+            EXPECT_GE(nearestModel, 10.0f) << model;
             ExpectAboveTheGround(true);
         }
     }
