@@ -9,19 +9,9 @@
 #include "engine/sdk/ISecondaryAdSdk.h"
 #include "engine/sdk/ISecondaryRewardedInterstitialAd.h"
 #include "engine/sdk/SdkServices.h"
-#include "engine/serialization/ComponentRegistry.h"
 
 void AdMob_RewardedInderstitialHandler::Register() {
-    ComponentRegistry::Register<AdMob_RewardedInderstitialHandler>("AdMob_RewardedInderstitialHandler")
-        .Field("rewardAdUnitId", &AdMob_RewardedInderstitialHandler::rewardAdUnitId)
-        .Field("waitTime", &AdMob_RewardedInderstitialHandler::waitTime);
-}
-
-void AdMob_RewardedInderstitialHandler::Start() { StartCoroutine(RequestAfterWait()); }
-
-Routine AdMob_RewardedInderstitialHandler::RequestAfterWait() {
-    co_await WaitForSeconds{waitTime};
-    requestAd();
+    RegisterSlot<AdMob_RewardedInderstitialHandler>("AdMob_RewardedInderstitialHandler");
 }
 
 void AdMob_RewardedInderstitialHandler::requestAd() {

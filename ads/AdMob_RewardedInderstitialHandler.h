@@ -6,29 +6,24 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "ads/SecondaryRewardedSlot.h"
 
 class ISecondaryRewardedInterstitialAd;
 
-class AdMob_RewardedInderstitialHandler : public Component {
+class AdMob_RewardedInderstitialHandler : public SecondaryRewardedSlot {
 public:
     static void Register();
 
-    std::string rewardAdUnitId;
     std::shared_ptr<ISecondaryRewardedInterstitialAd> rewardedAd;
-    float waitTime = 0.025f;
     bool isLoaded = false;
 
-    void Start() override;
     void Update() override;
 
-    void requestAd();
+    void requestAd() override;
     bool playRewardedVideo();
-    const std::string& getAdId() const { return rewardAdUnitId; }
     bool isrewardedAd() const { return flags_->isrewardedAd; }
 
 private:
-    Routine RequestAfterWait();
     void Loaded(std::shared_ptr<ISecondaryRewardedInterstitialAd> ad, const std::string& error);
     struct Flags {
         std::atomic<bool> isrewardedAd{false};

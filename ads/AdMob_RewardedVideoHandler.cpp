@@ -10,7 +10,6 @@
 #include "engine/sdk/ISecondaryAdSdk.h"
 #include "engine/sdk/ISecondaryRewardedAd.h"
 #include "engine/sdk/SdkServices.h"
-#include "engine/serialization/ComponentRegistry.h"
 
 namespace {
 void RemoteEvent(const std::string& name) {
@@ -18,16 +17,9 @@ void RemoteEvent(const std::string& name) {
 }
 }  // namespace
 
-void AdMob_RewardedVideoHandler::Register() {
-    ComponentRegistry::Register<AdMob_RewardedVideoHandler>("AdMob_RewardedVideoHandler")
-        .Field("rewardAdUnitId", &AdMob_RewardedVideoHandler::rewardAdUnitId)
-        .Field("waitTime", &AdMob_RewardedVideoHandler::waitTime);
-}
+void AdMob_RewardedVideoHandler::Register() { RegisterSlot<AdMob_RewardedVideoHandler>("AdMob_RewardedVideoHandler"); }
 
-void AdMob_RewardedVideoHandler::Start() { StartCoroutine(CreateAfterWait()); }
-
-Routine AdMob_RewardedVideoHandler::CreateAfterWait() {
-    co_await WaitForSeconds{waitTime};
+void AdMob_RewardedVideoHandler::FirstRequest() {
     rewardedAd = SdkServices::SecondaryAds()->CreateRewarded(rewardAdUnitId);
     std::shared_ptr<Flags> flags = flags_;
     Ref<AdMob_RewardedVideoHandler> self(this);

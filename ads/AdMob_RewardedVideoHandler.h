@@ -5,28 +5,27 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "ads/SecondaryRewardedSlot.h"
 
 class ISecondaryRewardedAd;
 
-class AdMob_RewardedVideoHandler : public Component {
+class AdMob_RewardedVideoHandler : public SecondaryRewardedSlot {
 public:
     static void Register();
 
-    std::string rewardAdUnitId;
     std::shared_ptr<ISecondaryRewardedAd> rewardedAd;
-    float waitTime = 0.025f;
 
-    void Start() override;
     void Update() override;
 
     bool ShowRewardedAdmobCheck();
-    void requestAd();
-    const std::string& getAdId() const { return rewardAdUnitId; }
+    void requestAd() override;
     bool givereward() const { return flags_->givereward; }
 
+protected:
+    // Makes the ad object and its handlers, then asks for the first ad.
+    void FirstRequest() override;
+
 private:
-    Routine CreateAfterWait();
     struct Flags {
         std::atomic<bool> givereward{false};
         std::atomic<bool> opened{false};  // the opening event is sent from the main thread

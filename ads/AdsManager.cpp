@@ -30,6 +30,35 @@
 namespace {
 using Format = AppmetricaAnalytics::AdFormat;
 
+// An SDK event handler that calls `method` of the live manager: the SDK may outlive it.
+template <class... A>
+std::function<void(A...)> Live(Ref<AdsManager> self, void (AdsManager::*method)(A...)) {
+    return [self, method](A... a) {
+        if (AdsManager* m = self.get()) (m->*method)(a...);
+    };
+}
+
+// Interstitials and rewarded videos report the same events, rewarded videos three more of their
+// own. A row is an event with the method that hears it for an interstitial, then for a rewarded.
+MediationAdHandlers FullScreenHandlers(Ref<AdsManager> self, AdKind kind) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    auto heard = [&](auto interstitial, auto rewardedVideo) {
+        return Live(self, rewarded ? rewardedVideo : interstitial);
+    };
+    MediationAdHandlers h;
+    h.onLoaded = heard(&AdsManager::OnInterstitialLoadedEvent, &AdsManager::OnRewardedAdLoadedEvent);
+    h.onLoadFailed = heard(&AdsManager::OnInterstitialFailedEvent, &AdsManager::OnRewardedAdFailedEvent);
+    h.onDisplayFailed =
+        heard(&AdsManager::InterstitialFailedToDisplayEvent, &AdsManager::OnRewardedAdFailedToDisplayEvent);
+    h.onHidden = heard(&AdsManager::OnInterstitialDismissedEvent, &AdsManager::OnRewardedAdDismissedEvent);
+    h.onRevenuePaid = heard(&AdsManager::OnInterstitialAdRevenuePaidEvent, &AdsManager::OnRewardedAdRevenuePaidEvent);
+    if (!rewarded) return h;
+    h.onDisplayed = Live(self, &AdsManager::OnRewardedAdDisplayedEvent);
+    h.onClicked = Live(self, &AdsManager::OnRewardedAdClickedEvent);
+    h.onReceivedReward = Live(self, &AdsManager::OnRewardedAdReceivedRewardEvent);
+    return h;
+}
+
 void RemoteEvent(const std::string& name) {
     if (firebasecall::Instance) firebasecall::Instance->Event(name);
 }
@@ -176,36 +205,13 @@ void AdsManager::OnSdkInitialized() {
     InitializeAppOpen();
 }
 
-// The handlers go through the live handle: the SDK may outlive this component.
-#define JX_AD_HANDLER(method)                            \
-    [self](auto&&... a) {                                \
-        if (AdsManager* m = self.get()) m->method(a...); \
-    }
-
 void AdsManager::InitializeInterstitialAds() {
-    Ref<AdsManager> self(this);
-    MediationAdHandlers h;
-    h.onLoaded = JX_AD_HANDLER(OnInterstitialLoadedEvent);
-    h.onLoadFailed = JX_AD_HANDLER(OnInterstitialFailedEvent);
-    h.onDisplayFailed = JX_AD_HANDLER(InterstitialFailedToDisplayEvent);
-    h.onHidden = JX_AD_HANDLER(OnInterstitialDismissedEvent);
-    h.onRevenuePaid = JX_AD_HANDLER(OnInterstitialAdRevenuePaidEvent);
-    SdkServices::Mediation()->SetHandlers(AdKind::Interstitial, std::move(h));
+    SdkServices::Mediation()->SetHandlers(AdKind::Interstitial, FullScreenHandlers(this, AdKind::Interstitial));
     LoadInterstitial();
 }
 
 void AdsManager::InitializeRewardedAds() {
-    Ref<AdsManager> self(this);
-    MediationAdHandlers h;
-    h.onLoaded = JX_AD_HANDLER(OnRewardedAdLoadedEvent);
-    h.onLoadFailed = JX_AD_HANDLER(OnRewardedAdFailedEvent);
-    h.onDisplayFailed = JX_AD_HANDLER(OnRewardedAdFailedToDisplayEvent);
-    h.onDisplayed = JX_AD_HANDLER(OnRewardedAdDisplayedEvent);
-    h.onClicked = JX_AD_HANDLER(OnRewardedAdClickedEvent);
-    h.onHidden = JX_AD_HANDLER(OnRewardedAdDismissedEvent);
-    h.onReceivedReward = JX_AD_HANDLER(OnRewardedAdReceivedRewardEvent);
-    h.onRevenuePaid = JX_AD_HANDLER(OnRewardedAdRevenuePaidEvent);
-    SdkServices::Mediation()->SetHandlers(AdKind::Rewarded, std::move(h));
+    SdkServices::Mediation()->SetHandlers(AdKind::Rewarded, FullScreenHandlers(this, AdKind::Rewarded));
     LoadRewardedAd();
 }
 
@@ -214,9 +220,8 @@ void AdsManager::InitializeBannerAds() {
     sdk->CreateAdView(AdKind::Banner, BannerAdUnitId, AdViewPosition::TopCenter);
     sdk->SetAdViewExtraParameter(BannerAdUnitId, "adaptive_banner", "true");
     sdk->SetAdViewBackgroundColor(BannerAdUnitId, Color{1, 1, 1, 0});
-    Ref<AdsManager> self(this);
     MediationAdHandlers h;
-    h.onRevenuePaid = JX_AD_HANDLER(OnBannerAdRevenuePaidEvent);
+    h.onRevenuePaid = Live(Ref<AdsManager>(this), &AdsManager::OnBannerAdRevenuePaidEvent);
     sdk->SetHandlers(AdKind::Banner, std::move(h));
 }
 
@@ -224,22 +229,20 @@ void AdsManager::InitializeMRecAds() {
     auto sdk = SdkServices::Mediation();
     sdk->CreateAdView(AdKind::MRec, MRecAdUnitId, AdViewPosition::BottomLeft);
     sdk->SetAdViewBackgroundColor(MRecAdUnitId, Color{1, 1, 1, 0});
-    Ref<AdsManager> self(this);
     MediationAdHandlers h;
-    h.onRevenuePaid = JX_AD_HANDLER(OnMRECAdRevenuePaidEvent);
+    h.onRevenuePaid = Live(Ref<AdsManager>(this), &AdsManager::OnMRECAdRevenuePaidEvent);
     sdk->SetHandlers(AdKind::MRec, std::move(h));
 }
 
 void AdsManager::InitializeAppOpen() {
     Ref<AdsManager> self(this);
     MediationAdHandlers h;
-    h.onHidden = JX_AD_HANDLER(OnAppOpenDismissedEvent);
-    h.onRevenuePaid = JX_AD_HANDLER(OnAppopenAdRevenuePaidEvent);
+    h.onHidden = Live(self, &AdsManager::OnAppOpenDismissedEvent);
+    h.onRevenuePaid = Live(self, &AdsManager::OnAppopenAdRevenuePaidEvent);
     SdkServices::Mediation()->SetHandlers(AdKind::AppOpen, std::move(h));
     LoadAppOpen();
     isFirstTimeCall = true;
 }
-#undef JX_AD_HANDLER
 
 void AdsManager::LoadInterstitial() { SdkServices::Mediation()->Load(AdKind::Interstitial, InterstitialAdUnitId); }
 
