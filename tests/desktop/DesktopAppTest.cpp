@@ -16,6 +16,7 @@
 #include "app/runner/RunPlan.h"
 #include "engine/core/Log.h"
 #include "tests/support/Harness.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace {
 // A run of the desktop front end from an executable's command line, as main makes one.
@@ -120,16 +121,14 @@ TEST(DesktopApp, AWindowRunThatFailsBeforeItsFirstFrameShutsSdl) {
 // A window without an OpenGL 3.3 core context (the driver held to 3.0): the window that did open
 // goes again and the executable ends with "no display" (4), saying why.
 TEST(DesktopApp, AWindowWithoutAGl33ContextExitsWithNoDisplay) {
-    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
     Harness h;
     std::string data = h.dataDir + "/data", log = h.dataDir + "/err.txt";
-    // An X server of its own on the display number it reports free (-displayfd): window tests
-    // starting at the same moment never pick the same one.
-    const char* script = R"(Xvfb -displayfd 3 -screen 0 640x360x24 -nolisten tcp 3>"$0" 2>/dev/null & x=$!
-n=0; while [ ! -s "$0" ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done
-DISPLAY=:$(cat "$0") MESA_GL_VERSION_OVERRIDE=3.0 SDL_AUDIODRIVER=dummy timeout 120 "$1" --level 1 --frames 5 --data-dir "$2"
-rc=$?; kill $x; wait $x; exit $rc)";
-    std::string cmd = "sh -c '" + std::string(script) + "' '" + h.dataDir + "/display' '" JX_BINARY_DIR "/junction' '" +
+    XvfbDisplay x("640x360x24");
+    ASSERT_TRUE(x.ok()) << x.error;
+    std::string cmd = x.Env() +
+                      "MESA_GL_VERSION_OVERRIDE=3.0 SDL_AUDIODRIVER=dummy timeout 120 '" JX_BINARY_DIR
+                      "/junction' --level 1 --frames 5 --data-dir '" +
                       data + "' >'" + log + "' 2>&1";
     int status = std::system(cmd.c_str());
     std::ifstream in(log);
@@ -196,12 +195,14 @@ TEST(DesktopApp, AScreenshotWithoutAGl33ContextExitsWithNoDisplay) {
 // rendered in full, so a sanitizer build on loaded cores needs minutes: the time-out only catches
 // a window that never closes.
 TEST(DesktopApp, GameDrivesLevelOneInAWindowUnderXvfb) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
     Harness h;
+    XvfbDisplay x;
+    ASSERT_TRUE(x.ok()) << x.error;
     std::string exe = JX_BINARY_DIR "/junction";
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     std::string data = h.dataDir + "/data", summary = h.dataDir + "/summary.json";
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 480 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+    std::string cmd = x.Env() + "SDL_AUDIODRIVER=dummy timeout 480 '" + exe +
                       "' --level 1 --autopilot --frames 300 --data-dir '" + data + "' --summary-json '" + summary +
                       "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -251,12 +252,14 @@ TEST(DesktopApp, ExecutableCommandLineBootsTheStartSceneForAScreenshot) {
 // A drive recorded in the window, at the window's real frame times, replays headless to the same
 // summary.
 TEST(DesktopApp, AWindowDriveRecordedUnderXvfbReplaysHeadlessToTheSameSummary) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
     Harness h;
+    XvfbDisplay x;
+    ASSERT_TRUE(x.ok()) << x.error;
     std::string exe = JX_BINARY_DIR "/junction";
     std::string rec = h.dataDir + "/drive.json", first = h.dataDir + "/window.json",
                 second = h.dataDir + "/replay.json";
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 480 xvfb-run -a -s '-screen 0 1280x720x24' '" + exe +
+    std::string cmd = x.Env() + "SDL_AUDIODRIVER=dummy timeout 480 '" + exe +
                       "' --level 1 --autopilot --frames 400 --record '" + rec + "' --data-dir '" + h.dataDir +
                       "/data' --summary-json '" + first + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
