@@ -136,8 +136,9 @@ def gameplay_canvas():
         label("Caption", (-10, 180), (160, 30), "THROTTLE", 20),
     ])
     # The loading yard's controls, shown by the forklift: the lift lever and the bay's gauge.
-    forklift_panel = ui("ForkliftPanel", (-470, 40), (220, 300), [comp("Image", color="#20283090")], [
-        ui("Lift", (-50, 10), (50, 220), [
+    # Under the distances' strip (at the largest text size too) and over the arrows and the stop hint.
+    forklift_panel = ui("ForkliftPanel", (-470, -10), (220, 260), [comp("Image", color="#20283090")], [
+        ui("Lift", (-50, 15), (50, 180), [
             comp("Image", color="#202830C0"),
             comp("Slider", direction="BottomToTop", fillRect="#GameplayCanvas/ForkliftPanel/Lift/Fill:RectTransform",
                  handleRect="#GameplayCanvas/ForkliftPanel/Lift/Handle:RectTransform", minValue=-1, maxValue=1,
@@ -147,7 +148,7 @@ def gameplay_canvas():
             ui("Fill", (0, 0), (0, 0), [comp("Image", color="#F0B020")], anchor=((0, 0), (1, 0))),
             ui("Handle", (0, 0), (40, 24), [comp("Image", color="#F0F0F0")]),
         ]),
-        label("LiftCaption", (-50, -125), (120, 30), "LIFT R/F", 18),
+        label("LiftCaption", (-50, -105), (120, 30), "LIFT R/F", 18),
         ui("ParkGauge", (55, 40), (90, 90), [comp("Image", color="#40E060", type="Filled", fillMethod="Radial360",
                                                       fillAmount=0)]),
         label("ParkCaption", (55, -25), (120, 30), "LOADING", 18),
@@ -192,8 +193,9 @@ def gameplay_canvas():
         ])),
         # What is coming (distances along the line), the stop's rule near the station, over-speed
         # in words as well as in red.
-        # The distances sit under the objective line, clear of the cab's buttons at any text size.
-        portrait(fit(dock(ui("GuideAhead", (0, 178), (780, 34), [
+        # The distances sit under the objective line, clear of it and of the cab's buttons at any
+        # text size (both strips grow with the text).
+        portrait(fit(dock(ui("GuideAhead", (0, 164), (780, 34), [
             comp("Image", color="#00000070"),
             comp("Text", text="", fontSize=22, color="#E0ECFF", alignment="MiddleCenter", bold=True)], active=False),
             TOP))),
