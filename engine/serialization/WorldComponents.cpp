@@ -122,7 +122,8 @@ void RegisterWorldRenderTypes() {
         .Field("fogEndDistance", &Atmosphere::fogEndDistance)
         .Field("sunDirection", &Atmosphere::sunDirection)
         .Field("sunIntensity", &Atmosphere::sunIntensity)
-        .Field("ambientIntensity", &Atmosphere::ambientIntensity);
+        .Field("ambientIntensity", &Atmosphere::ambientIntensity)
+        .Field("groundMaterial", &Atmosphere::groundMaterial);
     R::Register<TerrainData>("TerrainData")
         .Field("size", &TerrainData::size)
         .Field("heightmapResolution", &TerrainData::heightmapResolution)

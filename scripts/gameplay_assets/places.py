@@ -13,13 +13,19 @@ MIXED = ("tree", "tree_pine", "tree_broad")
 AUTUMN = ("tree_autumn", "tree_broad", "tree_autumn")
 DRY = ("tree_dry", "tree_broad", "tree_dry")
 
-# Sky top, sky at the horizon (and fog), fog start and end, sun direction, sun, ambient.
+# Sky top, sky at the horizon (and fog), fog start and end, sun direction, sun, ambient, and the
+# ground's material when the place lays its own.
 DAY = None
 DUSK = ("#3A3A78", "#F0906A", 70, 420, (-0.8, -0.25, 0.5), 0.55, 0.32)
-NIGHT = ("#060A1C", "#1C2440", 40, 260, (-0.3, -0.9, 0.3), 0.12, 0.16)
+# A faint moon: the ground lies dark, the trains' lamps and the signals light what is near them.
+NIGHT = ("#060A1C", "#1C2440", 40, 260, (-0.3, -0.9, 0.3), 0.015, 0.1)
 MIST = ("#A8B0B8", "#C8CCD0", 10, 170, (-0.4, -0.8, 0.45), 0.45, 0.5)
 OVERCAST = ("#8090A0", "#C0C8D0", 60, 380, (-0.4, -0.8, 0.45), 0.45, 0.45)
 MORNING = ("#6A9AD8", "#F8E0C0", 50, 300, (0.7, -0.35, 0.6), 0.7, 0.42)
+# A hot, hazy day over parched grass.
+DRY_DAY = ("#5A88C0", "#E8D8B0", 90, 520, (-0.3, -0.85, 0.4), 0.85, 0.42, "ground_dry")
+# The skies of the looks, as scene materials: a terrain level's ChangeEnviroment draws its level's.
+LOOKS = {"dusk": DUSK, "night": NIGHT, "mist": MIST, "overcast": OVERCAST, "morning": MORNING, "dry": DRY_DAY}
 
 # Level: (what it is, trees, extra dressing, time of day).
 PLACES = {
@@ -34,7 +40,7 @@ PLACES = {
     13: ("the chase at dusk", MIXED, "town", DUSK),
     14: ("forest by night", PINES, "forest", NIGHT),
     15: ("a misty morning", AUTUMN, "rocks", MIST),
-    16: ("the dry south", DRY, "rocks", DAY),
+    16: ("the dry south", DRY, "rocks", DRY_DAY),
     17: ("the loading yard", DRY, "yard", OVERCAST),
     18: ("the coast at dusk", AUTUMN, "town", DUSK),
     19: ("the town by night", MIXED, "town", NIGHT),
@@ -72,11 +78,23 @@ def trees_of(n):
     return PLACES[n][1] if n in PLACES else MIXED
 
 
+def sky_materials():
+    return {"sky_" + name: {"isSky": True, "skyTopColor": look[0], "skyHorizonColor": look[1]}
+            for name, look in LOOKS.items()}
+
+
+def sky_of(n):
+    """The sky material of the level's own time of day, or None for the scene's clear day."""
+    look = PLACES[n][3] if n in PLACES else None
+    return next(("sky_" + name for name, l in LOOKS.items() if l == look), None) if look else None
+
+
 def atmosphere(look):
-    top, horizon, start, end, sun, light, ambient = look
+    top, horizon, start, end, sun, light, ambient = look[:7]
+    ground = {"groundMaterial": look[7]} if len(look) > 7 else {}
     return obj("Atmosphere", [comp("Atmosphere", skyTopColor=top, skyBottomColor=horizon, fogColor=horizon,
                                    fogStartDistance=start, fogEndDistance=end, sunDirection=list(sun),
-                                   sunIntensity=light, ambientIntensity=ambient)])
+                                   sunIntensity=light, ambientIntensity=ambient, **ground)])
 
 
 def dress(lb, n, clear, out, helpers):

@@ -41,6 +41,7 @@ def scene_materials():
     m["wall2"] = {"mainTexture": t["wall2"], "mainTextureScale": [4, 2]}
     m["wall3"] = {"mainTexture": t["wall3"], "mainTextureScale": [6, 1]}
     m["ground"] = {"mainTexture": "grass0", "mainTextureScale": [1, 1]}
+    m["ground_dry"] = {"mainTexture": "grass_dry", "mainTextureScale": [1, 1]}
     m["sand"] = {"mainTexture": "sand", "mainTextureScale": [6, 1]}
     m["water_river"] = {"mainTexture": "water", "mainTextureScale": [2, 24], "color": "#D8ECFF"}
     m["water_lake"] = {"mainTexture": "water", "mainTextureScale": [8, 8], "color": "#D8ECFF"}
@@ -48,6 +49,7 @@ def scene_materials():
     skies = [("#3A70C8", "#D8E8F4"), ("#D87838", "#F8D8A8"), ("#5A7898", "#E0E4EA")]
     for k, (top, horizon) in enumerate(skies):
         m["sky%d" % k] = {"isSky": True, "skyTopColor": top, "skyHorizonColor": horizon}
+    m.update(places.sky_materials())
     return m
 
 
@@ -361,7 +363,9 @@ def dress(lb, n):
         variant.append(obj("terrainData", [
             comp("TerrainData", size=[r(size), 60, r(size)], heightmapResolution=res, heights=heights),
             comp("ChangeEnviroment", TerrainTextures=sets, terraindata="#Scenery/Terrain/terrainData:TerrainData",
-                 terrainTransform="#Scenery/Terrain/terrainData", skyboxes=["sky0", "sky1", "sky2"],
+                 terrainTransform="#Scenery/Terrain/terrainData",
+                 # A level at dusk or at night keeps its own sky whichever set is picked.
+                 skyboxes=[places.sky_of(n)] * 3 if places.sky_of(n) else ["sky0", "sky1", "sky2"],
                  cameraObject="#/Main Camera"),
         # Below the track bed, which lies under the rail tops (the line the trains run on).
         ], pos=[r(cx - size / 2), -0.4, r(cz - size / 2)]))

@@ -129,3 +129,5 @@ def write_textures():
         _speckled("terrain%d_top" % k, 100 + k, *top, coarse=4, fine=16)
     _water("water", 7, "#1E5A8A", "#A8D8F0")
     _speckled("sand", 8, "#C8B07A", "#E8D8A8")
+    # The dry south's parched grass (its Atmosphere lays it as the ground).
+    _speckled("grass_dry", 9, "#8A7432", "#C4A258")

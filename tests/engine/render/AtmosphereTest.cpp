@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Atmosphere.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/support/Harness.h"
 
@@ -16,15 +17,25 @@ TEST(Atmosphere, HoldsTheLookWhileActiveAndGivesItBack) {
     night->skyTopColor = Color::black();
     night->fogEndDistance = 200;
     night->ambientIntensity = 0.1f;
+    Material* grass = Material::Get("grass");
+    RenderSettings::groundMaterial = grass;
 
     level->SetActive(true);
     h.Step();
     EXPECT_EQ(RenderSettings::skyTopColor, Color::black());
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 200);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 0.1f);
+    EXPECT_EQ(RenderSettings::groundMaterial, grass);  // none of its own: the scene's stays
 
     level->SetActive(false);
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 700);
     EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 0.4f);
+
+    // One with a ground of its own lays it while active.
+    night->groundMaterial = Material::Get("dry");
+    level->SetActive(true);
+    EXPECT_EQ(RenderSettings::groundMaterial, night->groundMaterial);
+    level->SetActive(false);
+    EXPECT_EQ(RenderSettings::groundMaterial, grass);
     RenderSettings::Reset();
 }
