@@ -222,6 +222,8 @@ void SceneRenderer::Render(int width, int height) {
 
     View v;
     SetUp(v, width, height);
+    Camera* cam = Camera::main();
+    smear_ = cam ? Mathf::Clamp01(cam->motionSmear) : 0.0f;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
@@ -232,7 +234,7 @@ void SceneRenderer::Render(int width, int height) {
             if (!m || m->triangles.empty() || !Visible(m->center, m->radius, v)) continue;
             float depth = Vector3::Dot(m->center - v.camPos, v.forward);
             if (m->maxDistance > 0 && depth - m->radius > m->maxDistance) continue;
-            worldDraws_.push_back({WorldGpuMesh(*m), m->sortingOrder, depth});
+            worldDraws_.push_back({WorldGpuMesh(*m), m->sortingOrder, depth, m});
         }
         for (auto it = worldUploads_.begin(); it != worldUploads_.end();)
             it = it->second.seen ? std::next(it) : worldUploads_.erase(it);
@@ -526,10 +528,16 @@ void SceneRenderer::DrawOpaque(ShaderProgram& program, bool shadowPass) {
     }
     setCull(false, false);
     if (!shadowPass) SetTexture(0);
+    const GLint smear = shadowPass ? -1 : lit_.Uniform("uSmear");
     for (const WorldDraw& w : worldDraws_) {
+        if (!shadowPass) {
+            const Color& c = w.source->smearColor;
+            glUniform4f(smear, c.r, c.g, c.b, w.source->smears ? smear_ : 0.0f);
+        }
         w.mesh->Draw(plain);
         CountDraw(w.mesh->triangles());
     }
+    if (!shadowPass) glUniform4f(smear, 0, 0, 0, 0);
     for (const TerrainMesh& t : terrains_) {
         if (!t.mesh) continue;
         for (const auto& part : t.parts) {

@@ -51,6 +51,10 @@ public:
         int sortingOrder = 0;
         float maxDistance = 0;  // not drawn beyond this view depth (0: no limit of its own)
         uint64_t serial = 0;    // new for every rebuilt mesh: the GPU copy follows it
+        // A fine pattern (sleepers on their bed) that runs together into smearColor near a camera
+        // moving fast (Camera::motionSmear).
+        bool smears = false;
+        Color smearColor;
     };
 
     SceneRenderer();
@@ -176,9 +180,11 @@ private:
         const GpuMesh* mesh;
         int order;
         float depth;
+        const WorldMesh* source;
     };
     std::vector<WorldDraw> worldDraws_;
     std::vector<const WorldMesh*> worldMeshes_;
     std::vector<Label> labels_;
     Stats stats_;
+    float smear_ = 0;  // the active camera's motionSmear
 };

@@ -75,6 +75,7 @@ uniform vec2 uGroundUv;  // repeats per world unit
 uniform int uLightCount;
 uniform vec4 uLightPos[16];    // xyz, range
 uniform vec4 uLightColor[16];  // linear colour times intensity
+uniform vec4 uSmear;  // rgb: the colour a fine pattern runs together into (sRGB); a: how much
 
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
@@ -108,6 +109,13 @@ void main() {
     } else if (uGround == 2) {
         uv = vWorld.xz * uGroundUv;
     }
+    // Close by, the pattern passes too fast to be seen piece by piece: its colours and the faces
+    // of its pieces run together.
+    float smear = 0.0;
+    if (uSmear.a > 0.0) {
+        smear = uSmear.a * (1.0 - smoothstep(30.0, 110.0, distance(vWorld, uCameraPos)));
+        base.rgb = mix(base.rgb, uSmear.rgb, smear);
+    }
     vec3 albedo = toLinear(base.rgb);
     float alpha = base.a;
     if (uTextured == 1) {
@@ -119,6 +127,7 @@ void main() {
     if (vUnlit < 0.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
+        n = normalize(mix(n, vec3(0.0, 1.0, 0.0), smear));
         float sun = max(dot(n, uToSun), 0.0) * uSun * sunShadow();
         vec3 ambient = uAmbient * mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y);
         vec3 light = ambient + vec3(sun);

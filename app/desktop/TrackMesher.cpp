@@ -61,6 +61,15 @@ void TrackMesher::Add(const std::vector<Vector3>& line, const Params& p) {
     sleepers.sortingOrder = -2;
     sleepers.maxDistance = p.sleeperDistance;
     rails.sortingOrder = -1;
+    // At speed, sleepers and bed both run together into the colour they make on average.
+    const float cover = std::clamp(p.sleeperWidth / std::max(p.sleeperSpacing, 1e-3f), 0.0f, 1.0f);
+    const Color blur{p.ballastColor.r + (p.sleeperColor.r - p.ballastColor.r) * cover,
+                     p.ballastColor.g + (p.sleeperColor.g - p.ballastColor.g) * cover,
+                     p.ballastColor.b + (p.sleeperColor.b - p.ballastColor.b) * cover};
+    for (WorldMesh* m : {&bed, &sleepers}) {
+        m->smears = true;
+        m->smearColor = blur;
+    }
     float chunkStart = 0, along = 0, nextSleeper = p.sleeperSpacing * 0.5f;
     auto flush = [&] {
         for (WorldMesh* m : {&bed, &sleepers, &rails}) {
@@ -72,6 +81,8 @@ void TrackMesher::Add(const std::vector<Vector3>& line, const Params& p) {
             *m = WorldMesh{};
             m->sortingOrder = order;
             m->maxDistance = maxD;
+            m->smears = m != &rails;
+            m->smearColor = blur;
         }
     };
     const float railY = p.sleeperHeight;

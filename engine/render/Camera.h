@@ -15,6 +15,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;
+    // 0..1: how fast the ground runs past this view. The renderer lets fine repeating detail on the
+    // ground near the camera run together by this much (0: drawn sharp).
+    float motionSmear = 0.0f;
 
     // The active camera, or nullptr when no enabled camera is on an active object.
     static Camera* main();

@@ -15,6 +15,11 @@ namespace {
 constexpr float kTau = 6.2831853f;
 constexpr float kSwayHz = 0.55f;  // the slow roll of the car on its springs
 constexpr float kBobHz = 1.7f;
+// The sleepers start to run together past a tenth of full speed, most of the way by six tenths,
+// and never quite vanish.
+constexpr float kSmearFrom = 0.1f;
+constexpr float kSmearFull = 0.6f;
+constexpr float kSmearMost = 0.9f;
 }  // namespace
 
 void SpeedFeelCamera::Register() {
@@ -59,6 +64,7 @@ void SpeedFeelCamera::LateUpdate() {
     lastSpeed_ = t ? t->Speed : 0.0f;
     pitch_ += (Mathf::Clamp(-accel * weightPitch, -maxPitch, maxPitch) - pitch_) * ease;
     camera_->fieldOfView = baseFov_ + fieldOfViewGain * level_;
+    camera_->motionSmear = Mathf::Clamp01((level_ - kSmearFrom) / (kSmearFull - kSmearFrom)) * kSmearMost;
 
     // Sway only on the follow rig's view: the orbit at the station and the staged shots are still.
     if (!follow_ || !follow_->enabled()) return;

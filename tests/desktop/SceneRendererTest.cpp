@@ -16,6 +16,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/TerrainData.h"
+#include "engine/spline/SplineTrack.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace {
@@ -409,4 +410,37 @@ TEST_F(SceneRendererTest, SmoothingBlendsSlantedEdgesBySamplesOrByThePass) {
     Render();
     EXPECT_GT(renderer.samples(), 1);
     EXPECT_GT(blends(), hard + 60) << "by samples";
+}
+
+// Sleepers on their bed run together near a camera that moves fast (its motionSmear); far off,
+// and for a camera at rest, they stay as they are.
+TEST_F(SceneRendererTest, SleepersRunTogetherNearAFastCameraOnly) {
+    RenderSettings::fog = false;
+    GameObject::Create("track")->AddComponent<SplineTrack>()->SetPoints(
+        {{0, 0.28f, -20}, {0, 0.28f, 80}, {0, 0.28f, 180}});
+    h.Step();
+    // Brightness spread down the track's middle, and the rows by the horizon, well over 100 m away.
+    auto look = [&](float smear, float& spread, std::vector<uint32_t>& far) {
+        camera->motionSmear = smear;
+        Render();
+        std::vector<float> lum;
+        for (int y = 130; y < 180; ++y) {
+            Rgb c = Rgb::Of(buf.At(160, y));
+            lum.push_back(0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+        }
+        float mean = 0, var = 0;
+        for (float l : lum) mean += l / lum.size();
+        for (float l : lum) var += (l - mean) * (l - mean) / lum.size();
+        spread = std::sqrt(var);
+        far.clear();
+        for (int y = 90; y <= 91; ++y)
+            for (int x = 140; x < 180; ++x) far.push_back(buf.At(x, y));
+    };
+    float still = 0, fast = 0;
+    std::vector<uint32_t> farStill, farFast;
+    look(0.0f, still, farStill);
+    look(0.9f, fast, farFast);
+    EXPECT_GT(still, 10.0f);  // sleepers and bed told apart
+    EXPECT_LT(fast, still * 0.4f);
+    EXPECT_EQ(farFast, farStill);
 }

@@ -40,6 +40,7 @@ struct FeelRig {
         return go;
     }
     float Fov() const { return felt->GetComponent<Camera>()->fieldOfView; }
+    float Smear() const { return felt->GetComponent<Camera>()->motionSmear; }
     float Apart() const { return (felt->transform->position() - plain->transform->position()).magnitude(); }
     // The largest gap between the rigs over `seconds` at `speed`.
     float Sway(float speed, float seconds) {
@@ -55,11 +56,15 @@ TEST(SpeedFeelCamera, TheViewWidensAndSwaysMoreTheFasterTheTrainGoes) {
     FeelRig rig;
     EXPECT_LT(rig.Sway(0, 3), 1e-4f);
     EXPECT_NEAR(rig.Fov(), 60.0f, 0.01f);
+    EXPECT_EQ(rig.Smear(), 0.0f);
     float slow = rig.Sway(20, 4);
-    float slowFov = rig.Fov();
+    float slowFov = rig.Fov(), slowSmear = rig.Smear();
     float fast = rig.Sway(60, 4);
     EXPECT_GT(slowFov, 62.0f);
     EXPECT_NEAR(rig.Fov(), 74.0f, 0.1f);
+    // The renderer is told how fast the ground runs past: the sleepers blur more at speed.
+    EXPECT_GT(slowSmear, 0.2f);
+    EXPECT_GT(rig.Smear(), slowSmear + 0.2f);
     EXPECT_GT(slow, 0.01f);
     EXPECT_GT(fast, slow * 2);
     EXPECT_LT(fast, 0.3f);  // a sway, not a shake
@@ -67,6 +72,7 @@ TEST(SpeedFeelCamera, TheViewWidensAndSwaysMoreTheFasterTheTrainGoes) {
     EXPECT_LT(rig.Sway(0, 5), 0.5f);
     EXPECT_LT(rig.Apart(), 2e-3f);
     EXPECT_NEAR(rig.Fov(), 60.0f, 0.05f);
+    EXPECT_EQ(rig.Smear(), 0.0f);
 }
 
 TEST(SpeedFeelCamera, BrakingDipsTheViewAndAStandingTrainLiftsItBack) {
