@@ -283,8 +283,9 @@ void SceneRenderer::Render(int width, int height) {
     DrawSky(v);
     lit_.Use();
     SetSceneUniforms(v);
-    DrawGround(v);
     if (v.camera) DrawOpaque(lit_, false);
+    // The ground after the opaque scene: it then lights only the pixels nothing else covers.
+    DrawGround(v);
     if (v.camera) {
         DrawTranslucent(v);
         DrawBillboards(v);
@@ -645,9 +646,11 @@ void SceneRenderer::DrawGround(const View& v) {
     Uniform3(lit_, "uGroundB", RenderSettings::groundColor2);
     glUniform2f(lit_.Uniform("uGroundUv"), uv.x, uv.y);
     SetTexture(texture);
-    // A backdrop, as the sky: behind everything drawn after it, even what reaches below it (the
-    // track beds are laid at the ground's own height).
+    // A backdrop, as the sky: behind everything, even what reaches below it (the track beds are laid
+    // at the ground's own height). Pushed to the far plane, it passes the depth test only where
+    // nothing was drawn, so the pixels the scene covers are not shaded twice.
     glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     const float half = v.maxZ * 1.05f;
@@ -655,6 +658,7 @@ void SceneRenderer::DrawGround(const View& v) {
         Mat4::TRS({v.camPos.x, RenderSettings::groundHeight, v.camPos.z}, Quaternion::identity(), {half, 1, half});
     groundMesh_.Draw(InstanceOf(place, Color::white(), {1, 1}, {0, 0}, false));
     CountDraw(2);
+    glDepthRange(0.0, 1.0);
     glDepthMask(GL_TRUE);
     glUniform1i(lit_.Uniform("uGround"), 0);
     SetTexture(0);
