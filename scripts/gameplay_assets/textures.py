@@ -120,9 +120,9 @@ def write_textures():
         _bricks(names["wall2"], 60 + m, *s["wall2"])
         _bricks(names["wall3"], 70 + m, *s["wall3"])
     # The terrain's texture sets (ChangeEnviroment picks one per run): low ground, slopes, tops. An
-    # alpine meadow under grey crags, a heather moor over peat and dark rock, dry grass under snow.
+    # alpine meadow under grey crags, a brown moor over peat and dark rock, dry grass under snow.
     for k, (low, mid, top) in enumerate([(("#3A6A28", "#6A9A40"), ("#6A5A3A", "#9A8A60"), ("#8A8A88", "#D8D8D4")),
-                                         (("#5A3A58", "#9A6A8C"), ("#4A3A2A", "#7A6040"), ("#3A3A40", "#6C6C74")),
+                                         (("#5C4A3E", "#8E725E"), ("#4A3A2A", "#7A6040"), ("#3A3A40", "#6C6C74")),
                                          (("#8A8A48", "#C8B870"), ("#9A7048", "#D0A070"), ("#E8E8F0", "#FFFFFF"))]):
         _speckled("terrain%d_low" % k, 80 + k, *low, coarse=4, fine=16)
         _speckled("terrain%d_mid" % k, 90 + k, *mid, coarse=4, fine=16, contrast=1.2)
