@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Settings::GetFloat(key);
         Settings::GetBool(key);
     }
-    // The secret may be shown only where the input itself put its text under a key that is no secret.
+    // The secret may be shown only where the input itself put its text: in a key's name (names are
+    // shown, secret or not) or in the value of a key that is no secret.
     bool echoed = false;
     for (const std::string& key : Settings::Keys())
-        echoed =
-            echoed || (!Settings::IsSecret(key) && (key + Settings::Get(key)).find("fuzz-secret") != std::string::npos);
+        echoed = echoed || key.find("fuzz-secret") != std::string::npos ||
+                 (!Settings::IsSecret(key) && Settings::Get(key).find("fuzz-secret") != std::string::npos);
     if (!echoed && Settings::Describe().find("fuzz-secret-value") != std::string::npos) std::abort();
     Settings::Reset();
     return 0;
